@@ -1,0 +1,27 @@
+# Debian packages the build, the program and the tests need. Sourced by scripts/run and scripts/test.
+STOPWATCH_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  fonts-dejavu-core
+  xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
+  at-spi2-core python3 python3-pyatspi dbus-x11
+)
+
+# Installs only what is missing, so a machine that has everything starts at once.
+install_missing_packages() {
+  local missing=()
+  local package
+  for package in "${STOPWATCH_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "Object.h"
+#include "WinTypes.h"
+
+namespace platform {
+
+// The application object as the program's parts see it. The desktop layer implements it on Qt;
+// tests use a recording fake.
+class TApplication : public TObject {
+ public:
+  virtual std::string Title() const = 0;
+  virtual void SetTitle(const std::string& ATitle) = 0;
+  // The application's main icon, as a handle the shell seam understands.
+  virtual HICON IconHandle() const = 0;
+  // The window that carries the task-bar button.
+  virtual HWND Handle() const = 0;
+
+  // Raise OnMinimize / OnRestore only on a real change of state.
+  virtual void Minimize() = 0;
+  virtual void Restore() = 0;
+  virtual bool Minimized() const = 0;
+
+  // Runs every queued event and returns when the queue is empty.
+  virtual void ProcessMessages() = 0;
+
+  // Shows an escaped error the way the default exception handler does; the program goes on.
+  virtual void ShowException(const std::exception& E) = 0;
+
+  TNotifyEvent OnMinimize;
+  TNotifyEvent OnRestore;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "IntegerText.h"
+
+#include "Exceptions.h"
+
+namespace platform {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::int32_t> ParseHex(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
+  std::uint32_t pattern = 0;
+  int significant = 0;
+  for (char c : digits) {
+    int d = HexDigit(c);
+    if (d < 0) return std::nullopt;
+    if (significant > 0 || d != 0) ++significant;
+    if (significant > 8) return std::nullopt;
+    pattern = (pattern << 4) | static_cast<std::uint32_t>(d);
+  }
+  // Two's complement negation on the unsigned pattern: "-$80000000" stays INT32_MIN.
+  if (negative) pattern = 0u - pattern;
+  return static_cast<std::int32_t>(pattern);
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative) {
+  if (digits.empty()) return std::nullopt;
+  const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+  std::int64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> TryStrToInt(std::string_view Text) {
+  std::size_t i = 0;
+  while (i < Text.size() && Text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+    negative = Text[i] == '-';
+    ++i;
+  }
+  std::string_view rest = Text.substr(i);
+  if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X'))
+    return ParseHex(rest.substr(1), negative);
+  if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+    return ParseHex(rest.substr(2), negative);
+  return ParseDecimal(rest, negative);
+}
+
+std::int32_t StrToInt(const std::string& Text) {
+  if (auto value = TryStrToInt(Text)) return *value;
+  throw EConvertError(FormatMessage("'%s' is not a valid integer value", Text));
+}
+
+std::string IntToStr(std::int64_t Value) { return std::to_string(Value); }
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Root of the component model: handlers receive the object that raised them.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// A named part of a window. Ownership is plain C++ ownership; the owner pointer is only a link.
+class TComponent : public TObject {
+ public:
+  explicit TComponent(TComponent* AOwner) : owner_(AOwner) {}
+
+  TComponent* Owner() const { return owner_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string AName) { name_ = std::move(AName); }
+
+  // csDesigning: the component lives in a form designer, not in a running program.
+  bool Designing() const { return designing_; }
+  void SetDesigning(bool ADesigning) { designing_ = ADesigning; }
+
+ private:
+  TComponent* owner_;
+  std::string name_;
+  bool designing_ = false;
+};
+
+}  // namespace platform
