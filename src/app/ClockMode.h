@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace app {
+
+// Counting up ("Timer" in the dialog, "Normal" in the settings file) or counting down.
+enum class TClockMode : std::uint8_t { cmNormal = 0, cmCountdown = 1 };
+
+}  // namespace app
