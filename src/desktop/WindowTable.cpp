@@ -1,1 +1,1 @@
-// placeholder: filled in by its owner
+// WindowTable is header-only; this unit keeps the library list stable.
