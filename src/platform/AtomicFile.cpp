@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -18,7 +19,9 @@ std::string FolderOf(const std::string& Path) {
   return Path.substr(0, slash);
 }
 
-bool HasWriteBit(const struct stat& st) { return (st.st_mode & 0222) != 0; }
+bool HasWriteBit(const struct stat& st) {
+  return (st.st_mode & 0222) != 0;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -32,9 +35,44 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A link is followed so that the file it names is replaced, not the link itself.
+std::string ResolvedTarget(const std::string& Path) {
+  struct stat linkStat {};
+  if (::lstat(Path.c_str(), &linkStat) != 0 || !S_ISLNK(linkStat.st_mode)) return Path;
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(Path.c_str(), nullptr),
+                                                             &std::free);
+  return resolved ? std::string(resolved.get()) : Path;
+}
+
+struct TempFile {
+  std::string path;
+  int fd = -1;
+};
+
+// Created with 0666 so that the system applies the umask (and any default ACL) as for any new
+// file; O_EXCL makes the name ours alone.
+TempFile CreateTempBeside(const std::string& Path) {
+  static std::atomic<unsigned> counter{0};
+  const std::string stem = Path + ".tmp" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    TempFile temp{stem + std::to_string(counter++), -1};
+    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (temp.fd >= 0 || errno != EEXIST) return temp;
+  }
+  return {};
+}
+
+void SyncFolder(const std::string& Folder) {
+  const int dirFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  ::fsync(dirFd);
+  ::close(dirFd);
+}
+
 }  // namespace
 
 bool IsWritableTarget(const std::string& Path) {
+  if (Path.empty()) return false;
   const std::string folder = FolderOf(Path);
   struct stat folderStat {};
   if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
@@ -48,42 +86,50 @@ bool IsWritableTarget(const std::string& Path) {
 }
 
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
-  if (!IsWritableTarget(Path)) return false;
+  const std::string target = ResolvedTarget(Path);
+  if (!IsWritableTarget(target)) return false;
 
-  mode_t mode = 0644;
-  struct stat fileStat {};
-  const bool existed = ::stat(Path.c_str(), &fileStat) == 0;
-  if (existed) mode = fileStat.st_mode & 07777;
+  struct stat oldStat {};
+  const bool existed = ::stat(target.c_str(), &oldStat) == 0;
 
-  std::string temp = Path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, Bytes) && ::fchmod(fd, existed ? mode : (mode & ~[] {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }())) == 0;
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), Path.c_str()) == 0;
+  TempFile temp = CreateTempBeside(target);
+  if (temp.fd < 0) return false;
+  bool ok = WriteAll(temp.fd, Bytes);
+  if (existed) ok = ok && ::fchmod(temp.fd, oldStat.st_mode & 07777) == 0;
+  ok = ::fsync(temp.fd) == 0 && ok;
+  ok = ::close(temp.fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.path.c_str(), target.c_str()) == 0;
   if (!ok) {
-    ::unlink(temp.c_str());
+    ::unlink(temp.path.c_str());
     return false;
   }
-  // Make the rename itself durable.
-  const int dirFd = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  SyncFolder(FolderOf(target));
   return true;
 }
 
+FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
+  Bytes.clear();
+  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    Bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) Bytes.clear();
+  return ok ? FileReadResult::Read : FileReadResult::Failed;
+}
+
 bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
-  std::ifstream in(Path, std::ios::binary);
-  if (!in) return false;
-  Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return ReadFileIfExists(Path, Bytes) == FileReadResult::Read;
 }
 
 }  // namespace platform

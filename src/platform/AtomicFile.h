@@ -10,11 +10,18 @@ namespace platform {
 bool IsWritableTarget(const std::string& Path);
 
 // Replaces Path with Bytes through a temporary file in the same folder (flushed, then renamed over
-// the old file, keeping its permissions), so a crash never leaves half a file. On failure nothing
-// is changed and false is returned.
+// the old file, keeping its permissions), so a crash never leaves half a file. A new file gets
+// 0666 less the umask. When Path is a symbolic link, the file it points to is replaced. On failure
+// nothing is changed and false is returned.
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes);
 
-// The whole file, or nothing when it cannot be read.
+enum class FileReadResult { Read, Missing, Failed };
+
+// The whole file in Bytes (Read); Missing when there is no file at Path; Failed when something is
+// there that cannot be read as a file. Bytes is empty unless Read.
+FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes);
+
+// The whole file, or false when it cannot be read.
 bool ReadWholeFile(const std::string& Path, std::string& Bytes);
 
 }  // namespace platform

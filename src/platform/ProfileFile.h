@@ -1,1 +1,50 @@
 #pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The profile-file (INI) functions with the semantics the Windows ones have:
+// - "[" name "]" starts a section (the name trimmed, text after "]" ignored); "key = value" is an
+//   entry; a line without "=" is no entry; no inline comments; CRLF, LF and CR end lines alike;
+// - section and key names are matched case-insensitively after trimming blanks; the first of
+//   repeated sections and the first of repeated keys win;
+// - a write rewrites only the line it concerns; every other line stays byte for byte.
+
+// Size of the reader's buffer: a result holds at most ProfileBufferSize - 1 characters.
+inline constexpr std::size_t ProfileBufferSize = 2048;
+
+// The raw text after the "=" of Key in the first section named Section, or nothing when the
+// section or the key is missing. The text is untrimmed, without its line end.
+std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
+                                                 std::string_view Section, std::string_view Key);
+
+// What GetPrivateProfileStringA hands back for these file contents: the value with the blanks
+// around it and one pair of matching outer quotes removed; Default (without trailing blanks) when
+// the section or key is missing; cut to ProfileBufferSize - 1 characters.
+std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
+                              std::string_view Key, std::string_view Default);
+
+// One write of WritePrivateProfileStringA applied to file contents. A null Value deletes the
+// key, a null Key deletes the whole section. Returns the new contents, or nothing when the write
+// cannot be represented: a name or value holding a line break, a section name holding "]", a key
+// name holding "=" or starting with "[", or a null Section.
+std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
+                                             const char* Key, const char* Value);
+
+// GetPrivateProfileStringA on a file: a missing or unreadable file gives Default. Section and Key
+// must not be null (listing names is not offered).
+std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
+                                    std::string_view Default, const std::string& FileName);
+
+// WritePrivateProfileStringA on a file: reads it, applies the write and replaces the file
+// atomically; a missing file is created. All of Section, Key and Value null asks to write out
+// cached contents; nothing is cached, so that succeeds at once. Returns false, with nothing
+// changed, when the file or its folder refuses writing or the folder is missing.
+bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,
+                               const std::string& FileName);
+
+}  // namespace platform

@@ -1,1 +1,52 @@
-// placeholder: filled in by its owner
+#include "SettingsFileName.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+
+std::string SettingsFileNameFor(std::string_view ExecutablePath) {
+  const std::size_t nameBegin = ExecutablePath.find_last_of('/') + 1;  // npos + 1 == 0
+  const std::size_t dot = ExecutablePath.find_last_of('.');
+  const bool hasExtension = dot != std::string_view::npos && dot >= nameBegin;
+  std::string result(hasExtension ? ExecutablePath.substr(0, dot) : ExecutablePath);
+  result += ".INI";
+  return result;
+}
+
+namespace {
+
+std::string ReadLink(const char* link) {
+  std::vector<char> buffer(256);
+  for (;;) {
+    const ssize_t n = ::readlink(link, buffer.data(), buffer.size());
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+// An executable replaced on disk while it runs (a rebuild) is reported with this suffix; its
+// settings still belong to the path it was started from.
+std::string WithoutDeletedMark(std::string path) {
+  constexpr std::string_view mark = " (deleted)";
+  struct stat st {};
+  if (path.ends_with(mark) && ::stat(path.c_str(), &st) != 0)
+    path.resize(path.size() - mark.size());
+  return path;
+}
+
+}  // namespace
+
+// The path is not cut at any length: a cut path would name another file.
+std::string RunningExecutablePath() {
+  return WithoutDeletedMark(ReadLink("/proc/self/exe"));
+}
+
+std::string SettingsFileName() {
+  return SettingsFileNameFor(RunningExecutablePath());
+}
+
+}  // namespace platform
