@@ -1,1 +1,248 @@
-// placeholder: filled in by its owner
+#include "SystemTrayUnit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Exceptions.h"
+
+namespace app {
+
+using namespace platform;
+
+namespace {
+
+// The callable hooked into the application's events. Its type lets the component recognise its
+// own hooks later, so that it never unhooks a component constructed after it.
+struct ApplicationHook {
+  TTrayIcon* Tray;
+  void (TTrayIcon::*Method)(TObject*);
+  void operator()(TObject* Sender) const { (Tray->*Method)(Sender); }
+};
+
+bool IsHookOf(const TNotifyEvent& Event, const TTrayIcon* Tray) {
+  const ApplicationHook* hook = Event.target<ApplicationHook>();
+  return hook != nullptr && hook->Tray == Tray;
+}
+
+bool KeyDown(SHORT State) {
+  return State < 0;
+}
+
+}  // namespace
+
+TTrayIcon::TTrayIcon(TComponent* AOwner, TApplication& Application, IShell& Shell)
+    : TComponent(AOwner), application_(Application), shell_(Shell) {
+  icon_ = std::make_unique<TIcon>();
+  icon_->SetHandle(application_.IconHandle());
+  if (Designing()) return;
+
+  std::memset(&FIconData, 0, sizeof FIconData);
+  FIconData.cbSize = sizeof FIconData;
+  FIconData.hWnd = shell_.AllocateHWnd([this](TMessage& Message) { WndProc(Message); });
+  hasHiddenWindow_ = true;
+  FIconData.hIcon = icon_->Handle();
+  const std::string title = application_.Title();
+  CopyTip(title);
+  FIconData.uFlags = NIF_MESSAGE | NIF_ICON;
+  if (!title.empty()) FIconData.uFlags |= NIF_TIP;
+  FIconData.uCallbackMessage = WM_TRAYNOTIFY;
+
+  if (!shell_.Shell_NotifyIconA(NIM_ADD, FIconData)) {
+    // The destructor does not run for a failed construction: release the window here.
+    shell_.DeallocateHWnd(FIconData.hWnd);
+    throw EOutOfResources("Cannot create shell notification icon");
+  }
+  HookApplication();
+}
+
+TTrayIcon::~TTrayIcon() {
+  UnhookApplication();
+  icon_.reset();
+  if (!Designing()) shell_.Shell_NotifyIconA(NIM_DELETE, FIconData);
+  if (hasHiddenWindow_) shell_.DeallocateHWnd(FIconData.hWnd);
+}
+
+TPopupMenu* TTrayIcon::PopupMenu() const {
+  return menuLifetime_.expired() ? nullptr : menu_;
+}
+
+void TTrayIcon::SetPopupMenu(TPopupMenu* Value) {
+  menu_ = Value;
+  menuLifetime_ = Value != nullptr ? Value->Lifetime() : std::weak_ptr<const void>();
+}
+
+void TTrayIcon::ChangeHint(const std::string& Value) {
+  if (Value == hint_) return;
+  hint_ = Value;
+  CopyTip(Value);
+  if (Value.empty()) {
+    FIconData.uFlags &= ~NIF_TIP;
+  } else {
+    FIconData.uFlags |= NIF_TIP;
+  }
+  UpdateIcon();
+}
+
+void TTrayIcon::ChangeIcon(TIcon* Value) {
+  if (Value == nullptr || Value == icon_.get()) return;
+  icon_->Assign(*Value);
+  FIconData.hIcon = icon_->Handle();
+  UpdateIcon();
+}
+
+void TTrayIcon::PopupAtCursor() {
+  TPopupMenu* menu = PopupMenu();
+  if (menu == nullptr) return;
+  if (shell_.IsWindowVisible(application_.Handle())) return;
+  const TPoint position = shell_.GetCursorPos();
+  menu->Popup(position.X, position.Y);
+}
+
+void TTrayIcon::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TTrayIcon::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TTrayIcon::EndSession() {
+  shell_.Shell_NotifyIconA(NIM_DELETE, FIconData);
+}
+
+void TTrayIcon::MouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TTrayIcon::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TTrayIcon::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TTrayIcon::WndProc(TMessage& Message) {
+  Message.Result = 0;
+  switch (Message.Msg) {
+    case WM_QUERYENDSESSION:
+      Message.Result = 1;
+      break;
+    case WM_ENDSESSION:
+      if (Message.WParam != 0) EndSession();
+      break;
+    case WM_TRAYNOTIFY:
+      HandleNotification(Message.LParam);
+      break;
+    default:
+      break;
+  }
+}
+
+void TTrayIcon::HandleNotification(std::intptr_t Notification) {
+  switch (Notification) {
+    case WM_MOUSEMOVE: {
+      const TShiftState keys = KeyState();
+      const TPoint position = shell_.GetCursorPos();
+      MouseMove(keys, position.X, position.Y);
+      break;
+    }
+    case WM_LBUTTONDOWN: {
+      const TShiftState shift = KeyState() + ssLeft;
+      const TPoint position = shell_.GetCursorPos();
+      MouseDown(mbLeft, shift, position.X, position.Y);
+      FClickPending = true;
+      break;
+    }
+    case WM_LBUTTONUP: {
+      const TShiftState shift = KeyState() + ssLeft;
+      const TPoint position = shell_.GetCursorPos();
+      if (FClickPending) {
+        FClickPending = false;
+        Click();
+      }
+      MouseUp(mbLeft, shift, position.X, position.Y);
+      break;
+    }
+    case WM_RBUTTONDOWN: {
+      const TShiftState shift = KeyState() + ssRight;
+      const TPoint position = shell_.GetCursorPos();
+      MouseDown(mbRight, shift, position.X, position.Y);
+      PopupAtCursor();
+      break;
+    }
+    case WM_RBUTTONUP: {
+      const TShiftState shift = KeyState() + ssRight;
+      const TPoint position = shell_.GetCursorPos();
+      MouseUp(mbRight, shift, position.X, position.Y);
+      break;
+    }
+    case WM_MBUTTONDOWN: {
+      const TShiftState shift = KeyState() + ssMiddle;
+      const TPoint position = shell_.GetCursorPos();
+      MouseDown(mbMiddle, shift, position.X, position.Y);
+      break;
+    }
+    case WM_MBUTTONUP: {
+      const TShiftState shift = KeyState() + ssMiddle;
+      const TPoint position = shell_.GetCursorPos();
+      MouseUp(mbMiddle, shift, position.X, position.Y);
+      break;
+    }
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      DblClick();
+      break;
+    default:
+      break;
+  }
+}
+
+TShiftState TTrayIcon::KeyState() {
+  TShiftState keys;
+  if (KeyDown(shell_.GetKeyState(VK_SHIFT))) keys = keys + ssShift;
+  if (KeyDown(shell_.GetKeyState(VK_CONTROL))) keys = keys + ssCtrl;
+  if (KeyDown(shell_.GetKeyState(VK_MENU))) keys = keys + ssAlt;
+  return keys;
+}
+
+void TTrayIcon::UpdateIcon() {
+  if (!Designing()) shell_.Shell_NotifyIconA(NIM_MODIFY, FIconData);
+}
+
+void TTrayIcon::DoMinimize() {
+  shell_.ShowWindow(application_.Handle(), SW_HIDE);
+  if (OnMinimize) OnMinimize(this);
+}
+
+void TTrayIcon::DoRestore() {
+  shell_.ShowWindow(application_.Handle(), SW_RESTORE);
+  if (OnRestore) OnRestore(this);
+}
+
+void TTrayIcon::ApplicationMinimize(TObject* /*Sender*/) {
+  DoMinimize();
+}
+
+void TTrayIcon::ApplicationRestore(TObject* /*Sender*/) {
+  DoRestore();
+}
+
+void TTrayIcon::HookApplication() {
+  application_.OnMinimize = ApplicationHook{this, &TTrayIcon::ApplicationMinimize};
+  application_.OnRestore = ApplicationHook{this, &TTrayIcon::ApplicationRestore};
+}
+
+void TTrayIcon::UnhookApplication() {
+  if (IsHookOf(application_.OnMinimize, this)) application_.OnMinimize = nullptr;
+  if (IsHookOf(application_.OnRestore, this)) application_.OnRestore = nullptr;
+}
+
+void TTrayIcon::CopyTip(const std::string& Text) {
+  const std::size_t length = std::min(Text.size(), MaxTipLength);
+  std::memset(FIconData.szTip, 0, sizeof FIconData.szTip);
+  std::memcpy(FIconData.szTip, Text.data(), length);
+}
+
+}  // namespace app

@@ -1,1 +1,89 @@
 #pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "WindowTable.h"
+#include "platform/ShellApi.h"
+
+class QSessionManager;
+
+namespace desktop {
+
+// What a notification record asks the notification area to show.
+struct TrayAppearance {
+  QString ToolTip;           // empty: no tip
+  platform::HICON Icon = 0;  // 0: no picture
+  bool Notifies = false;     // mouse activity is reported with the callback message
+  platform::UINT CallbackMessage = 0;
+  bool operator==(const TrayAppearance&) const = default;
+};
+TrayAppearance AppearanceOf(const platform::NOTIFYICONDATAA& Data);
+
+// The mouse notifications the shell reports for one activation of a tray icon, in order.
+std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason);
+
+// The shell and window-system calls of the tray component, on Qt: one QSystemTrayIcon per
+// (hidden window, icon id), hidden windows as handles with a message procedure, and the windows
+// of WindowTable for showing and hiding.
+class QtShell : public QObject, public platform::IShell {
+  Q_OBJECT
+
+ public:
+  explicit QtShell(WindowTable& Windows, QObject* Parent = nullptr);
+  ~QtShell() override;
+
+  // Makes Icon known under a new handle for notification records.
+  platform::HICON RegisterIcon(const QIcon& Icon);
+  QIcon IconOf(platform::HICON Handle) const;
+
+  bool Shell_NotifyIconA(platform::DWORD dwMessage, const platform::NOTIFYICONDATAA& Data) override;
+  platform::HWND AllocateHWnd(platform::WindowProcedure WndProc) override;
+  void DeallocateHWnd(platform::HWND Wnd) override;
+  platform::SHORT GetKeyState(int VirtualKey) override;
+  platform::TPoint GetCursorPos() override;
+  bool IsWindowVisible(platform::HWND Wnd) override;
+  bool ShowWindow(platform::HWND Wnd, int CmdShow) override;
+
+  // Queues a message for a hidden window; it is dropped if the window is gone by then.
+  void PostMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
+                   std::intptr_t LParam);
+  // Delivers a message to a hidden window now and returns its result (0 for unknown windows).
+  std::intptr_t SendMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
+                            std::intptr_t LParam);
+
+  // Asks every hidden window whether the session may end; true when none objects.
+  bool QueryEndSession();
+  // Tells every hidden window whether the session really ends.
+  void EndSession(bool Ending);
+
+  // The tray icon shown for (Wnd, ID), or null; for tests.
+  QSystemTrayIcon* TrayIconOf(platform::HWND Wnd, platform::UINT ID) const;
+
+ private:
+  using TrayKey = std::pair<platform::HWND, platform::UINT>;
+  struct Tray {
+    QPointer<QSystemTrayIcon> Icon;
+    TrayAppearance Appearance;
+  };
+
+  void Apply(Tray& Target, const TrayAppearance& Appearance);
+  void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
+  void CommitData(QSessionManager& Manager);
+
+  WindowTable& windows_;
+  std::map<platform::HWND, std::shared_ptr<platform::WindowProcedure>> hiddenWindows_;
+  std::map<TrayKey, Tray> trays_;
+  std::map<platform::HICON, QIcon> icons_;
+  platform::HICON nextIcon_ = 1;
+};
+
+}  // namespace desktop

@@ -1,1 +1,1 @@
-// placeholder: filled in by its owner
+// TIcon is header-only; this unit keeps the library list stable.

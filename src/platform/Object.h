@@ -19,7 +19,9 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // A named part of a window. Ownership is plain C++ ownership; the owner pointer is only a link.
 class TComponent : public TObject {
  public:
-  explicit TComponent(TComponent* AOwner) : owner_(AOwner) {}
+  // A component placed on a designed owner is being designed too.
+  explicit TComponent(TComponent* AOwner)
+      : owner_(AOwner), designing_(AOwner != nullptr && AOwner->Designing()) {}
 
   TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
@@ -32,7 +34,7 @@ class TComponent : public TObject {
  private:
   TComponent* owner_;
   std::string name_;
-  bool designing_ = false;
+  bool designing_;
 };
 
 }  // namespace platform

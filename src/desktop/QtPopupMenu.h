@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+
+#include "platform/PopupMenu.h"
+
+namespace desktop {
+
+// A QMenu offered as the tray component's popup menu. The menu is not owned; once it is gone,
+// Popup does nothing.
+class QtPopupMenu : public platform::TPopupMenu {
+ public:
+  explicit QtPopupMenu(QMenu* Menu) : menu_(Menu) {}
+
+  // Shows the menu at the screen point and returns when it has closed.
+  void Popup(int X, int Y) override;
+
+  QMenu* Menu() const { return menu_.data(); }
+
+ private:
+  QPointer<QMenu> menu_;
+};
+
+}  // namespace desktop
