@@ -109,7 +109,8 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
 
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   Bytes.clear();
-  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
+  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

@@ -1,5 +1,6 @@
 #include "ProfileFile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "AtomicFile.h"
@@ -224,8 +225,13 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
     const Line& line = text.LineAt(*entry);
     return Spliced(FileBytes, line.begin, line.end, {});
   }
-  if (entry)
-    return Spliced(FileBytes, text.ValueBegin(*entry), text.LineAt(*entry).contentEnd, Value);
+  if (entry) {
+    // The blanks after "=" are the file's layout; only the value itself is replaced.
+    const std::string_view old = text.Value(*entry);
+    const std::size_t layout = std::min(old.find_first_not_of(" \t"), old.size());
+    return Spliced(FileBytes, text.ValueBegin(*entry) + layout, text.LineAt(*entry).contentEnd,
+                   Value);
+  }
 
   const std::string_view lineEnd = text.LineEnd();
   std::string added;

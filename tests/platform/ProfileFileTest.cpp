@@ -1,1 +1,319 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "ScratchFolder.h"
+#include "platform/ProfileFile.h"
+
+namespace platform {
+namespace {
+
+using testing::EntryCount;
+using testing::Exists;
+using testing::ReadFile;
+using testing::ScratchFolder;
+using testing::WriteFile;
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+struct ReadRow {
+  const char* name;
+  std::string file;
+  std::string section;
+  std::string key;
+  std::string defaultText;
+  std::string expected;
+};
+
+void PrintTo(const ReadRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class ProfileReadTest : public ::testing::TestWithParam<ReadRow> {};
+
+TEST_P(ProfileReadTest, GivesWhatTheReaderGives) {
+  const ReadRow& row = GetParam();
+  EXPECT_EQ(ReadProfileString(row.file, row.section, row.key, row.defaultText), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileReadTest,
+    ::testing::Values(
+        ReadRow{"Plain", "[S]\r\nk=v\r\n", "S", "k", "d", "v"},
+        ReadRow{"EmptyFile", "", "S", "k", "d", "d"},
+        ReadRow{"MissingSection", "[T]\r\nk=v\r\n", "S", "k", "d", "d"},
+        ReadRow{"MissingKey", "[S]\r\nj=v\r\n", "S", "k", "d", "d"},
+        ReadRow{"EmptyValueIsNotTheDefault", "[S]\r\nk=\r\n", "S", "k", "d", ""},
+        ReadRow{"BlankValueIsEmpty", "[S]\r\nk=   \r\n", "S", "k", "d", ""},
+        ReadRow{"BlanksAroundKeyAndValue", "[S]\r\n  k \t=  Countdown \t\r\n", "S", "k", "",
+                "Countdown"},
+        ReadRow{"DoubleQuotes", "[S]\r\nMode=\"Countdown\"\r\n", "S", "Mode", "", "Countdown"},
+        ReadRow{"SingleQuotes", "[S]\r\nMode='Countdown'\r\n", "S", "Mode", "", "Countdown"},
+        ReadRow{"BlanksOutsideQuotes", "[S]\r\nMode = \"Countdown\" \r\n", "S", "Mode", "",
+                "Countdown"},
+        ReadRow{"BlanksInsideQuotesStay", "[S]\r\nk=\" a \"\r\n", "S", "k", "", " a "},
+        ReadRow{"OnlyOnePairOfQuotes", "[S]\r\nk=\"\"a\"\"\r\n", "S", "k", "", "\"a\""},
+        ReadRow{"UnmatchedQuotes", "[S]\r\nk=\"a'\r\n", "S", "k", "", "\"a'"},
+        ReadRow{"LoneQuote", "[S]\r\nk=\"\r\n", "S", "k", "", "\""},
+        ReadRow{"EmptyQuotes", "[S]\r\nk=\"\"\r\n", "S", "k", "d", ""},
+        ReadRow{"QuoteOnlyAtStart", "[S]\r\nk=\"a b\r\n", "S", "k", "", "\"a b"},
+        ReadRow{"SectionCaseInsensitive", "[setting]\r\nk=v\r\n", "SETTING", "k", "", "v"},
+        ReadRow{"KeyCaseInsensitive", "[S]\r\nCHECKED=1\r\n", "S", "checked", "", "1"},
+        ReadRow{"FirstDuplicateKeyWins", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "", "1"},
+        ReadRow{"FirstDuplicateSectionWins", "[S]\r\nk=1\r\n[S]\r\nk=2\r\n", "S", "k", "", "1"},
+        ReadRow{"KeyOnlyInSecondDuplicateSection", "[S]\r\nj=1\r\n[S]\r\nk=2\r\n", "S", "k", "d",
+                "d"},
+        ReadRow{"KeyInAnotherSection", "[T]\r\nk=1\r\n[S]\r\nj=2\r\n", "S", "k", "d", "d"},
+        ReadRow{"KeyBeforeAnySection", "k=1\r\n[S]\r\n", "S", "k", "d", "d"},
+        ReadRow{"LineWithoutEqualsIsNoKey", "[S]\r\nk\r\nk=2\r\n", "S", "k", "", "2"},
+        ReadRow{"ValueKeepsLaterEquals", "[S]\r\nk=a=b\r\n", "S", "k", "", "a=b"},
+        ReadRow{"NoInlineComments", "[S]\r\nk=1 ; one\r\n", "S", "k", "", "1 ; one"},
+        ReadRow{"SectionNameTrimmed", "[  S \t]\r\nk=v\r\n", "S", "k", "", "v"},
+        ReadRow{"IndentedSection", "  [S]\r\nk=v\r\n", "S", "k", "", "v"},
+        ReadRow{"TextAfterSectionIgnored", "[S] trailing\r\nk=v\r\n", "S", "k", "", "v"},
+        ReadRow{"LfEndings", "[S]\nk=v\n", "S", "k", "", "v"},
+        ReadRow{"CrEndings", "[S]\rk=v\rj=w", "S", "j", "", "w"},
+        ReadRow{"MixedEndings", "[T]\r\nx=1\n[S]\rk=v\r\n", "S", "k", "", "v"},
+        ReadRow{"NoFinalLineEnd", "[S]\r\nk=v", "S", "k", "", "v"},
+        ReadRow{"DefaultLosesTrailingBlanks", "", "S", "k", "abc  \t", "abc"},
+        ReadRow{"DefaultKeepsLeadingBlanks", "", "S", "k", "  abc", "  abc"},
+        ReadRow{"ValueCutTo2047", "[S]\r\nk=" + std::string(3000, 'x') + "\r\n", "S", "k", "",
+                std::string(2047, 'x')},
+        ReadRow{"ValueOf2047Whole", "[S]\r\nk=" + std::string(2047, 'y') + "\r\n", "S", "k", "",
+                std::string(2047, 'y')},
+        ReadRow{"DefaultCutTo2047", "", "S", "k", std::string(2048, 'z'), std::string(2047, 'z')},
+        ReadRow{"SearchedNamesTrimmed", "[S]\r\nk=v\r\n", " S ", " k ", "", "v"},
+        ReadRow{
+            "TheProgramsFile",
+            "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
+            "CountDownS=30\r\nMode=Countdown\r\n",
+            "Setting", "CountDownS", "", "30"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindProfileValueTest, TellsAMissingKeyFromAnEmptyValue) {
+  EXPECT_EQ(FindProfileValue("[S]\r\nk=\r\n", "S", "k"), std::optional<std::string_view>(""));
+  EXPECT_EQ(FindProfileValue("[S]\r\n", "S", "k"), std::nullopt);
+  EXPECT_EQ(FindProfileValue("", "S", "k"), std::nullopt);
+}
+
+// ---- Writing to bytes ------------------------------------------------------------------------
+
+struct WriteRow {
+  const char* name;
+  std::string before;
+  const char* section;
+  const char* key;
+  const char* value;
+  std::optional<std::string> after;
+};
+
+void PrintTo(const WriteRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class ProfileWriteTest : public ::testing::TestWithParam<WriteRow> {};
+
+TEST_P(ProfileWriteTest, ChangesOnlyWhatTheWriteConcerns) {
+  const WriteRow& row = GetParam();
+  EXPECT_EQ(ApplyProfileWrite(row.before, row.section, row.key, row.value), row.after);
+}
+
+const std::optional<std::string> Refused;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ProfileWriteTest,
+    ::testing::Values(
+        WriteRow{"NewFileUsesCrLf", "", "S", "k", "v", "[S]\r\nk=v\r\n"},
+        WriteRow{"ReplacesValueInPlace", "[S]\r\na=1\r\nk=old\r\nb=2\r\n", "S", "k", "new",
+                 "[S]\r\na=1\r\nk=new\r\nb=2\r\n"},
+        WriteRow{"KeepsBlanksBeforeValue", "[S]\r\n  k = old  \r\n", "S", "k", "new",
+                 "[S]\r\n  k = new\r\n"},
+        WriteRow{"ReplacesBlankValue", "[S]\r\nk=  \r\n", "S", "k", "v", "[S]\r\nk=  v\r\n"},
+        WriteRow{"KeepsTheFilesKeyCase", "[S]\r\nCHECKED=0\r\n", "s", "checked", "1",
+                 "[S]\r\nCHECKED=1\r\n"},
+        WriteRow{"ReplacesOnlyFirstDuplicateKey", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", "3",
+                 "[S]\r\nk=3\r\nk=2\r\n"},
+        WriteRow{"WritesIntoFirstDuplicateSection", "[S]\r\na=1\r\n[S]\r\nk=2\r\n", "S", "k", "3",
+                 "[S]\r\na=1\r\nk=3\r\n[S]\r\nk=2\r\n"},
+        WriteRow{"MissingKeyAfterLastEntry", "[S]\r\na=1\r\n\r\n[T]\r\nb=2\r\n", "S", "k", "v",
+                 "[S]\r\na=1\r\nk=v\r\n\r\n[T]\r\nb=2\r\n"},
+        WriteRow{"MissingKeyInEmptySection", "[S]\r\n\r\n[T]\r\n", "S", "k", "v",
+                 "[S]\r\nk=v\r\n\r\n[T]\r\n"},
+        WriteRow{"MissingKeyInLastSection", "[T]\r\nb=2\r\n[S]\r\na=1\r\n", "S", "k", "v",
+                 "[T]\r\nb=2\r\n[S]\r\na=1\r\nk=v\r\n"},
+        WriteRow{"MissingKeyAtEndWithoutLineEnd", "[S]\r\na=1", "S", "k", "v",
+                 "[S]\r\na=1\r\nk=v\r\n"},
+        WriteRow{"MissingSectionAppendedWithoutBlankLine", "[T]\r\nb=2\r\n", "S", "k", "v",
+                 "[T]\r\nb=2\r\n[S]\r\nk=v\r\n"},
+        WriteRow{"MissingSectionAfterLastLineWithoutEnd", "[T]\r\nb=2", "S", "k", "v",
+                 "[T]\r\nb=2\r\n[S]\r\nk=v\r\n"},
+        WriteRow{"FollowsLfFile", "[T]\nb=2\n", "S", "k", "v", "[T]\nb=2\n[S]\nk=v\n"},
+        WriteRow{"FollowsCrFile", "[S]\ra=1\r", "S", "k", "v", "[S]\ra=1\rk=v\r"},
+        WriteRow{"ValueWrittenAsGiven", "", "S", "k", "  \"x\" ; y", "[S]\r\nk=  \"x\" ; y\r\n"},
+        WriteRow{"EmptyValue", "[S]\r\nk=1\r\n", "S", "k", "", "[S]\r\nk=\r\n"},
+        WriteRow{"NamesTrimmed", "", " S ", " k ", "v", "[S]\r\nk=v\r\n"},
+        WriteRow{"CommentAndOddLinesStay", "; note\r\n[S]\r\njunk line\r\nk=1\r\n", "S", "k", "2",
+                 "; note\r\n[S]\r\njunk line\r\nk=2\r\n"},
+        WriteRow{"NullValueDeletesKey", "[S]\r\na=1\r\nk=2\r\nb=3\r\n", "S", "k", nullptr,
+                 "[S]\r\na=1\r\nb=3\r\n"},
+        WriteRow{"NullValueOnMissingKey", "[S]\r\na=1\r\n", "S", "k", nullptr, "[S]\r\na=1\r\n"},
+        WriteRow{"NullKeyDeletesSection", "[T]\r\nx=1\r\n[S]\r\na=1\r\n\r\n[U]\r\ny=2\r\n", "S",
+                 nullptr, nullptr, "[T]\r\nx=1\r\n[U]\r\ny=2\r\n"},
+        WriteRow{"NullKeyOnLastSection", "[T]\r\nx=1\r\n[S]\r\na=1", "S", nullptr, nullptr,
+                 "[T]\r\nx=1\r\n"},
+        WriteRow{"NullSectionRefused", "", nullptr, "k", "v", Refused},
+        WriteRow{"LineBreakInValueRefused", "[S]\r\nk=1\r\n", "S", "k", "1\r\n[T]\r\nx=2", Refused},
+        WriteRow{"LineBreakInKeyRefused", "", "S", "a\nb", "v", Refused},
+        WriteRow{"LineBreakInSectionRefused", "", "S\rT", "k", "v", Refused},
+        WriteRow{"EqualsInKeyRefused", "", "S", "a=b", "v", Refused},
+        WriteRow{"BracketKeyRefused", "", "S", "[T]", "v", Refused},
+        WriteRow{"BracketInSectionRefused", "", "S]x", "k", "v", Refused}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileWriteTest, ProducesTheProgramsFileByteForByte) {
+  std::string file;
+  const auto write = [&file](const char* section, const char* key, const char* value) {
+    auto next = ApplyProfileWrite(file, section, key, value);
+    ASSERT_TRUE(next.has_value());
+    file = *next;
+  };
+  write("AlwaysOnTopCheckBox", "Checked", "1");
+  write("Setting", "CountDownH", "0");
+  write("Setting", "CountDownM", "5");
+  write("Setting", "CountDownS", "30");
+  write("Setting", "Mode", "Countdown");
+  EXPECT_EQ(file,
+            "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
+            "CountDownS=30\r\nMode=Countdown\r\n");
+}
+
+// A hand-edited file: every line the write does not concern must come back byte for byte.
+TEST(ProfileWriteTest, LeavesEveryOtherLineByteForByte) {
+  const std::string prefix =
+      "\xEF\xBB\xBF; edited by hand\r\n"
+      "\r\n"
+      "[AlwaysOnTopCheckBox]  \n"
+      "  Checked = 1\t\r"
+      "stray text\r\n"
+      "[Setting]\r\n"
+      "\tCountDownH =  \"7\"  \r\n"
+      "mode=Timer\r\n";
+  const std::string suffix =
+      "\r\n"
+      "\r\n"
+      "[Other]\n"
+      "k=\xFF\xFE\n"
+      "[setting]\r\n"
+      "CountDownM=9";
+  const std::string before = prefix + "CountDownM=1\r\n" + suffix;
+  EXPECT_EQ(ApplyProfileWrite(before, "Setting", "CountDownM", "5"),
+            prefix + "CountDownM=5\r\n" + suffix);
+  EXPECT_EQ(ApplyProfileWrite(before, "setting", "CountDownS", "30"),
+            prefix + "CountDownM=1\r\n" + "CountDownS=30\r\n" + suffix);
+}
+
+TEST(ProfileWriteTest, WrittenValuesReadBack) {
+  std::string file = "[S]\nk=1\n";
+  for (const char* value : {"0", "Countdown", "-2147483648", "", "a=b", "x;y"}) {
+    file = ApplyProfileWrite(file, "S", "k", value).value();
+    EXPECT_EQ(ReadProfileString(file, "S", "k", "default"), value);
+  }
+}
+
+// ---- Files -----------------------------------------------------------------------------------
+
+class ProfileFileOnDiskTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder_;
+  std::string file_ = folder_ / "Timer.INI";
+};
+
+TEST_F(ProfileFileOnDiskTest, MissingFileGivesTheDefault) {
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
+  EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(ProfileFileOnDiskTest, FolderInPlaceOfTheFileGivesTheDefault) {
+  ASSERT_EQ(::mkdir(file_.c_str(), 0755), 0);
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", file_));
+}
+
+TEST_F(ProfileFileOnDiskTest, FifoInPlaceOfTheFileNeitherHangsNorIsReplaced) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0644), 0);
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", file_));
+  struct stat st {};
+  ASSERT_EQ(::lstat(file_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(ProfileFileOnDiskTest, WritesProduceTheProgramsFile) {
+  ASSERT_TRUE(WritePrivateProfileString("AlwaysOnTopCheckBox", "Checked", "1", file_));
+  ASSERT_TRUE(WritePrivateProfileString("Setting", "CountDownH", "0", file_));
+  ASSERT_TRUE(WritePrivateProfileString("Setting", "CountDownM", "5", file_));
+  ASSERT_TRUE(WritePrivateProfileString("Setting", "CountDownS", "30", file_));
+  ASSERT_TRUE(WritePrivateProfileString("Setting", "Mode", "Countdown", file_));
+  EXPECT_EQ(ReadFile(file_),
+            "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
+            "CountDownS=30\r\nMode=Countdown\r\n");
+  EXPECT_EQ(GetPrivateProfileString("setting", "mode", "", file_), "Countdown");
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u) << "a temporary file was left behind";
+}
+
+TEST_F(ProfileFileOnDiskTest, FlushWithAllNullSucceedsAndTouchesNothing) {
+  EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, file_));
+  EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(ProfileFileOnDiskTest, DeletingFromAMissingFileCreatesNoFile) {
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", nullptr, file_));
+  EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(ProfileFileOnDiskTest, RefusedWriteLeavesTheFileAlone) {
+  WriteFile(file_, "[S]\nk=1\n");
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "1\n[T]", file_));
+  EXPECT_EQ(ReadFile(file_), "[S]\nk=1\n");
+}
+
+// Tests run as root in CI: a missing write bit must refuse all the same.
+TEST_F(ProfileFileOnDiskTest, ReadOnlyFileRefusesAndStaysUnchanged) {
+  WriteFile(file_, "[S]\r\nk=1\r\n");
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+  EXPECT_EQ(ReadFile(file_), "[S]\r\nk=1\r\n");
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "", file_), "1");
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+}
+
+TEST_F(ProfileFileOnDiskTest, ReadOnlyFolderRefusesAndStaysUnchanged) {
+  WriteFile(file_, "[S]\r\nk=1\r\n");
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+  EXPECT_FALSE(WritePrivateProfileString("S", "new", "2", folder_ / "Other.INI"));
+  EXPECT_EQ(ReadFile(file_), "[S]\r\nk=1\r\n");
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+}
+
+TEST_F(ProfileFileOnDiskTest, MissingFolderRefusesAndCreatesNothing) {
+  const std::string inMissing = folder_ / "missing/Timer.INI";
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", inMissing));
+  EXPECT_EQ(EntryCount(folder_.Path()), 0u);
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", inMissing), "d");
+}
+
+TEST_F(ProfileFileOnDiskTest, UnreadableFileIsNotOverwritten) {
+  WriteFile(file_, "[S]\r\nk=1\r\nkeep=me\r\n");
+  ASSERT_EQ(::chmod(file_.c_str(), 0200), 0);
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+  ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
+  EXPECT_EQ(ReadFile(file_), "[S]\r\nk=1\r\nkeep=me\r\n");
+}
+
+}  // namespace
+}  // namespace platform
