@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 
 #include "platform/PopupMenu.h"
@@ -14,7 +15,9 @@ class QtPopupMenu : public platform::TPopupMenu {
   explicit QtPopupMenu(QMenu* Menu) : menu_(Menu) {}
 
   // Shows the menu at the screen point and returns when it has closed.
-  void Popup(int X, int Y) override;
+  void Popup(int X, int Y) override {
+    if (menu_ != nullptr) menu_->exec(QPoint(X, Y));
+  }
 
   QMenu* Menu() const { return menu_.data(); }
 

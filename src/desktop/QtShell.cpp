@@ -1,1 +1,232 @@
-// placeholder: filled in by its owner
+#include "QtShell.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QWidget>
+#include <cstring>
+
+#include "platform/Mouse.h"
+
+namespace desktop {
+
+using namespace platform;
+
+namespace {
+
+// GetKeyState reports a held key with the high bit set.
+constexpr SHORT KeyIsDown = static_cast<SHORT>(0xFF80);
+
+Qt::KeyboardModifier ModifierOf(int VirtualKey) {
+  switch (VirtualKey) {
+    case VK_SHIFT:
+      return Qt::ShiftModifier;
+    case VK_CONTROL:
+      return Qt::ControlModifier;
+    case VK_MENU:
+      return Qt::AltModifier;
+    default:
+      return Qt::NoModifier;
+  }
+}
+
+// The tip is 8-bit text in the system's code page, terminated within its 128 bytes.
+QString TipOf(const NOTIFYICONDATAA& Data) {
+  const std::size_t length = strnlen(Data.szTip, sizeof Data.szTip);
+  return QString::fromLocal8Bit(Data.szTip, static_cast<qsizetype>(length));
+}
+
+}  // namespace
+
+TrayAppearance AppearanceOf(const NOTIFYICONDATAA& Data) {
+  TrayAppearance appearance;
+  if ((Data.uFlags & NIF_TIP) != 0) appearance.ToolTip = TipOf(Data);
+  if ((Data.uFlags & NIF_ICON) != 0) appearance.Icon = Data.hIcon;
+  appearance.Notifies = (Data.uFlags & NIF_MESSAGE) != 0;
+  if (appearance.Notifies) appearance.CallbackMessage = Data.uCallbackMessage;
+  return appearance;
+}
+
+std::vector<UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason) {
+  switch (Reason) {
+    case QSystemTrayIcon::Trigger:
+      return {WM_LBUTTONDOWN, WM_LBUTTONUP};
+    case QSystemTrayIcon::DoubleClick:
+      // The first click of the pair has already come as a Trigger.
+      return {WM_LBUTTONDBLCLK, WM_LBUTTONUP};
+    case QSystemTrayIcon::Context:
+      return {WM_RBUTTONDOWN, WM_RBUTTONUP};
+    case QSystemTrayIcon::MiddleClick:
+      return {WM_MBUTTONDOWN, WM_MBUTTONUP};
+    default:
+      return {};
+  }
+}
+
+QtShell::QtShell(WindowTable& Windows, QObject* Parent) : QObject(Parent), windows_(Windows) {
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(application, &QGuiApplication::commitDataRequest, this, &QtShell::CommitData,
+            Qt::DirectConnection);
+  }
+}
+
+QtShell::~QtShell() = default;
+
+HICON QtShell::RegisterIcon(const QIcon& Icon) {
+  const HICON handle = nextIcon_++;
+  icons_[handle] = Icon;
+  return handle;
+}
+
+QIcon QtShell::IconOf(HICON Handle) const {
+  const auto it = icons_.find(Handle);
+  return it == icons_.end() ? QIcon() : it->second;
+}
+
+bool QtShell::Shell_NotifyIconA(DWORD dwMessage, const NOTIFYICONDATAA& Data) {
+  if (Data.cbSize != sizeof(NOTIFYICONDATAA)) return false;
+  const TrayKey key{Data.hWnd, Data.uID};
+  const auto existing = trays_.find(key);
+  switch (dwMessage) {
+    case NIM_ADD: {
+      if (existing != trays_.end() || !QSystemTrayIcon::isSystemTrayAvailable()) return false;
+      Tray& tray = trays_[key];
+      tray.Icon = new QSystemTrayIcon(this);
+      connect(tray.Icon, &QSystemTrayIcon::activated, this,
+              [this, key](QSystemTrayIcon::ActivationReason Reason) { Activated(key, Reason); });
+      tray.Appearance = AppearanceOf(Data);
+      tray.Icon->setIcon(IconOf(tray.Appearance.Icon));
+      tray.Icon->setToolTip(tray.Appearance.ToolTip);
+      tray.Icon->show();
+      return true;
+    }
+    case NIM_MODIFY:
+      if (existing == trays_.end()) return false;
+      Apply(existing->second, AppearanceOf(Data));
+      return true;
+    case NIM_DELETE:
+      if (existing == trays_.end()) return false;
+      if (existing->second.Icon != nullptr) {
+        existing->second.Icon->hide();
+        // The icon may be the one whose click is being handled right now.
+        existing->second.Icon->deleteLater();
+      }
+      trays_.erase(existing);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QtShell::Apply(Tray& Target, const TrayAppearance& Appearance) {
+  if (Target.Icon == nullptr) return;
+  if (Appearance.Icon != Target.Appearance.Icon) Target.Icon->setIcon(IconOf(Appearance.Icon));
+  if (Appearance.ToolTip != Target.Appearance.ToolTip) Target.Icon->setToolTip(Appearance.ToolTip);
+  Target.Appearance = Appearance;
+}
+
+void QtShell::Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason) {
+  const auto it = trays_.find(Key);
+  if (it == trays_.end() || !it->second.Appearance.Notifies) return;
+  const UINT callback = it->second.Appearance.CallbackMessage;
+  for (const UINT notification : NotificationsFor(Reason)) {
+    PostMessage(Key.first, callback, Key.second, static_cast<std::intptr_t>(notification));
+  }
+}
+
+HWND QtShell::AllocateHWnd(WindowProcedure WndProc) {
+  const HWND handle = windows_.NewHandle();
+  hiddenWindows_[handle] = std::make_shared<WindowProcedure>(std::move(WndProc));
+  return handle;
+}
+
+void QtShell::DeallocateHWnd(HWND Wnd) {
+  hiddenWindows_.erase(Wnd);
+}
+
+SHORT QtShell::GetKeyState(int VirtualKey) {
+  const Qt::KeyboardModifier modifier = ModifierOf(VirtualKey);
+  if (modifier == Qt::NoModifier) return 0;
+  return QGuiApplication::queryKeyboardModifiers().testFlag(modifier) ? KeyIsDown : 0;
+}
+
+TPoint QtShell::GetCursorPos() {
+  const QPoint position = QCursor::pos();
+  return TPoint{position.x(), position.y()};
+}
+
+bool QtShell::IsWindowVisible(HWND Wnd) {
+  const QWidget* widget = windows_.Widget(Wnd);
+  return widget != nullptr && widget->isVisible();
+}
+
+bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {
+  QWidget* widget = windows_.Widget(Wnd);
+  if (widget == nullptr) return false;
+  const bool wasVisible = widget->isVisible();
+  switch (CmdShow) {
+    case SW_HIDE:
+      // Hidden, not minimized: the window leaves the task bar too.
+      widget->hide();
+      break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+      widget->showNormal();
+      widget->raise();
+      widget->activateWindow();
+      break;
+    default:
+      break;
+  }
+  return wasVisible;
+}
+
+void QtShell::PostMessage(HWND Wnd, UINT Msg, std::uintptr_t WParam, std::intptr_t LParam) {
+  QMetaObject::invokeMethod(
+      this, [this, Wnd, Msg, WParam, LParam] { SendMessage(Wnd, Msg, WParam, LParam); },
+      Qt::QueuedConnection);
+}
+
+std::intptr_t QtShell::SendMessage(HWND Wnd, UINT Msg, std::uintptr_t WParam,
+                                   std::intptr_t LParam) {
+  const auto it = hiddenWindows_.find(Wnd);
+  if (it == hiddenWindows_.end()) return 0;
+  // Keeps the procedure alive if the window is released while it runs.
+  const std::shared_ptr<WindowProcedure> procedure = it->second;
+  TMessage message{Msg, WParam, LParam, 0};
+  (*procedure)(message);
+  return message.Result;
+}
+
+bool QtShell::QueryEndSession() {
+  bool mayEnd = true;
+  for (const HWND window : HiddenWindows()) {
+    if (SendMessage(window, WM_QUERYENDSESSION, 0, 0) == 0) mayEnd = false;
+  }
+  return mayEnd;
+}
+
+void QtShell::EndSession(bool Ending) {
+  for (const HWND window : HiddenWindows()) SendMessage(window, WM_ENDSESSION, Ending ? 1 : 0, 0);
+}
+
+std::vector<HWND> QtShell::HiddenWindows() const {
+  std::vector<HWND> windows;
+  windows.reserve(hiddenWindows_.size());
+  for (const auto& [handle, procedure] : hiddenWindows_) windows.push_back(handle);
+  return windows;
+}
+
+void QtShell::CommitData(QSessionManager& Manager) {
+  // A refusal can only stop the session when the session manager lets us interact.
+  const bool ending = QueryEndSession() || !Manager.allowsInteraction();
+  if (!ending) Manager.cancel();
+  EndSession(ending);
+}
+
+QSystemTrayIcon* QtShell::TrayIconOf(HWND Wnd, UINT ID) const {
+  const auto it = trays_.find(TrayKey{Wnd, ID});
+  return it == trays_.end() ? nullptr : it->second.Icon.data();
+}
+
+}  // namespace desktop

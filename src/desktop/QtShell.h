@@ -78,6 +78,7 @@ class QtShell : public QObject, public platform::IShell {
   void Apply(Tray& Target, const TrayAppearance& Appearance);
   void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
   void CommitData(QSessionManager& Manager);
+  std::vector<platform::HWND> HiddenWindows() const;
 
   WindowTable& windows_;
   std::map<platform::HWND, std::shared_ptr<platform::WindowProcedure>> hiddenWindows_;
