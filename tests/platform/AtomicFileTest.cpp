@@ -1,1 +1,117 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "ScratchFolder.h"
+#include "platform/AtomicFile.h"
+
+namespace platform {
+namespace {
+
+using testing::EntryCount;
+using testing::Exists;
+using testing::ReadFile;
+using testing::ScratchFolder;
+using testing::WriteFile;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder_;
+  std::string file_ = folder_ / "data.txt";
+};
+
+TEST_F(AtomicFileTest, CreatesAndReplacesWithoutLeavingTemporaries) {
+  ASSERT_TRUE(WriteFileAtomically(file_, std::string("one\0two", 7)));
+  EXPECT_EQ(ReadFile(file_), std::string("one\0two", 7));
+  ASSERT_TRUE(WriteFileAtomically(file_, ""));
+  EXPECT_EQ(ReadFile(file_), "");
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+}
+
+TEST_F(AtomicFileTest, NewFileGetsTheUmasksMode) {
+  const mode_t previous = ::umask(027);
+  const bool written = WriteFileAtomically(file_, "x");
+  ::umask(previous);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(ModeOf(file_), 0640u);
+}
+
+TEST_F(AtomicFileTest, ReplacedFileKeepsItsMode) {
+  WriteFile(file_, "old");
+  ASSERT_EQ(::chmod(file_.c_str(), 0604), 0);
+  ASSERT_TRUE(WriteFileAtomically(file_, "new"));
+  EXPECT_EQ(ModeOf(file_), 0604u);
+}
+
+// Root passes the system's permission check, so the write bits are what refuse.
+TEST_F(AtomicFileTest, FileWithoutWriteBitsIsReadOnlyEvenForRoot) {
+  WriteFile(file_, "old");
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  EXPECT_FALSE(IsWritableTarget(file_));
+  EXPECT_FALSE(WriteFileAtomically(file_, "new"));
+  EXPECT_EQ(ReadFile(file_), "old");
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+}
+
+TEST_F(AtomicFileTest, FolderWithoutWriteBitsIsReadOnlyEvenForRoot) {
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+  EXPECT_FALSE(IsWritableTarget(file_));
+  EXPECT_FALSE(WriteFileAtomically(file_, "new"));
+  EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(AtomicFileTest, MissingFolderOrEmptyPathRefuses) {
+  EXPECT_FALSE(WriteFileAtomically(folder_ / "missing/data.txt", "x"));
+  EXPECT_FALSE(WriteFileAtomically("", "x"));
+  EXPECT_EQ(EntryCount(folder_.Path()), 0u);
+}
+
+TEST_F(AtomicFileTest, FolderInPlaceOfTheFileRefuses) {
+  ASSERT_EQ(::mkdir(file_.c_str(), 0755), 0);
+  EXPECT_FALSE(WriteFileAtomically(file_, "x"));
+}
+
+// A settings file kept elsewhere and linked in stays linked.
+TEST_F(AtomicFileTest, SymbolicLinkIsFollowed) {
+  const std::string real = folder_ / "real.txt";
+  WriteFile(real, "old");
+  ASSERT_EQ(::symlink("real.txt", file_.c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomically(file_, "new"));
+  struct stat st {};
+  ASSERT_EQ(::lstat(file_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadFile(real), "new");
+}
+
+TEST_F(AtomicFileTest, ReadTellsMissingFromUnreadable) {
+  std::string bytes = "stale";
+  EXPECT_EQ(ReadFileIfExists(file_, bytes), FileReadResult::Missing);
+  EXPECT_EQ(bytes, "");
+  WriteFile(file_, "abc");
+  EXPECT_EQ(ReadFileIfExists(file_, bytes), FileReadResult::Read);
+  EXPECT_EQ(bytes, "abc");
+  EXPECT_EQ(ReadFileIfExists(folder_.Path(), bytes), FileReadResult::Failed);
+  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(ReadWholeFile(folder_.Path(), bytes));
+  EXPECT_TRUE(ReadWholeFile(file_, bytes));
+}
+
+TEST_F(AtomicFileTest, ReadsALargeFileWhole) {
+  std::string big(300000, 'a');
+  for (std::size_t i = 0; i < big.size(); i += 997) big[i] = static_cast<char>(i % 251);
+  ASSERT_TRUE(WriteFileAtomically(file_, big));
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(file_, bytes));
+  EXPECT_EQ(bytes, big);
+}
+
+}  // namespace
+}  // namespace platform

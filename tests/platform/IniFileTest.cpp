@@ -1,1 +1,182 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "ScratchFolder.h"
+#include "platform/Exceptions.h"
+#include "platform/IniFile.h"
+
+namespace platform {
+namespace {
+
+using testing::Exists;
+using testing::ReadFile;
+using testing::ScratchFolder;
+using testing::WriteFile;
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder_;
+  std::string file_ = folder_ / "Timer.INI";
+
+  std::string MessageOfWrite(TIniFile& ini) {
+    try {
+      ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
+    } catch (const EIniFileException& error) {
+      return error.Message();
+    }
+    return "no exception";
+  }
+};
+
+TEST_F(IniFileTest, CreatingNeitherOpensNorCreatesTheFile) {
+  { TIniFile ini(folder_ / "missing/Timer.INI"); }
+  { TIniFile ini(file_); }
+  EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(IniFileTest, NothingStoredGivesTheDefaults) {
+  TIniFile ini(file_);
+  EXPECT_EQ(ini.ReadString("Setting", "Mode", ""), "");
+  EXPECT_EQ(ini.ReadString("Setting", "Mode", "Normal"), "Normal");
+  EXPECT_EQ(ini.ReadInteger("StopWatchFrm", "Top", -1), -1);
+  EXPECT_FALSE(ini.ReadBool("AlwaysOnTopCheckBox", "Checked", false));
+  EXPECT_TRUE(ini.ReadBool("AlwaysOnTopCheckBox", "Checked", true));
+}
+
+TEST_F(IniFileTest, WritesTheProgramsFile) {
+  {
+    TIniFile ini(file_);
+    ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
+    ini.WriteString("Setting", "CountDownH", "0");
+    ini.WriteString("Setting", "CountDownM", "5");
+    ini.WriteString("Setting", "CountDownS", "30");
+    ini.WriteString("Setting", "Mode", "Countdown");
+  }
+  EXPECT_EQ(ReadFile(file_),
+            "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
+            "CountDownS=30\r\nMode=Countdown\r\n");
+}
+
+TEST_F(IniFileTest, WriteIntegerAndWriteBoolTexts) {
+  TIniFile ini(file_);
+  ini.WriteInteger("F", "Top", 265);
+  ini.WriteInteger("F", "Left", -2);
+  ini.WriteInteger("F", "Min", INT32_MIN);
+  ini.WriteBool("F", "Yes", true);
+  ini.WriteBool("F", "No", false);
+  EXPECT_EQ(ReadFile(file_), "[F]\r\nTop=265\r\nLeft=-2\r\nMin=-2147483648\r\nYes=1\r\nNo=0\r\n");
+  EXPECT_EQ(ini.ReadInteger("F", "Min", 0), INT32_MIN);
+}
+
+struct IntegerRow {
+  const char* name;
+  std::string stored;
+  std::int32_t expected;  // read with the default 77
+};
+
+void PrintTo(const IntegerRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class IniFileIntegerTest : public IniFileTest, public ::testing::WithParamInterface<IntegerRow> {};
+
+// The profile reader removes blanks and quotes before the integer rule sees the text.
+TEST_P(IniFileIntegerTest, ReadsThroughTheProfileReaderThenTheIntegerRule) {
+  WriteFile(file_, "[F]\r\nTop=" + GetParam().stored + "\r\n");
+  EXPECT_EQ(TIniFile(file_).ReadInteger("F", "Top", 77), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IniFileIntegerTest,
+    ::testing::Values(IntegerRow{"Decimal", "120", 120}, IntegerRow{"LeadingBlank", " 120", 120},
+                      IntegerRow{"TrailingBlank", "120 ", 120},
+                      IntegerRow{"Quoted", "\"120\"", 120}, IntegerRow{"Hex0x", "0x1F", 31},
+                      IntegerRow{"Hex0X", "0X1f", 31}, IntegerRow{"Dollar", "$1F", 31},
+                      IntegerRow{"HexWithoutPrefix", "1F", 77}, IntegerRow{"PrefixOnly", "0x", 77},
+                      IntegerRow{"AboveMax", "2147483648", 77},
+                      IntegerRow{"Min", "-2147483648", INT32_MIN}, IntegerRow{"Empty", "", 77},
+                      IntegerRow{"Word", "yes", 77}, IntegerRow{"StoredMinusOne", "-1", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BoolRow {
+  const char* name;
+  const char* stored;  // null: no key
+  bool expected;       // read with the default false
+};
+
+void PrintTo(const BoolRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class IniFileBoolTest : public IniFileTest, public ::testing::WithParamInterface<BoolRow> {};
+
+TEST_P(IniFileBoolTest, AnyIntegerButZeroIsTrue) {
+  const std::string line = GetParam().stored ? std::string("Checked=") + GetParam().stored : "";
+  WriteFile(file_, "[AlwaysOnTopCheckBox]\r\n" + line + "\r\n");
+  EXPECT_EQ(TIniFile(file_).ReadBool("AlwaysOnTopCheckBox", "Checked", false), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, IniFileBoolTest,
+                         ::testing::Values(BoolRow{"One", "1", true}, BoolRow{"Two", "2", true},
+                                           BoolRow{"MinusOne", "-1", true},
+                                           BoolRow{"HexOne", "0x1", true},
+                                           BoolRow{"Zero", "0", false}, BoolRow{"Empty", "", false},
+                                           BoolRow{"Yes", "yes", false},
+                                           BoolRow{"True", "true", false},
+                                           BoolRow{"Missing", nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, ReadStringGivesTheModeWhateverItsLayout) {
+  for (const char* line : {"Mode=Countdown", "  Mode  =  Countdown  ", "Mode=\"Countdown\"",
+                           "mode='Countdown'", "Mode =\t\"Countdown\" "}) {
+    WriteFile(file_, std::string("[Setting]\r\n") + line + "\r\n");
+    EXPECT_EQ(TIniFile(file_).ReadString("Setting", "Mode", ""), "Countdown") << line;
+  }
+}
+
+TEST_F(IniFileTest, ReadOnlyFileRaisesWithTheFullPathAndStaysUnchanged) {
+  WriteFile(file_, "[AlwaysOnTopCheckBox]\r\nChecked=0\r\n");
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  TIniFile ini(file_);
+  EXPECT_EQ(MessageOfWrite(ini), "Unable to write to " + file_);
+  EXPECT_EQ(ReadFile(file_), "[AlwaysOnTopCheckBox]\r\nChecked=0\r\n");
+}
+
+TEST_F(IniFileTest, ReadOnlyFolderRaises) {
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+  TIniFile ini(file_);
+  EXPECT_EQ(MessageOfWrite(ini), "Unable to write to " + file_);
+  EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(IniFileTest, MissingFolderRaises) {
+  const std::string inMissing = folder_ / "gone/Timer.INI";
+  TIniFile ini(inMissing);
+  EXPECT_EQ(MessageOfWrite(ini), "Unable to write to " + inMissing);
+}
+
+// A relative name is written relative to the working folder and reported as a full path.
+TEST_F(IniFileTest, RelativeNameIsReportedAsAFullPath) {
+  char* previous = ::getcwd(nullptr, 0);
+  ASSERT_NE(previous, nullptr);
+  ASSERT_EQ(::chdir(folder_.Path().c_str()), 0);
+  ASSERT_EQ(::mkdir("sub", 0555), 0);
+  std::string message;
+  {
+    TIniFile ini("./sub/../sub/Timer.INI");
+    message = MessageOfWrite(ini);
+  }
+  ASSERT_EQ(::chdir(previous), 0);
+  std::free(previous);
+  char* resolvedFolder = ::realpath(folder_.Path().c_str(), nullptr);
+  ASSERT_NE(resolvedFolder, nullptr);
+  EXPECT_EQ(message, std::string("Unable to write to ") + resolvedFolder + "/sub/Timer.INI");
+  std::free(resolvedFolder);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,1 +1,55 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/SettingsFileName.h"
+
+namespace platform {
+namespace {
+
+struct NameRow {
+  const char* name;
+  std::string executable;
+  std::string expected;
+};
+
+void PrintTo(const NameRow& row, std::ostream* os) {
+  *os << row.name;
+}
+
+class SettingsFileNameTest : public ::testing::TestWithParam<NameRow> {};
+
+TEST_P(SettingsFileNameTest, ReplacesTheExtensionWithIni) {
+  EXPECT_EQ(SettingsFileNameFor(GetParam().executable), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsFileNameTest,
+    ::testing::Values(
+        NameRow{"Extension", "/opt/tools/Timer.exe", "/opt/tools/Timer.INI"},
+        NameRow{"LastDotOnly", "/opt/tools/Timer.old.exe", "/opt/tools/Timer.old.INI"},
+        NameRow{"NoExtension", "/opt/tools/Timer", "/opt/tools/Timer.INI"},
+        NameRow{"DotOnlyInFolder", "/opt/My.Tools/Timer", "/opt/My.Tools/Timer.INI"},
+        NameRow{"DotInFolderAndName", "/opt/My.Tools/Timer.bin", "/opt/My.Tools/Timer.INI"},
+        NameRow{"AlreadyIni", "/opt/Timer.ini", "/opt/Timer.INI"},
+        NameRow{"TrailingDot", "/opt/Timer.", "/opt/Timer.INI"},
+        NameRow{"HiddenName", "/opt/.timer", "/opt/.INI"},
+        NameRow{"NoFolder", "Timer.exe", "Timer.INI"},
+        NameRow{"NoFolderNoExtension", "Timer", "Timer.INI"},
+        NameRow{"BackslashIsAnOrdinaryCharacter", "/opt/a.b\\Timer", "/opt/a.INI"},
+        NameRow{"LongPathNotCut", "/" + std::string(300, 'd') + "/Timer.exe",
+                "/" + std::string(300, 'd') + "/Timer.INI"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunningExecutablePathTest, IsTheAbsolutePathOfThisProgram) {
+  const std::string path = RunningExecutablePath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_EQ(::access(path.c_str(), X_OK), 0) << path;
+  EXPECT_NE(path.find("platform_tests"), std::string::npos) << path;
+  EXPECT_EQ(SettingsFileName(), SettingsFileNameFor(path));
+}
+
+}  // namespace
+}  // namespace platform
