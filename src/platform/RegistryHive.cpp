@@ -1,1 +1,568 @@
-// placeholder: filled in by its owner
+#include "RegistryHive.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+
+#include "AtomicFile.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view Header = "REGEDIT4";
+constexpr std::string_view RootName = "HKEY_CURRENT_USER";
+constexpr std::string_view DamagedSuffix = ".damaged";
+constexpr std::size_t MaxProblemsKept = 100;
+constexpr int MaxDamagedCopies = 99;
+
+char FoldCase(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view TrimLeft(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::string_view Trim(std::string_view s) {
+  return TrimRight(TrimLeft(s));
+}
+
+bool HasLineBreak(std::string_view s) {
+  return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
+}
+
+// A key level: not empty, not too long, no control characters (they would break the file's lines).
+bool IsValidKeyName(std::string_view name) {
+  if (name.empty() || name.size() > MaxKeyNameLength) return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\\') return false;
+  return true;
+}
+
+bool IsValidValueName(std::string_view name) {
+  return name.size() <= MaxValueNameLength && !HasLineBreak(name);
+}
+
+// "a\b" -> {"a","b"}; "" -> {}; one trailing "\" is tolerated; an empty level elsewhere is not.
+std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
+  std::vector<std::string> levels;
+  if (path.empty()) return levels;
+  if (path.back() == '\\') path.remove_suffix(1);
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = path.find('\\', start);
+    const std::string_view level = path.substr(start, slash - start);
+    if (!IsValidKeyName(level)) return std::nullopt;
+    levels.emplace_back(level);
+    if (levels.size() > MaxKeyDepth) return std::nullopt;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return levels;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::uint32_t> ParseHexNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 8) return std::nullopt;
+  std::uint32_t value = 0;
+  for (char c : digits) {
+    const int d = HexDigit(c);
+    if (d < 0) return std::nullopt;
+    value = (value << 4) | static_cast<std::uint32_t>(d);
+  }
+  return value;
+}
+
+// "aa,bb,cc" -> bytes; the empty list is no bytes.
+std::optional<std::string> ParseHexList(std::string_view list) {
+  std::string bytes;
+  list = Trim(list);
+  if (list.empty()) return bytes;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    const std::string_view item = Trim(list.substr(start, comma - start));
+    if (item.size() > 2) return std::nullopt;
+    const auto byte = ParseHexNumber(item);
+    if (!byte) return std::nullopt;
+    bytes.push_back(static_cast<char>(*byte));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return bytes;
+}
+
+// A quoted text with the escapes \\ and \". On success `rest` is what follows the closing quote.
+std::optional<std::string> ParseQuoted(std::string_view text, std::string_view& rest) {
+  if (text.empty() || text.front() != '"') return std::nullopt;
+  std::string result;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      rest = text.substr(i + 1);
+      return result;
+    }
+    if (c == '\\') {
+      if (i + 1 >= text.size() || (text[i + 1] != '\\' && text[i + 1] != '"')) return std::nullopt;
+      result.push_back(text[++i]);
+    } else {
+      result.push_back(c);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Quote(std::string_view text) {
+  std::string result = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') result.push_back('\\');
+    result.push_back(c);
+  }
+  result.push_back('"');
+  return result;
+}
+
+std::optional<RegValue> ParseValueData(std::string_view data) {
+  data = TrimRight(data);
+  if (!data.empty() && data.front() == '"') {
+    std::string_view rest;
+    auto text = ParseQuoted(data, rest);
+    if (!text || !Trim(rest).empty()) return std::nullopt;
+    text->push_back('\0');
+    return RegValue{REG_SZ, std::move(*text)};
+  }
+  if (StartsWithNoCase(data, "dword:")) {
+    const auto number = ParseHexNumber(data.substr(6));
+    if (!number) return std::nullopt;
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<char>(*number >> shift));
+    return RegValue{REG_DWORD, std::move(bytes)};
+  }
+  if (StartsWithNoCase(data, "hex:")) {
+    auto bytes = ParseHexList(data.substr(4));
+    if (!bytes) return std::nullopt;
+    return RegValue{REG_BINARY, std::move(*bytes)};
+  }
+  if (StartsWithNoCase(data, "hex(")) {
+    const std::size_t close = data.find("):");
+    if (close == std::string_view::npos) return std::nullopt;
+    const auto type = ParseHexNumber(data.substr(4, close - 4));
+    auto bytes = ParseHexList(data.substr(close + 2));
+    if (!type || !bytes) return std::nullopt;
+    return RegValue{*type, std::move(*bytes)};
+  }
+  return std::nullopt;
+}
+
+std::string HexList(std::string_view bytes) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string result;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0) result.push_back(',');
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    result.push_back(digits[b >> 4]);
+    result.push_back(digits[b & 0xF]);
+  }
+  return result;
+}
+
+std::string HexNumber(std::uint32_t value, int width) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string result;
+  do {
+    result.insert(result.begin(), digits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  while (static_cast<int>(result.size()) < width) result.insert(result.begin(), '0');
+  return result;
+}
+
+// A text fits between quotes when it is one zero-terminated text that keeps to one line.
+bool FitsQuotedForm(std::string_view data) {
+  if (data.empty() || data.back() != '\0') return false;
+  const std::string_view text = data.substr(0, data.size() - 1);
+  return text.find('\0') == std::string_view::npos && !HasLineBreak(text);
+}
+
+std::string ValueDataText(const RegValue& value) {
+  if (value.Type == REG_SZ && FitsQuotedForm(value.Data))
+    return Quote(value.Data.substr(0, value.Data.size() - 1));
+  if (value.Type == REG_DWORD && value.Data.size() == 4) {
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(value.Data[i]);
+    return "dword:" + HexNumber(number, 8);
+  }
+  if (value.Type == REG_BINARY) return "hex:" + HexList(value.Data);
+  return "hex(" + HexNumber(value.Type, 1) + "):" + HexList(value.Data);
+}
+
+void WriteKey(const HiveKey& key, const std::string& path, bool isRoot, std::string& out) {
+  if (!isRoot || !key.Values.empty()) {
+    out += "[" + path + "]\r\n";
+    for (const HiveValue& value : key.Values)
+      out += (value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
+             ValueDataText(value.Value) + "\r\n";
+    out += "\r\n";
+  }
+  for (const HiveKey& sub : key.SubKeys) WriteKey(sub, path + "\\" + sub.Name, false, out);
+}
+
+HiveKey& SubKeyCreating(HiveKey& parent, const std::string& name) {
+  if (HiveKey* existing = parent.FindSubKey(name)) return *existing;
+  parent.SubKeys.push_back(HiveKey{name, {}, {}});
+  return parent.SubKeys.back();
+}
+
+void PutValue(HiveKey& key, std::string name, RegValue value) {
+  for (HiveValue& existing : key.Values) {
+    if (SameName(existing.Name, name)) {
+      existing.Value = std::move(value);
+      return;
+    }
+  }
+  key.Values.push_back(HiveValue{std::move(name), std::move(value)});
+}
+
+// Reads the text line by line; a problem costs only its own line (and, for a key line, the
+// values under it, which have nowhere to go).
+class HiveTextReader {
+ public:
+  explicit HiveTextReader(std::string_view bytes) : bytes_(bytes) {}
+
+  HiveParseResult Read() {
+    if (bytes_.substr(0, 3) == "\xEF\xBB\xBF") bytes_.remove_prefix(3);
+    if (bytes_.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::move(result_);
+    std::string_view line;
+    if (NextLine(line) && TrimRight(line) != Header) {
+      Problem("missing REGEDIT4 header");
+      ReadLine(line);
+    }
+    while (NextLine(line)) ReadLine(line);
+    return std::move(result_);
+  }
+
+ private:
+  bool NextLine(std::string_view& line) {
+    if (pos_ >= bytes_.size()) return false;
+    std::size_t end = bytes_.find('\n', pos_);
+    if (end == std::string_view::npos) end = bytes_.size();
+    line = bytes_.substr(pos_, end - pos_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    pos_ = end + 1;
+    ++lineNumber_;
+    return true;
+  }
+
+  void Problem(std::string what) {
+    if (result_.Problems.size() < MaxProblemsKept)
+      result_.Problems.push_back(HiveProblem{lineNumber_, std::move(what)});
+    else if (result_.Problems.size() == MaxProblemsKept)
+      result_.Problems.push_back(HiveProblem{lineNumber_, "more problems follow"});
+  }
+
+  void ReadLine(std::string_view line) {
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';') return;
+    if (trimmed.front() == '[') return ReadKeyLine(trimmed);
+    if (trimmed.front() == '"' || trimmed.front() == '@') return ReadValueLine(trimmed);
+    Problem("line not understood");
+  }
+
+  void ReadKeyLine(std::string_view line) {
+    current_ = nullptr;
+    if (line.back() != ']') return Problem("key line without closing bracket");
+    const std::string_view path = line.substr(1, line.size() - 2);
+    const std::string_view root = path.substr(0, path.find('\\'));
+    if (!SameName(root, RootName)) return Problem("key outside HKEY_CURRENT_USER");
+    const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
+    if (!levels || (root.size() < path.size() && levels->empty()))
+      return Problem("invalid key path");
+    HiveKey* key = &result_.Root;
+    for (const std::string& level : *levels) key = &SubKeyCreating(*key, level);
+    current_ = key;
+  }
+
+  void ReadValueLine(std::string_view line) {
+    // Long hex lists go on over several lines, each but the last ending in "\".
+    std::string joined(line);
+    std::string_view next;
+    while (!joined.empty() && joined.back() == '\\' && NextLine(next)) {
+      joined.pop_back();
+      joined += Trim(next);
+    }
+    std::string_view rest = joined;
+    std::string name;
+    if (rest.front() == '@') {
+      rest.remove_prefix(1);
+    } else {
+      auto quoted = ParseQuoted(rest, rest);
+      if (!quoted || !IsValidValueName(*quoted)) return Problem("invalid value name");
+      name = std::move(*quoted);
+    }
+    rest = TrimLeft(rest);
+    if (rest.empty() || rest.front() != '=') return Problem("value without \"=\"");
+    auto value = ParseValueData(TrimLeft(rest.substr(1)));
+    if (!value) return Problem("invalid value data");
+    if (current_ == nullptr) return Problem("value outside a key");
+    PutValue(*current_, std::move(name), std::move(*value));
+  }
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  std::size_t lineNumber_ = 0;
+  HiveParseResult result_;
+  HiveKey* current_ = nullptr;
+};
+
+const HiveKey* Find(const HiveKey& root, const std::vector<std::string>& levels) {
+  const HiveKey* key = &root;
+  for (const std::string& level : levels) {
+    key = key->FindSubKey(level);
+    if (key == nullptr) return nullptr;
+  }
+  return key;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates the hive's folder and the missing ones above it, private to the user.
+void MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string prefix = folder.substr(0, slash);
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
+    if (slash == std::string::npos) return;
+  }
+}
+
+std::string StripTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+HiveKey* HiveKey::FindSubKey(std::string_view Name) {
+  for (HiveKey& sub : SubKeys)
+    if (SameName(sub.Name, Name)) return &sub;
+  return nullptr;
+}
+
+const HiveKey* HiveKey::FindSubKey(std::string_view Name) const {
+  for (const HiveKey& sub : SubKeys)
+    if (SameName(sub.Name, Name)) return &sub;
+  return nullptr;
+}
+
+const HiveValue* HiveKey::FindValue(std::string_view Name) const {
+  for (const HiveValue& value : Values)
+    if (SameName(value.Name, Name)) return &value;
+  return nullptr;
+}
+
+HiveParseResult ParseHiveText(std::string_view Bytes) {
+  return HiveTextReader(Bytes).Read();
+}
+
+std::string HiveToText(const HiveKey& Root) {
+  std::string out = std::string(Header) + "\r\n\r\n";
+  WriteKey(Root, std::string(RootName), true, out);
+  return out;
+}
+
+std::string HivePathFrom(const char* XdgConfigHome, const char* Home) {
+  std::string base;
+  if (XdgConfigHome != nullptr && XdgConfigHome[0] == '/')
+    base = StripTrailingSlashes(XdgConfigHome);
+  else
+    base = StripTrailingSlashes(Home != nullptr ? Home : "") + "/.config";
+  return base + "/quorbel-stopwatch/HKEY_CURRENT_USER.reg";
+}
+
+std::string DefaultHivePath() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const struct passwd* user = ::getpwuid(::getuid());
+    home = user != nullptr ? user->pw_dir : nullptr;
+  }
+  return HivePathFrom(std::getenv("XDG_CONFIG_HOME"), home);
+}
+
+struct RegistryHive::Snapshot {
+  bool Readable = true;  // false: the file is there but cannot be read, so it must not be replaced
+  std::string Bytes;
+  HiveParseResult Parsed;
+  bool Damaged() const { return !Parsed.Problems.empty(); }
+};
+
+RegistryHive::RegistryHive(std::string Path) : path_(std::move(Path)) {}
+
+RegistryHive::Snapshot RegistryHive::Load() const {
+  Snapshot snapshot;
+  switch (ReadFileIfExists(path_, snapshot.Bytes)) {
+    case FileReadResult::Read:
+      snapshot.Parsed = ParseHiveText(snapshot.Bytes);
+      break;
+    case FileReadResult::Missing:
+      break;
+    case FileReadResult::Failed:
+      snapshot.Readable = false;
+      break;
+  }
+  return snapshot;
+}
+
+bool RegistryHive::KeepDamagedCopy(const std::string& Bytes) const {
+  for (int n = 1; n <= MaxDamagedCopies; ++n) {
+    const std::string copy =
+        path_ + std::string(DamagedSuffix) + (n == 1 ? std::string() : "." + std::to_string(n));
+    std::string existing;
+    const FileReadResult found = ReadFileIfExists(copy, existing);
+    if (found == FileReadResult::Missing) return WriteFileAtomically(copy, Bytes);
+    if (found == FileReadResult::Read && existing == Bytes) return true;
+  }
+  return false;
+}
+
+bool RegistryHive::Store(const Snapshot& Before, const HiveKey& Root) const {
+  if (!Before.Readable) return false;
+  MakeFolders(FolderOf(path_));
+  if (Before.Damaged() && !KeepDamagedCopy(Before.Bytes)) return false;
+  return WriteFileAtomically(path_, HiveToText(Root));
+}
+
+bool RegistryHive::PathOf(HKEY Key, std::vector<std::string>& Levels) const {
+  if (Key == HKEY_CURRENT_USER) {
+    Levels.clear();
+    return true;
+  }
+  const auto open = openKeys_.find(Key);
+  if (open == openKeys_.end()) return false;
+  Levels = open->second;
+  return true;
+}
+
+HKEY RegistryHive::Remember(std::vector<std::string> Levels) {
+  while (nextHandle_ == 0 || nextHandle_ == HKEY_CURRENT_USER || openKeys_.count(nextHandle_) != 0)
+    ++nextHandle_;
+  const HKEY handle = nextHandle_++;
+  openKeys_.emplace(handle, std::move(Levels));
+  return handle;
+}
+
+RegStatus RegistryHive::CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+  std::vector<std::string> levels;
+  if (!PathOf(Parent, levels)) return RegStatus::InvalidHandle;
+  const auto below = SplitKeyPath(SubKey);
+  if (!below || levels.size() + below->size() > MaxKeyDepth) return RegStatus::InvalidName;
+
+  Snapshot snapshot = Load();
+  HiveKey root = snapshot.Parsed.Root;
+  HiveKey* key = &root;
+  for (const std::string& level : levels) {
+    key = key->FindSubKey(level);
+    if (key == nullptr) return RegStatus::NotFound;
+  }
+  bool created = false;
+  for (const std::string& level : *below) {
+    HiveKey* next = key->FindSubKey(level);
+    if (next == nullptr) {
+      key->SubKeys.push_back(HiveKey{level, {}, {}});
+      next = &key->SubKeys.back();
+      created = true;
+    }
+    levels.push_back(next->Name);
+    key = next;
+  }
+  if (created && !Store(snapshot, root)) return RegStatus::WriteFailed;
+  Result = Remember(std::move(levels));
+  return RegStatus::Success;
+}
+
+RegStatus RegistryHive::OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+  std::vector<std::string> levels;
+  if (!PathOf(Parent, levels)) return RegStatus::InvalidHandle;
+  const auto below = SplitKeyPath(SubKey);
+  if (!below) return RegStatus::InvalidName;
+
+  const Snapshot snapshot = Load();
+  const HiveKey* key = Find(snapshot.Parsed.Root, levels);
+  if (key == nullptr) return RegStatus::NotFound;
+  for (const std::string& level : *below) {
+    key = key->FindSubKey(level);
+    if (key == nullptr) return RegStatus::NotFound;
+    levels.push_back(key->Name);
+  }
+  Result = Remember(std::move(levels));
+  return RegStatus::Success;
+}
+
+RegStatus RegistryHive::QueryValue(HKEY Key, std::string_view Name, RegValue& Value) const {
+  std::vector<std::string> levels;
+  if (!PathOf(Key, levels)) return RegStatus::InvalidHandle;
+  const Snapshot snapshot = Load();
+  const HiveKey* key = Find(snapshot.Parsed.Root, levels);
+  if (key == nullptr) return RegStatus::NotFound;
+  const HiveValue* value = key->FindValue(Name);
+  if (value == nullptr) return RegStatus::NotFound;
+  Value = value->Value;
+  return RegStatus::Success;
+}
+
+RegStatus RegistryHive::SetValue(HKEY Key, std::string_view Name, DWORD Type,
+                                 std::string_view Data) {
+  std::vector<std::string> levels;
+  if (!PathOf(Key, levels)) return RegStatus::InvalidHandle;
+  if (!IsValidValueName(Name)) return RegStatus::InvalidName;
+
+  Snapshot snapshot = Load();
+  HiveKey root = snapshot.Parsed.Root;
+  HiveKey* key = &root;
+  for (const std::string& level : levels) {
+    key = key->FindSubKey(level);
+    if (key == nullptr) return RegStatus::NotFound;
+  }
+  RegValue value{Type, std::string(Data)};
+  if (const HiveValue* existing = key->FindValue(Name); existing && existing->Value == value)
+    return RegStatus::Success;
+  PutValue(*key, std::string(Name), std::move(value));
+  return Store(snapshot, root) ? RegStatus::Success : RegStatus::WriteFailed;
+}
+
+RegStatus RegistryHive::CloseKey(HKEY Key) {
+  if (Key == HKEY_CURRENT_USER) return RegStatus::Success;
+  return openKeys_.erase(Key) != 0 ? RegStatus::Success : RegStatus::InvalidHandle;
+}
+
+}  // namespace platform
