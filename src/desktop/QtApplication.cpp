@@ -1,1 +1,150 @@
-// placeholder: filled in by its owner
+#include "QtApplication.h"
+
+#include <cxxabi.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace desktop {
+
+void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text) {
+  QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent);
+  box.exec();
+}
+
+std::string ExceptionMessageText(const std::string& Message) {
+  if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
+  return Message;
+}
+
+namespace {
+
+// The class name without its namespace, e.g. "EOutOfResources".
+std::string ClassNameOf(const std::exception& E) {
+  const char* mangled = typeid(E).name();
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : mangled;
+  const auto lastColon = name.rfind("::");
+  return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
+}
+
+}  // namespace
+
+std::string UnhandledExceptionText(const std::exception& E, const std::string& Module) {
+  return "Exception " + ClassNameOf(E) + " in module " + Module + ".\n" +
+         ExceptionMessageText(E.what());
+}
+
+QtApplication::QtApplication(WindowTable& Windows, ShowMessageFunction ShowMessage)
+    : windows_(Windows), showMessage_(std::move(ShowMessage)) {}
+
+QtApplication::~QtApplication() {
+  if (mainHandle_ != 0) windows_.Unregister(mainHandle_);
+}
+
+std::string QtApplication::Title() const {
+  return title_;
+}
+
+void QtApplication::SetTitle(const std::string& ATitle) {
+  title_ = ATitle;
+  QGuiApplication::setApplicationDisplayName(QString::fromLocal8Bit(ATitle));
+}
+
+void QtApplication::SetIcon(const QIcon& Icon, platform::HICON Handle) {
+  iconHandle_ = Handle;
+  QApplication::setWindowIcon(Icon);
+}
+
+void QtApplication::SetMainWindow(QWidget& Window) {
+  if (mainWindow_) {
+    mainWindow_->removeEventFilter(this);
+    windows_.Unregister(mainHandle_);
+  }
+  mainWindow_ = &Window;
+  mainHandle_ = windows_.Register(&Window);
+  Window.installEventFilter(this);
+}
+
+void QtApplication::Minimize() {
+  if (minimized_) return;
+  minimized_ = true;
+  if (mainWindow_) mainWindow_->showMinimized();
+  if (OnMinimize) OnMinimize(this);
+}
+
+void QtApplication::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  if (mainWindow_) {
+    mainWindow_->showNormal();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+  }
+  if (OnRestore) OnRestore(this);
+}
+
+// The window system can minimize or restore the main window by itself (a window-manager key, a
+// task bar); the application follows so that the tray component sees every change.
+bool QtApplication::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == mainWindow_ && Event->type() == QEvent::WindowStateChange) {
+    MainWindowStateChanged();
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+void QtApplication::MainWindowStateChanged() {
+  const bool windowMinimized = mainWindow_->isMinimized();
+  if (windowMinimized == minimized_) return;
+  Protect([this, windowMinimized] {
+    minimized_ = windowMinimized;
+    if (windowMinimized && OnMinimize) OnMinimize(this);
+    if (!windowMinimized && OnRestore) OnRestore(this);
+  });
+}
+
+void QtApplication::ProcessMessages() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
+  // A box without a visible parent would stack below a stay-on-top clock.
+  QWidget* parent = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
+  showMessage_(parent, Caption, Text);
+}
+
+void QtApplication::ShowException(const std::exception& E) {
+  ShowMessage(QString::fromLocal8Bit(title_),
+              QString::fromLocal8Bit(ExceptionMessageText(E.what())));
+}
+
+void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
+  ShowMessage(QStringLiteral("Application Error"),
+              QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+}
+
+void QtApplication::Protect(const std::function<void()>& Handler) noexcept {
+  try {
+    try {
+      Handler();
+    } catch (const std::exception& E) {
+      ShowException(E);
+    } catch (...) {
+      ShowException(std::runtime_error("Unknown error"));
+    }
+  } catch (const std::exception& E) {
+    // Showing the message failed as well; the event loop must still never see it.
+    std::fprintf(stderr, "%s\n", E.what());
+  } catch (...) {
+    std::fprintf(stderr, "Unknown error while showing an error\n");
+  }
+}
+
+}  // namespace desktop

@@ -1,1 +1,84 @@
 #pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "WindowTable.h"
+#include "platform/Application.h"
+
+namespace desktop {
+
+// Shows a message to the user and returns when it has been read. Widget tests hand in one that
+// records the text instead of blocking.
+using ShowMessageFunction =
+    std::function<void(QWidget* Parent, const QString& Caption, const QString& Text)>;
+
+// A message box with the error icon and one OK button.
+void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
+
+// The text of an escaped exception as the default handler shows it: the message with a full stop
+// added when its last character sorts after ".".
+std::string ExceptionMessageText(const std::string& Message);
+
+// "Exception <class> in module <module>." and the message, for an error that ends the program.
+std::string UnhandledExceptionText(const std::exception& E, const std::string& Module);
+
+// The application object on Qt. The main window carries the task-bar button and is the window
+// behind Handle(); minimizing the application minimizes it, and whoever handles OnMinimize
+// (the tray component) may then hide it.
+class QtApplication : public QObject, public platform::TApplication {
+  Q_OBJECT
+
+ public:
+  explicit QtApplication(WindowTable& Windows,
+                         ShowMessageFunction ShowMessage = ShowCriticalMessage);
+  ~QtApplication() override;
+
+  std::string Title() const override;
+  void SetTitle(const std::string& ATitle) override;
+  platform::HICON IconHandle() const override { return iconHandle_; }
+  // Icon is the picture of windows; Handle is what the shell seam knows it by.
+  void SetIcon(const QIcon& Icon, platform::HICON Handle);
+  platform::HWND Handle() const override { return mainHandle_; }
+
+  // The window that becomes the main window; it gets a handle in the window table.
+  void SetMainWindow(QWidget& Window);
+  QWidget* MainWindow() const { return mainWindow_.data(); }
+
+  void Minimize() override;
+  void Restore() override;
+  bool Minimized() const override { return minimized_; }
+
+  void ProcessMessages() override;
+
+  void ShowException(const std::exception& E) override;
+  // The message for an error that ends the program before its message loop runs.
+  void ShowUnhandledException(const std::exception& E, const std::string& Module);
+
+  // Runs an event handler of a window. An exception that escapes it is shown by ShowException
+  // and never reaches Qt's event loop.
+  void Protect(const std::function<void()>& Handler) noexcept;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void ShowMessage(const QString& Caption, const QString& Text);
+  void MainWindowStateChanged();
+
+  WindowTable& windows_;
+  ShowMessageFunction showMessage_;
+  std::string title_;
+  platform::HICON iconHandle_ = 0;
+  QPointer<QWidget> mainWindow_;
+  platform::HWND mainHandle_ = 0;
+  bool minimized_ = false;
+};
+
+}  // namespace desktop
