@@ -4,13 +4,15 @@
 #include <string>
 
 #include "Object.h"
+#include "RegistryHive.h"
 
 namespace platform {
 
-class RegistryHive;
-
 // The registry-INI class on the current user's hive. Its root key is HKEY_CURRENT_USER; every key
 // it opens or creates is opened with full access; closing a key does not flush it.
+//
+// Key paths: one that begins with "\" is taken from the root key (the backslash removed); any other
+// is taken from the key this object holds open, or from the root key when it holds none.
 class TRegIniFile : public TObject {
  public:
   explicit TRegIniFile(RegistryHive& Hive);
@@ -23,13 +25,18 @@ class TRegIniFile : public TObject {
   std::int32_t ReadInteger(const std::string& Section, const std::string& Name,
                            std::int32_t Default);
   bool ReadBool(const std::string& Section, const std::string& Name, bool Default);
+  // Raise ERegistryException "Failed to create key %s" (Section as passed) or
+  // "Failed to set data for '%s'" (Name).
   void WriteInteger(const std::string& Section, const std::string& Name, std::int32_t Value);
   void WriteBool(const std::string& Section, const std::string& Name, bool Value);
 
  private:
+  // The key a path starts from and the part of the path below it.
+  HKEY BaseKeyOf(const std::string& Path, std::string& Below) const;
+  void WriteText(const std::string& Section, const std::string& Name, const std::string& Text);
+
   RegistryHive& hive_;
-  // Implementation detail owned by RegIniFile.cpp (the currently open key, if any).
-  std::uintptr_t currentKey_ = 0;
+  HKEY currentKey_ = 0;  // 0: none held open
 };
 
 }  // namespace platform
