@@ -1,1 +1,185 @@
-// placeholder: filled in by its owner
+#include "app/StopWatchEngine.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "app/TimeArithmetic.h"
+#include "platform/IntegerText.h"
+
+namespace app {
+namespace {
+
+constexpr char kStartCaption[] = "Start";
+constexpr char kStopCaption[] = "Stop";
+constexpr unsigned kDefaultBeep = 0;
+// The countdown ends only at a tick within the first 120 ms of a second.
+constexpr std::int64_t kLastFinishingHundredths = 11;
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+// Spans saturate at the 64-bit limits, so sums of them must too.
+std::int64_t SaturatingAdd(std::int64_t A, std::int64_t B) {
+  if (B > 0 && A > kInt64Max - B) return kInt64Max;
+  if (B < 0 && A < kInt64Min - B) return kInt64Min;
+  return A + B;
+}
+
+std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B) {
+  if (B < 0 && A > kInt64Max + B) return kInt64Max;
+  if (B > 0 && A < kInt64Min + B) return kInt64Min;
+  return A - B;
+}
+
+}  // namespace
+
+StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face, platform::NowFunction Now)
+    : state_(State), face_(Face), now_(std::move(Now)) {}
+
+void StopWatchEngine::StartPanelClick() {
+  if (face_.RunCaption() == kStartCaption) {
+    StartRun();
+  } else {
+    StopRun();
+  }
+}
+
+void StopWatchEngine::StartRun() {
+  const bool countdown = state_.ClockMode == TClockMode::cmCountdown;
+  std::int32_t seconds = 0;
+  std::int32_t minutes = 0;
+  std::int32_t hours = 0;
+  // Read before anything changes: a field that holds no integer must not leave a half-started run.
+  if (countdown) {
+    seconds = platform::StrToInt(face_.FieldText(TimeField::Seconds));
+    minutes = platform::StrToInt(face_.FieldText(TimeField::Minutes));
+    hours = platform::StrToInt(face_.FieldText(TimeField::Hours));
+  }
+  face_.SetRunCaption(kStopCaption);
+  face_.SetTimerEnabled(true);
+  state_.StartTime = now_();
+  if (countdown) {
+    // One second early, so that the first tick already shows the first second gone.
+    state_.StartTime = ShiftSeconds(state_.StartTime, -1);
+    state_.CountdownSeconds = seconds;
+    state_.CountdownMinutes = minutes;
+    state_.CountdownHours = hours;
+  }
+}
+
+void StopWatchEngine::StopRun() {
+  state_.AccumulatedMs =
+      SaturatingAdd(state_.AccumulatedMs, WholeMillisecondsBetween(now_(), state_.StartTime));
+  face_.SetRunCaption(kStartCaption);
+  face_.SetTimerEnabled(false);
+}
+
+void StopWatchEngine::ResetPanelClick() {
+  state_.DisplaySeconds = 0;
+  state_.DisplayMinutes = 0;
+  state_.DisplayHours = 0;
+  face_.SetFieldText(TimeField::Hundredths, "00");
+  if (state_.ClockMode == TClockMode::cmCountdown) {
+    ApplySettings();
+  } else {
+    face_.SetFieldText(TimeField::Seconds, "00");
+    face_.SetFieldText(TimeField::Minutes, "00");
+    face_.SetFieldText(TimeField::Hours, "00");
+  }
+  state_.CountdownSeconds = state_.PresetSeconds;
+  state_.CountdownMinutes = state_.PresetMinutes;
+  state_.CountdownHours = state_.PresetHours;
+  state_.AccumulatedMs = 0;
+}
+
+void StopWatchEngine::Timer1Timer() {
+  switch (state_.ClockMode) {
+    case TClockMode::cmNormal:
+      StopwatchTick();
+      break;
+    case TClockMode::cmCountdown:
+      CountdownTick();
+      break;
+    default:
+      break;
+  }
+}
+
+void StopWatchEngine::ApplySettings() {
+  face_.SetStayOnTop(face_.AlwaysOnTopChecked());
+  if (state_.ClockMode == TClockMode::cmCountdown) {
+    face_.SetFieldText(TimeField::Seconds, TwoDigits(state_.PresetSeconds));
+    face_.SetFieldText(TimeField::Minutes, TwoDigits(state_.PresetMinutes));
+    face_.SetFieldText(TimeField::Hours, TwoDigits(state_.PresetHours));
+  } else {
+    face_.SetFieldText(TimeField::Seconds, "00");
+    face_.SetFieldText(TimeField::Minutes, "00");
+    face_.SetFieldText(TimeField::Hours, "00");
+  }
+  face_.SetFieldText(TimeField::Hundredths, "00");
+}
+
+void StopWatchEngine::StopwatchTick() {
+  const std::int64_t totalMs =
+      SaturatingAdd(WholeMillisecondsBetween(now_(), state_.StartTime), state_.AccumulatedMs);
+  face_.SetFieldText(TimeField::Hundredths, TwoDigits((totalMs % 1000) / 10));
+  const std::int64_t secs = totalMs / 1000;
+  state_.DisplayMinutes = secs / 60;
+  state_.DisplayHours = state_.DisplayMinutes / 60;
+  state_.DisplaySeconds = secs % 60;
+  state_.DisplayMinutes = state_.DisplayMinutes % 60;
+  ShowTime();
+  face_.ProcessMessages();
+}
+
+void StopWatchEngine::CountdownTick() {
+  const std::int64_t ms = WholeMillisecondsBetween(now_(), state_.StartTime);
+  const std::int64_t hundredths = (ms % 1000) / 10;
+  face_.SetFieldText(TimeField::Hundredths, TwoDigits(hundredths));
+  const std::int64_t elapsed = WholeSecondsBetween(now_(), state_.StartTime);
+  const std::int64_t remaining = SaturatingSubtract(
+      TotalSeconds(state_.CountdownHours, state_.CountdownMinutes, state_.CountdownSeconds),
+      elapsed);
+  state_.DisplayHours = remaining / 3600;
+  state_.DisplayMinutes = (remaining - 3600 * state_.DisplayHours) / 60;
+  state_.DisplaySeconds =
+      (remaining - 3600 * state_.DisplayHours - 60 * state_.DisplayMinutes) % 60;
+  if (state_.DisplayHours <= 0 && state_.DisplayMinutes <= 0 && state_.DisplaySeconds <= 0 &&
+      hundredths <= kLastFinishingHundredths) {
+    CountdownFinished();
+    return;
+  }
+  ShowTime();
+  face_.ProcessMessages();
+}
+
+void StopWatchEngine::CountdownFinished() {
+  face_.SetTimerEnabled(false);
+  face_.SetRunCaption(kStartCaption);
+  ApplySettings();
+  face_.RestoreApplication();
+  face_.MessageBeep(kDefaultBeep);
+  face_.ProcessMessages();
+}
+
+void StopWatchEngine::ShowTime() {
+  face_.SetFieldText(TimeField::Seconds, TwoDigits(state_.DisplaySeconds));
+  face_.SetFieldText(TimeField::Minutes, TwoDigits(state_.DisplayMinutes));
+  face_.SetFieldText(TimeField::Hours, TwoDigits(state_.DisplayHours));
+  face_.SetTrayTip(face_.FieldText(TimeField::Hours) + ":" + face_.FieldText(TimeField::Minutes) +
+                   ":" + face_.FieldText(TimeField::Seconds));
+}
+
+std::string StopWatchEngine::TwoDigits(std::int64_t Value) {
+  if (Value < 0) return "00";
+  if (Value < 10) return "0" + platform::IntToStr(Value);
+  return platform::IntToStr(Value);
+}
+
+std::int64_t StopWatchEngine::TotalSeconds(std::int32_t Hours, std::int32_t Minutes,
+                                           std::int32_t Seconds) {
+  return std::int64_t{Hours} * 3600 + std::int64_t{Minutes} * 60 + Seconds;
+}
+
+}  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/ClockFace.h"
 #include "app/ClockMode.h"
@@ -20,25 +21,39 @@ struct ClockState {
   std::int32_t CountdownHours = 0;
   std::int32_t CountdownMinutes = 0;
   std::int32_t CountdownSeconds = 0;
-  std::int32_t DisplayHours = 0;
-  std::int32_t DisplayMinutes = 0;
-  std::int32_t DisplaySeconds = 0;
+  // 64 bits: a run of centuries, or a hand-edited preset of billions of hours and minutes, still
+  // shows its true number of hours.
+  std::int64_t DisplayHours = 0;
+  std::int64_t DisplayMinutes = 0;
+  std::int64_t DisplaySeconds = 0;
 };
 
-// Start/Stop, Reset, the 10 ms tick and ApplySettings, working on a ClockState through a clock face.
+// Start/Stop, Reset, the 10 ms tick and ApplySettings, working on a ClockState through a clock
+// face.
 class StopWatchEngine {
  public:
   StopWatchEngine(ClockState& State, IClockFace& Face, platform::NowFunction Now);
 
+  // In countdown mode a Start reads the start point from the shown hours, minutes and seconds; when
+  // one of them is not a 32-bit integer it raises EConvertError and leaves the clock as it was.
   void StartPanelClick();
   void ResetPanelClick();
   void Timer1Timer();
   void ApplySettings();
 
+  // The text of a time field: at least two digits; a negative number (a countdown past zero, a
+  // negative preset) shows as "00", since no time is left.
+  static std::string TwoDigits(std::int64_t Value);
+  // Hours, minutes and seconds as seconds, in 64 bits so that no preset can overflow.
+  static std::int64_t TotalSeconds(std::int32_t Hours, std::int32_t Minutes, std::int32_t Seconds);
+
  private:
+  void StartRun();
+  void StopRun();
   void StopwatchTick();
   void CountdownTick();
   void CountdownFinished();
+  void ShowTime();
 
   ClockState& state_;
   IClockFace& face_;
