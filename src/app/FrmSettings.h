@@ -12,7 +12,14 @@ class RegistryHive;
 
 namespace app {
 
-enum class TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TFormBorderStyle : std::uint8_t {
+  bsNone,
+  bsSingle,
+  bsSizeable,
+  bsDialog,
+  bsToolWindow,
+  bsSizeToolWin
+};
 enum class TWindowState : std::uint8_t { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
 
 // What the store needs of a form: its component name and its placement.
@@ -43,6 +50,7 @@ class ICheckBox {
 };
 
 // Where the store finds its files. The settings-file path is computed anew by every operation.
+// A store that keeps placement in the registry (FUseRegistry) needs a hive.
 struct SettingsLocation {
   std::function<std::string()> SettingsFileName;
   platform::RegistryHive* Hive = nullptr;
@@ -74,6 +82,8 @@ class TFrmSettings : public platform::TObject {
   std::string FPrefix;
 
  private:
+  platform::RegistryHive& Hive() const;
+
   SettingsLocation location_;
 };
 
