@@ -364,6 +364,32 @@ TEST_F(FrmSettingsTest, OneStoreServesSeveralFormsInTurn) {
   EXPECT_EQ(RegistryText("Top"), Sz("1"));
 }
 
+TEST_F(FrmSettingsTest, AHiveThatRefusesWritingStillLetsTheRestoreRunWithoutAReport) {
+  ::chmod((folder_ / "config").c_str(), 0555);
+  FakeForm form;
+  EXPECT_NO_THROW(Store()->RestoreForm(form));
+  EXPECT_EQ(form.top, 10);
+  EXPECT_EQ(form.windowState, TWindowState::wsNormal);
+  EXPECT_FALSE(fs::exists(hivePath_));
+  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+}
+
+TEST_F(FrmSettingsTest, ADamagedHiveGivesWhatCanBeReadAndIsKeptWhenThePlacementIsStored) {
+  const std::string damaged =
+      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\r\n"
+      "\"Top\"=\"265\"\r\n\"Left\"=\x01\x02\r\n";
+  WriteFile(hivePath_, damaged);
+  FakeForm form;
+  Store()->RestoreForm(form);
+  EXPECT_EQ(form.top, 265);
+  EXPECT_EQ(form.left, 20);
+  EXPECT_EQ(ReadFile(hivePath_), damaged);  // the key was there: nothing to write yet
+
+  Store()->StoreForm(form);
+  EXPECT_EQ(ReadFile(hivePath_ + ".damaged"), damaged);
+  EXPECT_EQ(RegistryText("Left"), Sz("20"));
+}
+
 // --- Placement in the settings file --------------------------------------------------------------
 
 TEST_F(FrmSettingsTest, WithoutTheRegistryThePlacementGoesToTheFormsSection) {
@@ -392,6 +418,24 @@ TEST_F(FrmSettingsTest, TheSettingsFileTrimsBlanksAroundNumbers) {
   EXPECT_EQ(form.left, 120);
   EXPECT_EQ(form.width, 136);
   EXPECT_EQ(form.height, 81);
+}
+
+TEST_F(FrmSettingsTest, SettingsFileNumbersFollowTheIntegerTextRule) {
+  const std::vector<std::pair<std::string, int>> rows = {
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"$1F", 31},
+      {"1F", 10},
+      {"0x", 10},
+      {"2147483648", 10},
+      {"-2147483648", INT32_MIN},
+  };
+  for (const auto& [text, expected] : rows) {
+    WriteFile(iniPath_, "[StopWatchFrm]\r\nTop=" + text + "\r\n");
+    FakeForm form;
+    Store(false)->RestoreForm(form);
+    EXPECT_EQ(form.top, expected) << text;
+  }
 }
 
 // --- Check boxes and named texts -----------------------------------------------------------------
