@@ -1,1 +1,333 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SystemTrayUnit.h"
+#include "desktop/QtPopupMenu.h"
+#include "desktop/QtShell.h"
+#include "platform/Exceptions.h"
+#include "platform/Mouse.h"
+
+namespace {
+
+using namespace platform;
+using desktop::QtShell;
+using desktop::TrayAppearance;
+using desktop::WindowTable;
+
+struct Received {
+  UINT Msg;
+  std::uintptr_t WParam;
+  std::intptr_t LParam;
+  bool operator==(const Received&) const = default;
+};
+
+class FakeApplication : public TApplication {
+ public:
+  std::string Title() const override { return "Quorbel StopWatch"; }
+  void SetTitle(const std::string&) override {}
+  HICON IconHandle() const override { return 0; }
+  HWND Handle() const override { return 0; }
+  void Minimize() override {}
+  void Restore() override {}
+  bool Minimized() const override { return false; }
+  void ProcessMessages() override {}
+  void ShowException(const std::exception&) override {}
+};
+
+NOTIFYICONDATAA Record(HWND Window, UINT Flags, const char* Tip) {
+  NOTIFYICONDATAA data{};
+  data.cbSize = sizeof data;
+  data.hWnd = Window;
+  data.uFlags = Flags;
+  data.uCallbackMessage = WM_USER + 1;
+  data.hIcon = 3;
+  std::strncpy(data.szTip, Tip, sizeof data.szTip - 1);
+  return data;
+}
+
+void ProcessPostedEvents() {
+  QCoreApplication::processEvents();
+}
+
+class QtShellTest : public ::testing::Test {
+ protected:
+  // A hidden window that records what reaches it and answers with Answer.
+  HWND RecordingWindow(std::vector<Received>& Into, std::intptr_t Answer = 0) {
+    return shell.AllocateHWnd([&Into, Answer](TMessage& Message) {
+      Into.push_back({Message.Msg, Message.WParam, Message.LParam});
+      Message.Result = Answer;
+    });
+  }
+
+  WindowTable windows;
+  QtShell shell{windows};
+};
+
+// --- the notification area ------------------------------------------------------------------
+
+TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsRefused) {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
+  std::vector<Received> received;
+  const HWND window = RecordingWindow(received);
+
+  EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr);
+}
+
+TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentCannotBeCreated) {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
+  FakeApplication application;
+  EXPECT_THROW(app::TTrayIcon(nullptr, application, shell), EOutOfResources);
+  EXPECT_TRUE(shell.QueryEndSession()) << "no hidden window is left to ask";
+}
+
+TEST_F(QtShellTest, ModifyAndDeleteOfAnIconNeverAddedAreRefused) {
+  const NOTIFYICONDATAA data = Record(shell.AllocateHWnd([](TMessage&) {}), 7, "tip");
+  EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_MODIFY, data));
+  EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_DELETE, data));
+}
+
+struct AppearanceRow {
+  const char* Name;
+  UINT Flags;
+  TrayAppearance Expected;
+};
+
+class AppearanceTest : public ::testing::TestWithParam<AppearanceRow> {};
+
+TEST_P(AppearanceTest, FollowsTheRecordsFlags) {
+  const AppearanceRow& row = GetParam();
+  EXPECT_EQ(desktop::AppearanceOf(Record(1, row.Flags, "00:01:02")), row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, AppearanceTest,
+    ::testing::Values(AppearanceRow{"All", 7, {"00:01:02", 3, true, WM_USER + 1}},
+                      AppearanceRow{"WithoutTip", 3, {"", 3, true, WM_USER + 1}},
+                      AppearanceRow{"OnlyTip", NIF_TIP, {"00:01:02", 0, false, 0}},
+                      AppearanceRow{"Nothing", 0, {"", 0, false, 0}}),
+    [](const ::testing::TestParamInfo<AppearanceRow>& info) {
+      return std::string(info.param.Name);
+    });
+
+TEST(AppearanceOfTest, ATipWithoutTerminatorIsReadWithinItsField) {
+  NOTIFYICONDATAA data = Record(1, 7, "");
+  std::memset(data.szTip, 'x', sizeof data.szTip);
+  data.dwState = 0x41414141;  // the bytes right after the tip must not be read as text
+  EXPECT_EQ(desktop::AppearanceOf(data).ToolTip, QString(128, 'x'));
+}
+
+struct NotificationRow {
+  const char* Name;
+  QSystemTrayIcon::ActivationReason Reason;
+  std::vector<UINT> Expected;
+};
+
+class NotificationsTest : public ::testing::TestWithParam<NotificationRow> {};
+
+TEST_P(NotificationsTest, AreWhatTheShellReportsForTheActivation) {
+  EXPECT_EQ(desktop::NotificationsFor(GetParam().Reason), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activations, NotificationsTest,
+    ::testing::Values(
+        NotificationRow{"LeftClick", QSystemTrayIcon::Trigger, {WM_LBUTTONDOWN, WM_LBUTTONUP}},
+        // Qt reports the first click of a double click as a Trigger of its own.
+        NotificationRow{
+            "LeftDoubleClick", QSystemTrayIcon::DoubleClick, {WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
+        NotificationRow{"RightClick", QSystemTrayIcon::Context, {WM_RBUTTONDOWN, WM_RBUTTONUP}},
+        NotificationRow{
+            "MiddleClick", QSystemTrayIcon::MiddleClick, {WM_MBUTTONDOWN, WM_MBUTTONUP}},
+        NotificationRow{"Unknown", QSystemTrayIcon::Unknown, {}}),
+    [](const ::testing::TestParamInfo<NotificationRow>& info) {
+      return std::string(info.param.Name);
+    });
+
+TEST_F(QtShellTest, RegisteredIconsAreFoundByTheirHandles) {
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  QPixmap blue(16, 16);
+  blue.fill(Qt::blue);
+  const HICON first = shell.RegisterIcon(QIcon(red));
+  const HICON second = shell.RegisterIcon(QIcon(blue));
+
+  EXPECT_NE(first, 0u);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(shell.IconOf(first).pixmap(16).toImage().pixel(0, 0), QColor(Qt::red).rgb());
+  EXPECT_EQ(shell.IconOf(second).pixmap(16).toImage().pixel(0, 0), QColor(Qt::blue).rgb());
+  EXPECT_TRUE(shell.IconOf(0).isNull());
+}
+
+// --- hidden windows -------------------------------------------------------------------------
+
+TEST_F(QtShellTest, AHiddenWindowReceivesPostedMessagesLaterAndInOrder) {
+  std::vector<Received> received;
+  const HWND window = RecordingWindow(received);
+
+  shell.PostMessage(window, WM_USER + 1, 0, WM_LBUTTONDOWN);
+  shell.PostMessage(window, WM_USER + 1, 0, WM_LBUTTONUP);
+  EXPECT_TRUE(received.empty()) << "posting must not deliver at once";
+  ProcessPostedEvents();
+
+  EXPECT_EQ(received, (std::vector<Received>{{WM_USER + 1, 0, WM_LBUTTONDOWN},
+                                             {WM_USER + 1, 0, WM_LBUTTONUP}}));
+}
+
+TEST_F(QtShellTest, HiddenWindowsGetHandlesOfTheWindowTable) {
+  const HWND hidden = shell.AllocateHWnd([](TMessage&) {});
+  QWidget widget;
+  const HWND shown = windows.Register(&widget);
+  EXPECT_NE(hidden, shown);
+  EXPECT_EQ(windows.Widget(hidden), nullptr);
+}
+
+TEST_F(QtShellTest, AMessagePostedToAReleasedWindowIsDropped) {
+  std::vector<Received> received;
+  const HWND window = RecordingWindow(received);
+  shell.PostMessage(window, WM_USER + 1, 0, WM_LBUTTONDOWN);
+  shell.DeallocateHWnd(window);
+  ProcessPostedEvents();
+  EXPECT_TRUE(received.empty());
+}
+
+TEST_F(QtShellTest, SendMessageDeliversAtOnceAndReturnsTheResult) {
+  std::vector<Received> received;
+  const HWND window = RecordingWindow(received, 42);
+  EXPECT_EQ(shell.SendMessage(window, 0x1234, 5, 6), 42);
+  EXPECT_EQ(received, (std::vector<Received>{{0x1234, 5, 6}}));
+  EXPECT_EQ(shell.SendMessage(window + 1000, 0x1234, 5, 6), 0);
+}
+
+TEST_F(QtShellTest, AWindowMayReleaseItselfWhileHandlingAMessage) {
+  auto log = std::make_shared<std::vector<int>>();
+  HWND window = 0;
+  window = shell.AllocateHWnd([this, log, &window](TMessage& Message) {
+    shell.DeallocateHWnd(window);
+    // The procedure's own state must still be usable after the release.
+    log->push_back(static_cast<int>(Message.Msg));
+  });
+  shell.SendMessage(window, 7, 0, 0);
+  shell.SendMessage(window, 8, 0, 0);
+  EXPECT_EQ(*log, (std::vector<int>{7}));
+}
+
+TEST_F(QtShellTest, TheSessionEndingAsksEveryHiddenWindowAndOneRefusalIsEnough) {
+  std::vector<Received> agreeing, refusing;
+  RecordingWindow(agreeing, 1);
+  RecordingWindow(refusing, 0);
+
+  EXPECT_FALSE(shell.QueryEndSession());
+
+  EXPECT_EQ(agreeing, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
+  EXPECT_EQ(refusing, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
+}
+
+TEST_F(QtShellTest, TheSessionEndsWhenEveryWindowAgreesAndEveryWindowIsTold) {
+  std::vector<Received> first, second;
+  RecordingWindow(first, 1);
+  RecordingWindow(second, 1);
+
+  EXPECT_TRUE(shell.QueryEndSession());
+  shell.EndSession(true);
+  shell.EndSession(false);
+
+  const std::vector<Received> expected{
+      {WM_QUERYENDSESSION, 0, 0}, {WM_ENDSESSION, 1, 0}, {WM_ENDSESSION, 0, 0}};
+  EXPECT_EQ(first, expected);
+  EXPECT_EQ(second, expected);
+}
+
+// --- keys and cursor ------------------------------------------------------------------------
+
+TEST_F(QtShellTest, KeysThatAreNotModifiersAreNeverDown) {
+  EXPECT_EQ(shell.GetKeyState('A'), 0);
+}
+
+// --- showing and hiding the application's window ---------------------------------------------
+
+TEST_F(QtShellTest, ShowWindowHidesAndRestoresARegisteredWindowAtTheSamePlace) {
+  QWidget widget;
+  widget.resize(136, 81);
+  widget.move(200, 150);
+  widget.show();
+  const HWND window = windows.Register(&widget);
+  ASSERT_TRUE(shell.IsWindowVisible(window));
+  const QPoint place = widget.pos();
+
+  EXPECT_TRUE(shell.ShowWindow(window, SW_HIDE)) << "reports that the window was visible";
+  EXPECT_FALSE(widget.isVisible());
+  EXPECT_FALSE(shell.IsWindowVisible(window));
+
+  EXPECT_FALSE(shell.ShowWindow(window, SW_RESTORE)) << "reports that the window was hidden";
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_TRUE(shell.IsWindowVisible(window));
+  EXPECT_EQ(widget.pos(), place);
+}
+
+TEST_F(QtShellTest, RestoreBringsAMinimizedWindowBackToNormal) {
+  QWidget widget;
+  widget.showMinimized();
+  const HWND window = windows.Register(&widget);
+
+  shell.ShowWindow(window, SW_HIDE);
+  shell.ShowWindow(window, SW_RESTORE);
+
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_FALSE(widget.isMinimized());
+}
+
+TEST_F(QtShellTest, UnknownAndVanishedWindowsAreNeitherVisibleNorShown) {
+  EXPECT_FALSE(shell.IsWindowVisible(999));
+  EXPECT_FALSE(shell.ShowWindow(999, SW_RESTORE));
+
+  auto widget = std::make_unique<QWidget>();
+  widget->show();
+  const HWND window = windows.Register(widget.get());
+  widget.reset();
+  EXPECT_FALSE(shell.IsWindowVisible(window));
+  EXPECT_FALSE(shell.ShowWindow(window, SW_RESTORE));
+}
+
+// --- the popup menu -------------------------------------------------------------------------
+
+TEST(QtPopupMenuTest, ShowsTheMenuAtTheScreenPointAndReturnsWhenItCloses) {
+  QMenu menu;
+  menu.addAction("Restore");
+  desktop::QtPopupMenu popup(&menu);
+  bool shown = false;
+  QPoint where;
+  QTimer::singleShot(0, &menu, [&] {
+    shown = menu.isVisible();
+    where = menu.pos();
+    menu.close();
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &menu, &QMenu::close);
+  guard.start(5000);
+
+  popup.Popup(120, 90);
+
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(where, QPoint(120, 90));
+}
+
+TEST(QtPopupMenuTest, AMenuThatIsGoneIsNotShown) {
+  auto menu = std::make_unique<QMenu>();
+  desktop::QtPopupMenu popup(menu.get());
+  menu.reset();
+  EXPECT_EQ(popup.Menu(), nullptr);
+  popup.Popup(10, 10);  // must return at once without touching the dead menu
+}
+
+}  // namespace
