@@ -1,1 +1,440 @@
-// placeholder: filled in by its owner
+#include "StopWatchUnit.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/IntegerText.h"
+#include "ui/common.h"
+#include "ui/frmAboutUnit.h"
+#include "ui/frmSWSettings.h"
+
+// The pictures live in a static library; registering them is the caller's job.
+static void RegisterClockPictures() {
+  Q_INIT_RESOURCE(resources);
+}
+
+namespace ui {
+
+namespace {
+
+constexpr int TimeFieldWidth = 20;
+constexpr int TimeFieldHeight = 24;
+const QColor Teal(0, 128, 128);
+const QColor Gray(128, 128, 128);
+const QColor Yellow(255, 255, 0);
+const QColor Lime(0, 255, 0);
+
+// The window font stands in for a small bitmap sans face of 11-pixel characters; the time fields
+// need a face whose digits share one width narrow enough that "00" fits their 20 pixels at a
+// character height of 19 pixels, so that the numbers never jump as they change.
+QFont WindowFont(int PixelSize) {
+  QFont font(QStringLiteral("Nimbus Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelSize);
+  return font;
+}
+
+QFont TimeFieldFont() {
+  QFont font(QStringLiteral("Nimbus Sans Narrow"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(19);
+  return font;
+}
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Geometry,
+                  const QString& Caption) {
+  auto* label = new QLabel(Caption, Parent);
+  label->setObjectName(QLatin1String(Name));
+  label->setGeometry(Geometry);
+  label->setFont(TimeFieldFont());
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  // The shown text is the label's accessible name; the description tells which field it is.
+  label->setAccessibleDescription(QLatin1String(Name));
+  return label;
+}
+
+TPanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
+                        const QString& Caption, const QColor& Colour, TPanelButton::Bevel Edge,
+                        int FontPixels) {
+  auto* panel = new TPanelButton(Parent, Caption, Colour, Edge);
+  panel->setObjectName(QLatin1String(Name));
+  panel->setGeometry(Geometry);
+  panel->setFont(WindowFont(FontPixels));
+  panel->setAccessibleDescription(QLatin1String(Name));
+  return panel;
+}
+
+QAction* MakeAction(QObject* Parent, const char* Name, const QString& Caption) {
+  auto* action = new QAction(Caption, Parent);
+  action->setObjectName(QLatin1String(Name));
+  return action;
+}
+
+// A menu item that shows an action's caption and runs it.
+void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
+  QAction* item = Menu->addAction(Action->text());
+  item->setObjectName(QLatin1String(Name));
+  QObject::connect(item, &QAction::triggered, Action, [Action] { Action->trigger(); });
+}
+
+void AddSeparator(QMenu* Menu, const char* Name) {
+  Menu->addSeparator()->setObjectName(QLatin1String(Name));
+}
+
+void ShowMenuFor(QWidget* Control, QMenu* Menu) {
+  Control->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(Control, &QWidget::customContextMenuRequested, Menu,
+                   [Control, Menu](const QPoint& Pos) { Menu->popup(Control->mapToGlobal(Pos)); });
+}
+
+std::int32_t PresetFromText(const std::string& Text) {
+  return Text.empty() ? 0 : platform::StrToInt(Text);
+}
+
+}  // namespace
+
+QImage StretchedSkin() {
+  RegisterClockPictures();
+  const QImage skin(QStringLiteral(":/skin.bmp"));
+  return skin.convertToFormat(QImage::Format_RGB32)
+      .scaled(136, 81, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+TStopWatchFrm::TStopWatchFrm(Services World)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      application_(World.Application),
+      shell_(World.Shell),
+      shellExecute_(World.ShellExecute),
+      settings_(std::move(World.Settings)),
+      messageBeep_(std::move(World.MessageBeep)),
+      engine_(clock_, *this, std::move(World.Now)),
+      placement_(*this),
+      component_(nullptr) {
+  InstallPanelButtonAccessibility();
+  setObjectName(QStringLiteral("StopWatchFrm"));
+  component_.SetName("StopWatchFrm");
+  application_.SetMainWindow(*this);
+  CreateControls();
+  CreateComponents();
+  CreateMenus();
+  application_.Protect([this] { FormCreate(); });
+  storedPositionUsed_ = placement_.ApplyPosition(ScreenGeometries());
+}
+
+TStopWatchFrm::~TStopWatchFrm() {
+  Timer1->stop();
+  application_.Protect([this] { FormDestroy(); });
+  TrayIcon1.reset();
+}
+
+void TStopWatchFrm::CreateControls() {
+  using Bevel = TPanelButton::Bevel;
+  setWindowTitle(QStringLiteral("StopWatch"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Teal);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  setPalette(palette);
+  setFont(WindowFont(11));
+  resize(136, 81);
+
+  const QImage skin = StretchedSkin();
+  Image2 = new QLabel(this);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->setGeometry(0, 0, 136, 81);
+  Image2->setPixmap(QPixmap::fromImage(skin));
+  Image2->setScaledContents(true);
+  // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
+  setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
+
+  SecondsLabel = MakeLabel(this, "SecondsLabel", {72, 27, 20, 24}, QStringLiteral("00"));
+  MinutesLabel = MakeLabel(this, "MinutesLabel", {42, 27, 20, 24}, QStringLiteral("00"));
+  HoursLabel = MakeLabel(this, "HoursLabel", {14, 27, 20, 24}, QStringLiteral("00"));
+  Label1 = MakeLabel(this, "Label1", {35, 25, 5, 24}, QStringLiteral(":"));
+  Label2 = MakeLabel(this, "Label2", {64, 25, 5, 24}, QStringLiteral(":"));
+  Label3 = MakeLabel(this, "Label3", {94, 25, 5, 24}, QStringLiteral(":"));
+  TenthSecondLabel = MakeLabel(this, "TenthSecondLabel", {102, 27, 20, 24}, QStringLiteral("00"));
+
+  ClosePanel =
+      MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
+  ClosePanel->setAccessibleName(QStringLiteral("Close"));
+  StartPanel = MakePanel(this, "StartPanel", {22, 55, 44, 20}, QStringLiteral("Start"), Yellow,
+                         Bevel::Raised, 11);
+  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, QStringLiteral("Reset"), Lime,
+                         Bevel::Raised, 11);
+  Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
+  Panel1->setAccessibleName(QStringLiteral("Minimize"));
+
+  AlwaysOnTopCheckBox = new QCheckBox(QStringLiteral("Always On Top"), this);
+  AlwaysOnTopCheckBox->setObjectName(QStringLiteral("AlwaysOnTopCheckBox"));
+  AlwaysOnTopCheckBox->setGeometry(8, 95, 97, 17);
+  AlwaysOnTopCheckBox->setVisible(false);
+  alwaysOnTopSetting_ = std::make_unique<CheckBoxSetting>(*AlwaysOnTopCheckBox);
+
+  SettingsPanel =
+      MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"), Gray, Bevel::Flat, 11);
+  SettingsPanel->SetTextAngle(4);
+  SettingsPanel->setToolTip(QStringLiteral("Settings"));
+  SettingsPanel->setAccessibleName(QStringLiteral("Settings"));
+
+  ClosePanel->OnClick = Handler(&TStopWatchFrm::ClosePanelClick);
+  StartPanel->OnClick = Handler(&TStopWatchFrm::StartPanelClick);
+  ResetPanel->OnClick = Handler(&TStopWatchFrm::ResetPanelClick);
+  Panel1->OnClick = Handler(&TStopWatchFrm::Panel1Click);
+  SettingsPanel->OnClick = Handler(&TStopWatchFrm::OpenSettingsActionExecute);
+}
+
+void TStopWatchFrm::CreateComponents() {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(10);
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, Handler(&TStopWatchFrm::Timer1Timer));
+
+  ActionList1 = new QObject(this);
+  ActionList1->setObjectName(QStringLiteral("ActionList1"));
+  OpenSettingsAction = MakeAction(ActionList1, "OpenSettingsAction", QStringLiteral("Settings"));
+  AboutAction = MakeAction(ActionList1, "AboutAction", QStringLiteral("About"));
+  GoToWebSiteAction = MakeAction(ActionList1, "GoToWebSiteAction", QStringLiteral("Web Site"));
+  connect(OpenSettingsAction, &QAction::triggered, this,
+          Handler(&TStopWatchFrm::OpenSettingsActionExecute));
+  connect(AboutAction, &QAction::triggered, this, Handler(&TStopWatchFrm::AboutActionExecute));
+  connect(GoToWebSiteAction, &QAction::triggered, this,
+          Handler(&TStopWatchFrm::GoToWebSiteActionExecute));
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  PopupMenu2 = new QMenu(this);
+  PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+  trayMenu_ = std::make_unique<desktop::QtPopupMenu>(PopupMenu1);
+
+  // Adds the notification-area icon; a refusal ends the window's creation here.
+  TrayIcon1 = std::make_unique<app::TTrayIcon>(&component_, application_, shell_);
+  TrayIcon1->SetName("TrayIcon1");
+  TrayIcon1->SetPopupMenu(trayMenu_.get());
+}
+
+void TStopWatchFrm::CreateMenus() {
+  QAction* restore = PopupMenu1->addAction(QStringLiteral("Restore"));
+  restore->setObjectName(QStringLiteral("Restore1"));
+  connect(restore, &QAction::triggered, this, Handler(&TStopWatchFrm::Restore1Click));
+  AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction);
+  AddSeparator(PopupMenu1, "N1");
+  AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
+  AddActionItem(PopupMenu1, "About1", AboutAction);
+  AddSeparator(PopupMenu1, "N2");
+  QAction* exit = PopupMenu1->addAction(QStringLiteral("Exit"));
+  exit->setObjectName(QStringLiteral("Close1"));
+  connect(exit, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
+
+  AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction);
+  AddSeparator(PopupMenu2, "N3");
+  AddActionItem(PopupMenu2, "WebSite2", GoToWebSiteAction);
+  AddActionItem(PopupMenu2, "About2", AboutAction);
+
+  ShowMenuFor(this, PopupMenu1);
+  for (QWidget* control :
+       {static_cast<QWidget*>(Image2), static_cast<QWidget*>(SecondsLabel),
+        static_cast<QWidget*>(MinutesLabel), static_cast<QWidget*>(HoursLabel),
+        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+        static_cast<QWidget*>(TenthSecondLabel), static_cast<QWidget*>(ClosePanel),
+        static_cast<QWidget*>(StartPanel), static_cast<QWidget*>(ResetPanel),
+        static_cast<QWidget*>(Panel1), static_cast<QWidget*>(SettingsPanel)}) {
+    ShowMenuFor(control, PopupMenu2);
+  }
+}
+
+std::function<void()> TStopWatchFrm::Handler(void (TStopWatchFrm::*Method)()) {
+  return [this, Method] { application_.Protect([this, Method] { (this->*Method)(); }); };
+}
+
+void TStopWatchFrm::FormCreate() {
+  setFixedSize(Image2->size());
+  clock_.ClockMode = app::TClockMode::cmNormal;
+  app::TFrmSettings settings(settings_);
+  settings.FUseRegistry = true;
+  settings.RestoreForm(placement_);
+  settings.ReadCheckBox(*alwaysOnTopSetting_);
+  clock_.PresetHours = PresetFromText(settings.ReadSetting("CountDownH"));
+  clock_.PresetMinutes = PresetFromText(settings.ReadSetting("CountDownM"));
+  clock_.PresetSeconds = PresetFromText(settings.ReadSetting("CountDownS"));
+  clock_.CountdownSeconds = clock_.PresetSeconds;
+  clock_.CountdownMinutes = clock_.PresetMinutes;
+  clock_.CountdownHours = clock_.PresetHours;
+  const std::string mode = settings.ReadSetting("Mode");
+  if (mode == "Normal") clock_.ClockMode = app::TClockMode::cmNormal;
+  if (mode == "Countdown") clock_.ClockMode = app::TClockMode::cmCountdown;
+  ApplySettings();
+}
+
+void TStopWatchFrm::FormDestroy() {
+  app::TFrmSettings settings(settings_);
+  settings.FUseRegistry = true;
+  settings.StoreForm(placement_);
+  settings.WriteCheckBox(*alwaysOnTopSetting_);
+  settings.WriteSetting(platform::IntToStr(clock_.PresetHours), "CountDownH");
+  settings.WriteSetting(platform::IntToStr(clock_.PresetMinutes), "CountDownM");
+  settings.WriteSetting(platform::IntToStr(clock_.PresetSeconds), "CountDownS");
+  settings.WriteSetting(clock_.ClockMode == app::TClockMode::cmCountdown ? "Countdown" : "Normal",
+                        "Mode");
+}
+
+void TStopWatchFrm::Panel1Click() {
+  application_.Minimize();
+}
+void TStopWatchFrm::Restore1Click() {
+  application_.Restore();
+}
+void TStopWatchFrm::ClosePanelClick() {
+  close();
+}
+void TStopWatchFrm::StartPanelClick() {
+  engine_.StartPanelClick();
+}
+void TStopWatchFrm::ResetPanelClick() {
+  engine_.ResetPanelClick();
+}
+void TStopWatchFrm::Timer1Timer() {
+  engine_.Timer1Timer();
+}
+void TStopWatchFrm::ApplySettings() {
+  engine_.ApplySettings();
+}
+
+void TStopWatchFrm::OpenSettingsActionExecute() {
+  OpenSettingsCommand(
+      *this, clock_, *AlwaysOnTopCheckBox, [this] { ApplySettings(); }, shellExecute_);
+}
+
+void TStopWatchFrm::AboutActionExecute() {
+  AboutCommand(*this, shellExecute_);
+}
+void TStopWatchFrm::GoToWebSiteActionExecute() {
+  OpenWebSite(*this, shellExecute_);
+}
+
+// The whole surface but the panels moves the window, as a title bar would: the skin and the
+// labels leave their presses to the window, the panels keep theirs.
+void TStopWatchFrm::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(Event);
+    return;
+  }
+  Event->accept();
+  QWindow* window = windowHandle();
+  if (window != nullptr && window->startSystemMove()) return;
+  // No window manager to hand the move to: follow the mouse ourselves.
+  dragOffset_ = Event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TStopWatchFrm::mouseMoveEvent(QMouseEvent* Event) {
+  if (!dragOffset_ || !(Event->buttons() & Qt::LeftButton)) {
+    QWidget::mouseMoveEvent(Event);
+    return;
+  }
+  move(Event->globalPosition().toPoint() - *dragOffset_);
+}
+
+void TStopWatchFrm::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) dragOffset_.reset();
+  QWidget::mouseReleaseEvent(Event);
+}
+
+void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
+  Event->accept();
+  emit Closed();
+}
+
+QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
+  switch (Field) {
+    case app::TimeField::Hours:
+      return HoursLabel;
+    case app::TimeField::Minutes:
+      return MinutesLabel;
+    case app::TimeField::Seconds:
+      return SecondsLabel;
+    case app::TimeField::Hundredths:
+      return TenthSecondLabel;
+  }
+  return TenthSecondLabel;
+}
+
+// A field sizes itself to its text: three digits grow to the right over the neighbour.
+void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) {
+  QLabel* label = TimeField(Field);
+  const QString caption = QString::fromLocal8Bit(Text);
+  if (label->text() == caption) return;
+  label->setText(caption);
+  const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
+  if (width != label->width()) label->resize(width, TimeFieldHeight);
+}
+
+std::string TStopWatchFrm::FieldText(app::TimeField Field) const {
+  return TimeField(Field)->text().toLocal8Bit().toStdString();
+}
+
+std::string TStopWatchFrm::RunCaption() const {
+  return StartPanel->Caption().toLocal8Bit().toStdString();
+}
+
+void TStopWatchFrm::SetRunCaption(const std::string& Caption) {
+  StartPanel->SetCaption(QString::fromLocal8Bit(Caption));
+}
+
+void TStopWatchFrm::SetTimerEnabled(bool Enabled) {
+  if (Enabled == Timer1->isActive()) return;
+  if (Enabled) {
+    Timer1->start();
+  } else {
+    Timer1->stop();
+  }
+}
+
+void TStopWatchFrm::SetTrayTip(const std::string& Tip) {
+  if (TrayIcon1) TrayIcon1->SetHint(Tip);
+}
+
+bool TStopWatchFrm::AlwaysOnTopChecked() const {
+  return AlwaysOnTopCheckBox->isChecked();
+}
+
+// Changing the flag on the native window keeps it: recreating it would give a new window id and
+// make the window flash.
+void TStopWatchFrm::SetStayOnTop(bool StayOnTop) {
+  Qt::WindowFlags flags = windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, StayOnTop);
+  if (flags == windowFlags()) return;
+  if (QWindow* window = windowHandle()) {
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
+  } else {
+    setWindowFlags(flags);
+  }
+}
+
+void TStopWatchFrm::RestoreApplication() {
+  application_.Restore();
+}
+
+void TStopWatchFrm::MessageBeep(unsigned Type) {
+  if (messageBeep_) messageBeep_(Type);
+}
+
+void TStopWatchFrm::ProcessMessages() {
+  application_.ProcessMessages();
+}
+
+}  // namespace ui

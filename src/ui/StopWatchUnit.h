@@ -1,1 +1,153 @@
 #pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/ClockFace.h"
+#include "app/FrmSettings.h"
+#include "app/StopWatchEngine.h"
+#include "app/SystemTrayUnit.h"
+#include "desktop/QtApplication.h"
+#include "desktop/QtPopupMenu.h"
+#include "platform/DateTime.h"
+#include "platform/ShellApi.h"
+#include "ui/PanelButton.h"
+#include "ui/SettingsAdapters.h"
+
+class QAction;
+class QCheckBox;
+class QImage;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace ui {
+
+// The colour key of the skin: pixels of exactly this colour are see-through and click-through.
+inline constexpr QRgb ColourKey = 0xFF008080;
+
+// The skin as the window shows it, stretched to the window's size without blending, so that the
+// colour key stays exact.
+QImage StretchedSkin();
+
+// The clock window: the skinned face with the four time fields and its buttons, the 10 ms timer,
+// the notification-area icon, two popup menus and three actions. Creating it adds the tray icon
+// (which throws when the shell refuses) and runs FormCreate; destroying it runs FormDestroy and
+// then removes the tray icon.
+class TStopWatchFrm : public QWidget, private app::IClockFace {
+  Q_OBJECT
+
+ public:
+  // What the window needs of the world; tests hand in fakes.
+  struct Services {
+    desktop::QtApplication& Application;
+    platform::IShell& Shell;
+    platform::IShellExecute& ShellExecute;
+    app::SettingsLocation Settings;
+    platform::NowFunction Now;
+    std::function<void(platform::UINT Type)> MessageBeep;
+  };
+
+  explicit TStopWatchFrm(Services World);
+  ~TStopWatchFrm() override;
+
+  // Controls, in the order in which the layout creates them.
+  QLabel* Image2;
+  QLabel* SecondsLabel;
+  QLabel* MinutesLabel;
+  QLabel* HoursLabel;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* TenthSecondLabel;
+  TPanelButton* ClosePanel;
+  TPanelButton* StartPanel;
+  TPanelButton* ResetPanel;
+  TPanelButton* Panel1;
+  QCheckBox* AlwaysOnTopCheckBox;
+  TPanelButton* SettingsPanel;
+
+  // Components.
+  QTimer* Timer1;
+  QObject* ActionList1;
+  QAction* OpenSettingsAction;
+  QAction* AboutAction;
+  QAction* GoToWebSiteAction;
+  QMenu* PopupMenu1;
+  QMenu* PopupMenu2;
+  std::unique_ptr<app::TTrayIcon> TrayIcon1;
+
+  // Handlers.
+  void FormCreate();
+  void FormDestroy();
+  void Panel1Click();
+  void Restore1Click();
+  void ClosePanelClick();
+  void StartPanelClick();
+  void ResetPanelClick();
+  void Timer1Timer();
+  void OpenSettingsActionExecute();
+  void AboutActionExecute();
+  void GoToWebSiteActionExecute();
+
+  // Applies the stay-on-top option and shows the starting time of the mode.
+  void ApplySettings();
+
+  // The clock's numbers.
+  app::ClockState& Clock() { return clock_; }
+
+  // False when the stored position was refused because the window would have been off every
+  // screen.
+  bool StoredPositionUsed() const { return storedPositionUsed_; }
+
+ signals:
+  // The window was closed; being the main window, that ends the program.
+  void Closed();
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  // The clock face the engine writes to.
+  void SetFieldText(app::TimeField Field, const std::string& Text) override;
+  std::string FieldText(app::TimeField Field) const override;
+  std::string RunCaption() const override;
+  void SetRunCaption(const std::string& Caption) override;
+  void SetTimerEnabled(bool Enabled) override;
+  void SetTrayTip(const std::string& Tip) override;
+  bool AlwaysOnTopChecked() const override;
+  void SetStayOnTop(bool StayOnTop) override;
+  void RestoreApplication() override;
+  void MessageBeep(unsigned Type) override;
+  void ProcessMessages() override;
+
+  void CreateControls();
+  void CreateComponents();
+  void CreateMenus();
+  QLabel* TimeField(app::TimeField Field) const;
+  // Binds a handler so that an escaping exception goes to the application's error box.
+  std::function<void()> Handler(void (TStopWatchFrm::*Method)());
+
+  desktop::QtApplication& application_;
+  platform::IShell& shell_;
+  platform::IShellExecute& shellExecute_;
+  app::SettingsLocation settings_;
+  std::function<void(platform::UINT)> messageBeep_;
+
+  app::ClockState clock_;
+  app::StopWatchEngine engine_;
+  FormPlacement placement_;
+  std::unique_ptr<CheckBoxSetting> alwaysOnTopSetting_;
+  platform::TComponent component_;
+  std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
+  bool storedPositionUsed_ = true;
+  std::optional<QPoint> dragOffset_;
+};
+
+}  // namespace ui

@@ -1,1 +1,74 @@
-int main() { return 0; }
+// The stopwatch program: one clock window, its tray icon and its dialogs.
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "desktop/Bell.h"
+#include "desktop/DesktopShellExecute.h"
+#include "desktop/QtApplication.h"
+#include "desktop/QtShell.h"
+#include "desktop/WindowTable.h"
+#include "platform/DateTime.h"
+#include "platform/RegistryHive.h"
+#include "platform/SettingsFileName.h"
+#include "ui/StopWatchUnit.h"
+
+namespace {
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (const int size : {16, 22, 32, 48, 64}) {
+    icon.addFile(QStringLiteral(":/stopwatch-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qtApplication(argc, argv);
+  Q_INIT_RESOURCE(resources);
+  // Dialogs may be the only windows on show while the clock is minimized; closing them must not
+  // end the program. The clock window's close does.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  desktop::WindowTable windows;
+  desktop::QtShell shell(windows);
+  desktop::QtApplication application(windows);
+  application.SetTitle("Quorbel StopWatch");
+  const QIcon icon = ApplicationIcon();
+  application.SetIcon(icon, shell.RegisterIcon(icon));
+
+  desktop::DesktopShellExecute shellExecute;
+  desktop::Bell bell;
+  platform::RegistryHive hive(platform::DefaultHivePath());
+
+  std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
+  try {
+    StopWatchFrm = std::make_unique<ui::TStopWatchFrm>(ui::TStopWatchFrm::Services{
+        .Application = application,
+        .Shell = shell,
+        .ShellExecute = shellExecute,
+        .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
+                     .Hive = &hive},
+        .Now = [] { return platform::Now(); },
+        .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
+    });
+  } catch (const std::exception& E) {
+    // Building the window failed (the tray icon was refused): nothing to run.
+    std::fprintf(stderr, "%s\n", E.what());
+    application.ShowUnhandledException(E, "StopWatch");
+    return 1;
+  }
+  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
+                   &QCoreApplication::quit, Qt::QueuedConnection);
+
+  StopWatchFrm->show();
+  const int result = QApplication::exec();
+  // Saves placement and options, then removes the tray icon.
+  StopWatchFrm.reset();
+  return result;
+}

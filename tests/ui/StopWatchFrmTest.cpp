@@ -1,1 +1,722 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/QtApplication.h"
+#include "desktop/WindowTable.h"
+#include "platform/DateTime.h"
+#include "platform/Exceptions.h"
+#include "platform/RegistryHive.h"
+#include "ui/StopWatchUnit.h"
+
+namespace {
+
+using platform::DWORD;
+using platform::HWND;
+using ui::TStopWatchFrm;
+
+// The shell as the tray component sees it, recording what it is asked.
+class FakeShell : public platform::IShell {
+ public:
+  bool AcceptAdd = true;
+  std::vector<DWORD> NotifyCalls;
+  std::vector<std::pair<HWND, int>> ShowWindowCalls;
+
+  bool Shell_NotifyIconA(DWORD Message, const platform::NOTIFYICONDATAA&) override {
+    NotifyCalls.push_back(Message);
+    return Message != platform::NIM_ADD || AcceptAdd;
+  }
+  HWND AllocateHWnd(platform::WindowProcedure) override { return 9000 + allocated_++; }
+  void DeallocateHWnd(HWND) override {}
+  platform::SHORT GetKeyState(int) override { return 0; }
+  platform::TPoint GetCursorPos() override { return {}; }
+  bool IsWindowVisible(HWND) override { return true; }
+  bool ShowWindow(HWND Wnd, int CmdShow) override {
+    ShowWindowCalls.emplace_back(Wnd, CmdShow);
+    return true;
+  }
+
+ private:
+  HWND allocated_ = 0;
+};
+
+class FakeShellExecute : public platform::IShellExecute {
+ public:
+  std::vector<std::string> Opened;
+  std::intptr_t ShellExecuteA(HWND, const char*, const char* File, const char*, const char*,
+                              int) override {
+    Opened.emplace_back(File);
+    return 42;
+  }
+};
+
+struct Message {
+  QString Caption;
+  QString Text;
+  bool operator==(const Message&) const = default;
+};
+
+std::string Bytes(const QString& Path) {
+  QFile file(Path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll().toStdString();
+}
+
+void WriteBytes(const QString& Path, const std::string& Text) {
+  QFile file(Path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(Text.data(), static_cast<qint64>(Text.size()));
+}
+
+class StopWatchFrmTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    application.SetTitle("Quorbel StopWatch");
+  }
+
+  std::unique_ptr<TStopWatchFrm> MakeWindow() {
+    return std::make_unique<TStopWatchFrm>(TStopWatchFrm::Services{
+        .Application = application,
+        .Shell = shell,
+        .ShellExecute = shellExecute,
+        .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
+        .Now = [this] { return now; },
+        .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
+    });
+  }
+
+  std::string StoredValue(const std::string& Name) {
+    platform::HKEY key = 0;
+    if (hive.OpenKey(platform::HKEY_CURRENT_USER, "Software\\Ostrel\\StopWatchFrm", key) !=
+        platform::RegStatus::Success) {
+      return "<no key>";
+    }
+    platform::RegValue value;
+    const bool found = hive.QueryValue(key, Name, value) == platform::RegStatus::Success;
+    hive.CloseKey(key);
+    if (!found) return "<no value>";
+    if (value.Type != platform::REG_SZ) return "<not text>";
+    return value.Data;
+  }
+
+  void StoreValue(const std::string& Name, const std::string& Text) {
+    platform::HKEY key = 0;
+    ASSERT_EQ(hive.CreateKey(platform::HKEY_CURRENT_USER, "Software\\Ostrel\\StopWatchFrm", key),
+              platform::RegStatus::Success);
+    ASSERT_EQ(hive.SetValue(key, Name, platform::REG_SZ, Text + std::string(1, '\0')),
+              platform::RegStatus::Success);
+    hive.CloseKey(key);
+  }
+
+  static std::vector<std::string> Fields(const TStopWatchFrm& Window) {
+    return {Window.HoursLabel->text().toStdString(), Window.MinutesLabel->text().toStdString(),
+            Window.SecondsLabel->text().toStdString(),
+            Window.TenthSecondLabel->text().toStdString()};
+  }
+
+  void Advance(int Milliseconds) { now += Milliseconds / 86400000.0; }
+
+  QTemporaryDir folder;
+  QString iniPath = folder.filePath("StopWatch.INI");
+  platform::RegistryHive hive{folder.filePath("HKEY_CURRENT_USER.reg").toStdString()};
+  desktop::WindowTable windows;
+  std::vector<Message> messages;
+  desktop::QtApplication application{windows,
+                                     [this](QWidget*, const QString& Caption, const QString& Text) {
+                                       messages.push_back({Caption, Text});
+                                     }};
+  FakeShell shell;
+  FakeShellExecute shellExecute;
+  platform::TDateTime now = platform::EncodeDateTime(2026, 12, 15, 12, 0, 0, 0);
+  std::vector<platform::UINT> beeps;
+};
+
+// --- The layout --------------------------------------------------------------------------------
+
+struct ControlRow {
+  const char* Name;
+  QRect Geometry;
+  const char* Caption;
+};
+
+QString CaptionOf(QWidget* Control) {
+  if (auto* label = qobject_cast<QLabel*>(Control)) return label->text();
+  if (auto* panel = qobject_cast<ui::TPanelButton*>(Control)) return panel->Caption();
+  if (auto* box = qobject_cast<QCheckBox*>(Control)) return box->text();
+  return QStringLiteral("<unknown kind>");
+}
+
+TEST_F(StopWatchFrmTest, ControlsHaveTheirNamesPlacesSizesAndCaptions) {
+  const ControlRow rows[] = {
+      {"Image2", {0, 0, 136, 81}, ""},
+      {"SecondsLabel", {72, 27, 20, 24}, "00"},
+      {"MinutesLabel", {42, 27, 20, 24}, "00"},
+      {"HoursLabel", {14, 27, 20, 24}, "00"},
+      {"Label1", {35, 25, 5, 24}, ":"},
+      {"Label2", {64, 25, 5, 24}, ":"},
+      {"Label3", {94, 25, 5, 24}, ":"},
+      {"TenthSecondLabel", {102, 27, 20, 24}, "00"},
+      {"ClosePanel", {108, 5, 14, 14}, "X"},
+      {"StartPanel", {22, 55, 44, 20}, "Start"},
+      {"ResetPanel", {68, 55, 44, 20}, "Reset"},
+      {"Panel1", {93, 5, 14, 14}, "-"},
+      {"AlwaysOnTopCheckBox", {8, 95, 97, 17}, "Always On Top"},
+      {"SettingsPanel", {11, 5, 14, 14}, "s"},
+  };
+  const auto window = MakeWindow();
+  const QList<QWidget*> children =
+      window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  std::vector<std::string> created;
+  for (QWidget* child : children) {
+    if (!child->isWindow()) created.push_back(child->objectName().toStdString());
+  }
+  std::vector<std::string> expected;
+  for (const ControlRow& row : rows) expected.emplace_back(row.Name);
+  EXPECT_EQ(created, expected) << "controls in the order the layout creates them";
+
+  for (const ControlRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto* control = window->findChild<QWidget*>(QLatin1String(row.Name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), row.Geometry);
+    EXPECT_EQ(CaptionOf(control), QLatin1String(row.Caption));
+  }
+}
+
+TEST_F(StopWatchFrmTest, WindowIsBorderlessTealAndTheSizeOfItsSkin) {
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->objectName(), "StopWatchFrm");
+  EXPECT_EQ(window->windowTitle(), "StopWatch");
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window->size(), QSize(136, 81));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the size is the skin's, fixed";
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 128, 128));
+  EXPECT_FALSE(window->AlwaysOnTopCheckBox->isVisibleTo(window.get()));
+}
+
+struct PanelRow {
+  const char* Name;
+  QColor Colour;
+  ui::TPanelButton::Bevel Edge;
+  int FontPixels;
+  const char* AccessibleName;
+};
+
+TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
+  using Bevel = ui::TPanelButton::Bevel;
+  const PanelRow rows[] = {
+      {"ClosePanel", QColor(128, 128, 128), Bevel::Flat, 11, "Close"},
+      {"StartPanel", QColor(255, 255, 0), Bevel::Raised, 11, "Start"},
+      {"ResetPanel", QColor(0, 255, 0), Bevel::Raised, 11, "Reset"},
+      {"Panel1", QColor(128, 128, 128), Bevel::Flat, 16, "Minimize"},
+      {"SettingsPanel", QColor(128, 128, 128), Bevel::Flat, 11, "Settings"},
+  };
+  const auto window = MakeWindow();
+  for (const PanelRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto* panel = window->findChild<ui::TPanelButton*>(QLatin1String(row.Name));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Colour(), row.Colour);
+    EXPECT_EQ(panel->Edge(), row.Edge);
+    EXPECT_EQ(panel->font().pixelSize(), row.FontPixels);
+    EXPECT_EQ(panel->cursor().shape(), Qt::PointingHandCursor);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(row.AccessibleName));
+  }
+  EXPECT_EQ(window->SettingsPanel->TextAngle(), 4.0);
+  EXPECT_EQ(window->SettingsPanel->toolTip(), "Settings");
+}
+
+TEST_F(StopWatchFrmTest, TimeFieldDigitsShareOneWidthAndTwoFitTheField) {
+  const auto window = MakeWindow();
+  const QFontMetrics metrics(window->HoursLabel->font());
+  EXPECT_EQ(window->HoursLabel->font().pixelSize(), 19);
+  const int zero = metrics.horizontalAdvance(QLatin1Char('0'));
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(digit)), zero) << "digit " << digit;
+  }
+  EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("00")), 20)
+      << "face in use: " << QFontInfo(window->HoursLabel->font()).family().toStdString();
+  EXPECT_EQ(window->HoursLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+TEST_F(StopWatchFrmTest, ThreeDigitHoursGrowTheFieldToTheRight) {
+  const auto window = MakeWindow();
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->Clock().PresetHours = 150;
+  window->ApplySettings();
+  EXPECT_EQ(window->HoursLabel->text(), "150");
+  EXPECT_EQ(window->HoursLabel->x(), 14);
+  EXPECT_GE(window->HoursLabel->width(),
+            QFontMetrics(window->HoursLabel->font()).horizontalAdvance("150"));
+  window->Clock().PresetHours = 1;
+  window->ApplySettings();
+  EXPECT_EQ(window->HoursLabel->geometry(), QRect(14, 27, 20, 24));
+}
+
+TEST_F(StopWatchFrmTest, TimeFieldsGiveTheirTextToAssistiveTechnologies) {
+  const auto window = MakeWindow();
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->Clock().PresetMinutes = 5;
+  window->ApplySettings();
+  QAccessibleInterface* minutes = QAccessible::queryAccessibleInterface(window->MinutesLabel);
+  ASSERT_NE(minutes, nullptr);
+  EXPECT_EQ(minutes->text(QAccessible::Name), "05");
+  EXPECT_EQ(minutes->text(QAccessible::Description), "MinutesLabel");
+}
+
+struct MenuItemRow {
+  const char* Name;
+  const char* Caption;  // empty for a separator
+};
+
+std::vector<std::pair<std::string, std::string>> ItemsOf(const QMenu* Menu) {
+  std::vector<std::pair<std::string, std::string>> items;
+  for (const QAction* action : Menu->actions()) {
+    items.emplace_back(action->objectName().toStdString(),
+                       action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  return items;
+}
+
+TEST_F(StopWatchFrmTest, PopupMenusHoldTheirItemsInOrder) {
+  const auto window = MakeWindow();
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ItemsOf(window->PopupMenu1), (Items{{"Restore1", "Restore"},
+                                                {"Settings1", "Settings"},
+                                                {"N1", "-"},
+                                                {"WebSite1", "Web Site"},
+                                                {"About1", "About"},
+                                                {"N2", "-"},
+                                                {"Close1", "Exit"}}));
+  EXPECT_EQ(
+      ItemsOf(window->PopupMenu2),
+      (Items{
+          {"Settings2", "Settings"}, {"N3", "-"}, {"WebSite2", "Web Site"}, {"About2", "About"}}));
+  EXPECT_EQ(window->OpenSettingsAction->text(), "Settings");
+  EXPECT_EQ(window->AboutAction->text(), "About");
+  EXPECT_EQ(window->GoToWebSiteAction->text(), "Web Site");
+  EXPECT_EQ(window->OpenSettingsAction->parent(), window->ActionList1);
+}
+
+TEST_F(StopWatchFrmTest, EveryControlButTheCheckBoxOpensTheControlsMenu) {
+  const auto window = MakeWindow();
+  for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (control->isWindow() || control == window->AlwaysOnTopCheckBox) continue;
+    SCOPED_TRACE(control->objectName().toStdString());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
+    EXPECT_TRUE(window->PopupMenu2->isVisible());
+    EXPECT_FALSE(window->PopupMenu1->isVisible());
+    window->PopupMenu2->hide();
+  }
+}
+
+TEST_F(StopWatchFrmTest, TrayIconIsAddedWithTheTrayMenu) {
+  const auto window = MakeWindow();
+  ASSERT_NE(window->TrayIcon1, nullptr);
+  EXPECT_EQ(shell.NotifyCalls, std::vector<DWORD>{platform::NIM_ADD});
+  ASSERT_NE(window->TrayIcon1->PopupMenu(), nullptr);
+  EXPECT_EQ(static_cast<desktop::QtPopupMenu*>(window->TrayIcon1->PopupMenu())->Menu(),
+            window->PopupMenu1);
+}
+
+TEST_F(StopWatchFrmTest, RefusedTrayIconFailsTheWindowsCreation) {
+  shell.AcceptAdd = false;
+  try {
+    MakeWindow();
+    FAIL() << "the window was created without its tray icon";
+  } catch (const platform::EOutOfResources& E) {
+    EXPECT_STREQ(E.what(), "Cannot create shell notification icon");
+  }
+  EXPECT_TRUE(messages.empty()) << "the caller shows this error, not the create handler";
+}
+
+// --- The skin ----------------------------------------------------------------------------------
+
+struct MaskRow {
+  const char* Name;
+  QPoint Point;
+  bool Shown;
+};
+
+TEST_F(StopWatchFrmTest, ColourKeyCutsTheCornersAndTheEdgeOutOfTheWindow) {
+  const MaskRow rows[] = {
+      {"TopLeftCorner", {0, 0}, false},        {"InsideTopLeftRounding", {2, 2}, false},
+      {"TopRightCorner", {135, 0}, false},     {"BottomLeftCorner", {0, 80}, false},
+      {"BottomRightCorner", {135, 80}, false}, {"TopEdgeMiddle", {68, 0}, false},
+      {"LeftEdgeMiddle", {0, 40}, false},      {"Middle", {68, 40}, true},
+      {"StartButton", {44, 65}, true},         {"JustInsideTheRounding", {8, 8}, true},
+  };
+  const auto window = MakeWindow();
+  const QRegion mask = window->mask();
+  ASSERT_FALSE(mask.isEmpty());
+  for (const MaskRow& row : rows) {
+    EXPECT_EQ(mask.contains(row.Point), row.Shown) << row.Name;
+  }
+}
+
+TEST_F(StopWatchFrmTest, StretchedSkinKeepsTheColourKeyExact) {
+  const QImage skin = ui::StretchedSkin();
+  EXPECT_EQ(skin.size(), QSize(136, 81));
+  EXPECT_EQ(skin.pixel(0, 0), ui::ColourKey);
+  EXPECT_EQ(skin.pixel(135, 80), ui::ColourKey);
+  for (int x = 0; x < skin.width(); ++x) {
+    const QColor colour = skin.pixelColor(x, 40);
+    if (colour.rgb() == ui::ColourKey) continue;
+    // No blend of teal and blue anywhere along the row.
+    EXPECT_NE(colour.green(), 128) << "x " << x;
+  }
+}
+
+// --- Start, Stop, Reset ------------------------------------------------------------------------
+
+TEST_F(StopWatchFrmTest, StartTickStopAndResetThroughTheWindow) {
+  const auto window = MakeWindow();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  EXPECT_EQ(window->StartPanel->Caption(), "Stop");
+  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_EQ(window->Timer1->interval(), 10);
+  EXPECT_EQ(window->Timer1->timerType(), Qt::PreciseTimer);
+
+  Advance(61'500);
+  window->Timer1Timer();
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "01", "01", "50"}));
+  EXPECT_EQ(window->TrayIcon1->Hint(), "00:01:01");
+
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+  EXPECT_FALSE(window->Timer1->isActive());
+  EXPECT_EQ(window->Clock().AccumulatedMs, 61'500);
+
+  QTest::mouseClick(window->ResetPanel, Qt::LeftButton);
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "00", "00"}));
+  EXPECT_EQ(window->Clock().AccumulatedMs, 0);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StopWatchFrmTest, StartCaptionIsTheStartPanelsAccessibleName) {
+  const auto window = MakeWindow();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window->StartPanel)->text(QAccessible::Name),
+            "Stop");
+}
+
+TEST_F(StopWatchFrmTest, PressActionOfAPanelClicksIt) {
+  const auto window = MakeWindow();
+  QAccessibleInterface* start = QAccessible::queryAccessibleInterface(window->StartPanel);
+  ASSERT_NE(start->actionInterface(), nullptr);
+  start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window->StartPanel->Caption(), "Stop");
+}
+
+TEST_F(StopWatchFrmTest, ReleaseOutsideThePanelIsNoClick) {
+  const auto window = MakeWindow();
+  QTest::mousePress(window->StartPanel, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(window->StartPanel, Qt::LeftButton, {}, QPoint(60, 5));
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+}
+
+TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
+  const auto window = MakeWindow();
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->Clock().PresetSeconds = 2;
+  window->Clock().CountdownSeconds = 2;
+  window->ApplySettings();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  Advance(10);
+  window->Timer1Timer();
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "01", "01"}));
+  EXPECT_TRUE(beeps.empty());
+  Advance(1000);
+  window->Timer1Timer();
+  EXPECT_EQ(beeps, std::vector<platform::UINT>{0});
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+  EXPECT_FALSE(window->Timer1->isActive());
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "02", "00"}));
+}
+
+// --- Moving, minimizing, closing ---------------------------------------------------------------
+
+void SendMouse(QWidget* Target, QEvent::Type Type, const QPoint& Local, Qt::MouseButton Button,
+               Qt::MouseButtons Buttons) {
+  QMouseEvent event(Type, QPointF(Local), QPointF(Target->mapToGlobal(Local)), Button, Buttons,
+                    Qt::NoModifier);
+  QApplication::sendEvent(Target, &event);
+}
+
+TEST_F(StopWatchFrmTest, DraggingATimeFieldMovesTheWindow) {
+  const auto window = MakeWindow();
+  window->move(100, 100);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  // A label leaves the press to the window.
+  QTest::mousePress(window->HoursLabel, Qt::LeftButton, {}, QPoint(5, 5));
+  const QPoint pressed = window->HoursLabel->mapTo(window.get(), QPoint(5, 5));
+  SendMouse(window.get(), QEvent::MouseMove, pressed + QPoint(30, 20), Qt::NoButton,
+            Qt::LeftButton);
+  SendMouse(window.get(), QEvent::MouseButtonRelease, pressed + QPoint(30, 20), Qt::LeftButton,
+            Qt::NoButton);
+  EXPECT_EQ(window->pos(), QPoint(130, 120));
+}
+
+TEST_F(StopWatchFrmTest, PressingAPanelDoesNotMoveTheWindow) {
+  const auto window = MakeWindow();
+  window->move(100, 100);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::mousePress(window->ResetPanel, Qt::LeftButton, {}, QPoint(5, 5));
+  const QPoint pressed = window->ResetPanel->mapTo(window.get(), QPoint(5, 5));
+  SendMouse(window.get(), QEvent::MouseMove, pressed + QPoint(30, 20), Qt::NoButton,
+            Qt::LeftButton);
+  EXPECT_EQ(window->pos(), QPoint(100, 100));
+  QTest::mouseRelease(window->ResetPanel, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+TEST_F(StopWatchFrmTest, MinimizeHidesThroughTheTrayAndRestoreShowsAgain) {
+  const auto window = MakeWindow();
+  window->show();
+  const HWND handle = application.Handle();
+  ASSERT_NE(handle, 0u);
+  EXPECT_EQ(windows.Widget(handle), window.get());
+
+  QTest::mouseClick(window->Panel1, Qt::LeftButton);
+  EXPECT_TRUE(application.Minimized());
+  EXPECT_EQ(shell.ShowWindowCalls,
+            (std::vector<std::pair<HWND, int>>{{handle, platform::SW_HIDE}}));
+
+  window->findChild<QAction*>("Restore1")->trigger();
+  EXPECT_FALSE(application.Minimized());
+  EXPECT_EQ(shell.ShowWindowCalls.back(), std::make_pair(handle, platform::SW_RESTORE));
+
+  const auto calls = shell.ShowWindowCalls.size();
+  window->findChild<QAction*>("Restore1")->trigger();
+  EXPECT_EQ(shell.ShowWindowCalls.size(), calls) << "restore while not minimized does nothing";
+}
+
+TEST_F(StopWatchFrmTest, CloseButtonAndExitCloseTheWindow) {
+  for (const char* how : {"ClosePanel", "Close1"}) {
+    SCOPED_TRACE(how);
+    const auto window = MakeWindow();
+    window->show();
+    QSignalSpy closed(window.get(), &TStopWatchFrm::Closed);
+    if (std::string(how) == "ClosePanel") {
+      QTest::mouseClick(window->ClosePanel, Qt::LeftButton);
+    } else {
+      window->findChild<QAction*>("Close1")->trigger();
+    }
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+  }
+}
+
+TEST_F(StopWatchFrmTest, StayOnTopChangesTheNativeWindowWithoutRecreatingIt) {
+  const auto window = MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QWindow* native = window->windowHandle();
+  const WId id = native->winId();
+
+  window->AlwaysOnTopCheckBox->setChecked(true);
+  window->ApplySettings();
+  EXPECT_EQ(window->windowHandle(), native);
+  EXPECT_EQ(native->winId(), id);
+  EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(window->isVisible());
+
+  window->AlwaysOnTopCheckBox->setChecked(false);
+  window->ApplySettings();
+  EXPECT_FALSE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(native->flags().testFlag(Qt::FramelessWindowHint));
+}
+
+// --- Settings between runs ---------------------------------------------------------------------
+
+TEST_F(StopWatchFrmTest, FirstStartHasNoSettingsAndShowsZeros) {
+  const auto window = MakeWindow();
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "00", "00"}));
+  EXPECT_EQ(window->Clock().ClockMode, app::TClockMode::cmNormal);
+  EXPECT_FALSE(window->AlwaysOnTopCheckBox->isChecked());
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(StoredValue("Top"), "<no value>") << "restoring only creates the key";
+}
+
+TEST_F(StopWatchFrmTest, ShutDownWritesTheSettingsFileAndThePlacement) {
+  {
+    const auto window = MakeWindow();
+    window->move(460, 265);
+    window->Clock().PresetMinutes = 5;
+    window->Clock().PresetSeconds = 30;
+    window->Clock().ClockMode = app::TClockMode::cmCountdown;
+    window->AlwaysOnTopCheckBox->setChecked(true);
+  }
+  EXPECT_EQ(Bytes(iniPath),
+            "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
+            "CountDownS=30\r\nMode=Countdown\r\n");
+  const std::map<std::string, std::string> expected = {{"Top", std::string("265\0", 4)},
+                                                       {"Left", std::string("460\0", 4)},
+                                                       {"Width", std::string("136\0", 4)},
+                                                       {"Height", std::string("81\0", 3)},
+                                                       {"InitMax", std::string("0\0", 2)}};
+  for (const auto& [name, data] : expected) EXPECT_EQ(StoredValue(name), data) << name;
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(shell.NotifyCalls.back(), platform::NIM_DELETE) << "the tray icon goes last";
+}
+
+TEST_F(StopWatchFrmTest, NextStartReadsWhatTheLastShutDownWrote) {
+  {
+    const auto window = MakeWindow();
+    window->move(460, 265);
+    window->Clock().PresetHours = 1;
+    window->Clock().PresetMinutes = 5;
+    window->Clock().PresetSeconds = 30;
+    window->Clock().ClockMode = app::TClockMode::cmCountdown;
+    window->AlwaysOnTopCheckBox->setChecked(true);
+  }
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->pos(), QPoint(460, 265));
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"01", "05", "30", "00"}));
+  EXPECT_EQ(window->Clock().ClockMode, app::TClockMode::cmCountdown);
+  EXPECT_EQ(window->Clock().CountdownHours, 1);
+  EXPECT_EQ(window->Clock().CountdownMinutes, 5);
+  EXPECT_EQ(window->Clock().CountdownSeconds, 30);
+  EXPECT_TRUE(window->AlwaysOnTopCheckBox->isChecked());
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(StopWatchFrmTest, LettersInAPresetShowTheConversionErrorAndOpenCountingUp) {
+  WriteBytes(iniPath,
+             "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=7\r\nCountDownM=abc\r\n"
+             "CountDownS=9\r\nMode=Countdown\r\n");
+  {
+    const auto window = MakeWindow();
+    EXPECT_EQ(messages,
+              (std::vector<Message>{{"Quorbel StopWatch", "'abc' is not a valid integer value."}}));
+    EXPECT_EQ(window->Clock().PresetHours, 7);
+    EXPECT_EQ(window->Clock().PresetMinutes, 0);
+    EXPECT_EQ(window->Clock().PresetSeconds, 0);
+    EXPECT_EQ(window->Clock().CountdownHours, 0) << "the start point is never reached";
+    EXPECT_EQ(window->Clock().ClockMode, app::TClockMode::cmNormal);
+    EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "00", "00"}));
+    EXPECT_TRUE(window->AlwaysOnTopCheckBox->isChecked());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        << "stay-on-top waits for the next ApplySettings";
+  }
+  EXPECT_EQ(Bytes(iniPath),
+            "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=7\r\nCountDownM=0\r\n"
+            "CountDownS=0\r\nMode=Normal\r\n");
+}
+
+struct ModeRow {
+  const char* Name;
+  const char* Line;
+  app::TClockMode Mode;
+  const char* WrittenBack;
+};
+
+// The value of the Mode line, blanks around the equals sign left out.
+std::string ModeWritten(const std::string& Ini) {
+  const auto start = Ini.find("Mode");
+  if (start == std::string::npos) return "<none>";
+  const auto equals = Ini.find('=', start);
+  const auto end = Ini.find('\r', equals);
+  std::string value = Ini.substr(equals + 1, end - equals - 1);
+  value.erase(0, value.find_first_not_of(' '));
+  return value;
+}
+
+TEST_F(StopWatchFrmTest, OnlyTheExactModeTextsChooseTheMode) {
+  const ModeRow rows[] = {
+      {"Countdown", "Mode=Countdown", app::TClockMode::cmCountdown, "Countdown"},
+      {"Normal", "Mode=Normal", app::TClockMode::cmNormal, "Normal"},
+      {"LowerCase", "Mode=countdown", app::TClockMode::cmNormal, "Normal"},
+      {"Empty", "Mode=", app::TClockMode::cmNormal, "Normal"},
+      {"Missing", "", app::TClockMode::cmNormal, "Normal"},
+      {"BlanksAndQuotes", "Mode = \"Countdown\" ", app::TClockMode::cmCountdown, "Countdown"},
+  };
+  for (const ModeRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    WriteBytes(iniPath, std::string("[Setting]\r\n") + row.Line + "\r\n");
+    {
+      const auto window = MakeWindow();
+      EXPECT_EQ(window->Clock().ClockMode, row.Mode);
+    }
+    EXPECT_EQ(ModeWritten(Bytes(iniPath)), row.WrittenBack) << Bytes(iniPath);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StopWatchFrmTest, StoredSizeIsIgnored) {
+  StoreValue("Top", "50");
+  StoreValue("Left", "70");
+  StoreValue("Width", "300");
+  StoreValue("Height", "200");
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->pos(), QPoint(70, 50));
+  EXPECT_EQ(window->size(), QSize(136, 81));
+}
+
+struct PlacementRow {
+  const char* Name;
+  const char* Left;
+  const char* Top;
+  bool Used;
+};
+
+TEST_F(StopWatchFrmTest, PositionOffEveryScreenIsLeftToTheWindowSystem) {
+  const PlacementRow rows[] = {
+      {"OnScreen", "200", "100", true},
+      {"PartlyLeftOfTheScreen", "-100", "100", true},
+      {"FarRight", "100000", "100", false},
+      {"FarAbove", "200", "-5000", false},
+  };
+  for (const PlacementRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    StoreValue("Left", row.Left);
+    StoreValue("Top", row.Top);
+    const auto window = MakeWindow();
+    EXPECT_EQ(window->StoredPositionUsed(), row.Used);
+    const QPoint stored(std::stoi(row.Left), std::stoi(row.Top));
+    if (row.Used) {
+      EXPECT_EQ(window->pos(), stored);
+    } else {
+      EXPECT_NE(window->pos(), stored);
+    }
+  }
+}
+
+TEST_F(StopWatchFrmTest, FailingShutDownWriteIsShownAndTheWindowStillGoes) {
+  const QString unwritable = folder.filePath("missing-folder/StopWatch.INI");
+  iniPath = unwritable;
+  { const auto window = MakeWindow(); }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Caption, "Quorbel StopWatch");
+  EXPECT_EQ(messages[0].Text, "Unable to write to " + unwritable + ".");
+  EXPECT_EQ(shell.NotifyCalls.back(), platform::NIM_DELETE);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "PanelButton.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+TPanelButton::TPanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour,
+                           Bevel Edge)
+    : QWidget(Parent), caption_(Caption), colour_(Colour), edge_(Edge) {
+  setCursor(Qt::PointingHandCursor);
+}
+
+void TPanelButton::SetCaption(const QString& Caption) {
+  if (Caption == caption_) return;
+  caption_ = Caption;
+  update();
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void TPanelButton::SetTextAngle(double Degrees) {
+  angle_ = Degrees;
+  update();
+}
+
+void TPanelButton::Click() {
+  if (OnClick) OnClick();
+}
+
+void TPanelButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect area = rect();
+  painter.fillRect(area, colour_);
+  if (edge_ == Bevel::Raised) {
+    // One-pixel raised edge: light on the top and left, shadow on the bottom and right.
+    painter.setPen(Qt::white);
+    painter.drawLine(area.topLeft(), area.topRight());
+    painter.drawLine(area.topLeft(), area.bottomLeft());
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.topRight(), area.bottomRight());
+  }
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  if (angle_ == 0) {
+    painter.drawText(area, Qt::AlignCenter, caption_);
+    return;
+  }
+  painter.translate(area.center() + QPointF(0.5, 0.5));
+  painter.rotate(-angle_);
+  painter.translate(-(area.center() + QPointF(0.5, 0.5)));
+  painter.drawText(area, Qt::AlignCenter, caption_);
+}
+
+void TPanelButton::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) {
+    Event->ignore();
+    return;
+  }
+  pressed_ = true;
+  Event->accept();
+}
+
+void TPanelButton::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton || !pressed_) {
+    Event->ignore();
+    return;
+  }
+  pressed_ = false;
+  Event->accept();
+  if (rect().contains(Event->position().toPoint())) Click();
+}
+
+namespace {
+
+class PanelButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit PanelButtonAccessible(TPanelButton* Panel)
+      : QAccessibleWidget(Panel, QAccessible::Button) {}
+
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return Panel()->Caption();
+    return QAccessibleWidget::text(Kind);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& Action) override {
+    if (Action == pressAction()) Panel()->Click();
+  }
+
+ private:
+  TPanelButton* Panel() const { return static_cast<TPanelButton*>(widget()); }
+};
+
+QAccessibleInterface* PanelButtonFactory(const QString& ClassName, QObject* Object) {
+  if (ClassName == QLatin1String("ui::TPanelButton") && Object->isWidgetType()) {
+    return new PanelButtonAccessible(static_cast<TPanelButton*>(Object));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallPanelButtonAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(PanelButtonFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+// A coloured panel with a centred caption that works as a button: it keeps the press for itself
+// (so a press on it never moves the window below it) and reports a click when the left button is
+// released over it.
+class TPanelButton : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Bevel { Raised, Flat };
+
+  TPanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour, Bevel Edge);
+
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& Caption);
+  QColor Colour() const { return colour_; }
+  Bevel Edge() const { return edge_; }
+  // Counter-clockwise, in degrees.
+  void SetTextAngle(double Degrees);
+  double TextAngle() const { return angle_; }
+
+  std::function<void()> OnClick;
+
+  // Runs OnClick, as a release over the panel does.
+  void Click();
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+
+ private:
+  QString caption_;
+  QColor colour_;
+  Bevel edge_;
+  double angle_ = 0;
+  bool pressed_ = false;
+};
+
+// Makes assistive technologies see panel buttons as push buttons with a press action. Safe to call
+// more than once.
+void InstallPanelButtonAccessibility();
+
+}  // namespace ui

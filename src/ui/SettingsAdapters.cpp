@@ -1,0 +1,90 @@
+#include "SettingsAdapters.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+bool ShowsOnAnyScreen(const QRect& Frame, const std::vector<QRect>& Screens) {
+  for (const QRect& screen : Screens) {
+    if (screen.intersects(Frame)) return true;
+  }
+  return false;
+}
+
+std::vector<QRect> ScreenGeometries() {
+  std::vector<QRect> geometries;
+  for (const QScreen* screen : QGuiApplication::screens()) geometries.push_back(screen->geometry());
+  return geometries;
+}
+
+std::string FormPlacement::Name() const {
+  return form_.objectName().toStdString();
+}
+
+QPoint FormPlacement::StoredOrCurrentPosition() const {
+  const QPoint current = form_.frameGeometry().topLeft();
+  return {left_.value_or(current.x()), top_.value_or(current.y())};
+}
+
+int FormPlacement::Top() const {
+  return StoredOrCurrentPosition().y();
+}
+int FormPlacement::Left() const {
+  return StoredOrCurrentPosition().x();
+}
+int FormPlacement::Width() const {
+  return form_.frameGeometry().width();
+}
+int FormPlacement::Height() const {
+  return form_.frameGeometry().height();
+}
+
+void FormPlacement::SetWidth(int Value) {
+  form_.resize(Value, form_.height());
+}
+void FormPlacement::SetHeight(int Value) {
+  form_.resize(form_.width(), Value);
+}
+
+app::TFormBorderStyle FormPlacement::BorderStyle() const {
+  return form_.windowFlags().testFlag(Qt::FramelessWindowHint) ? app::TFormBorderStyle::bsNone
+                                                               : app::TFormBorderStyle::bsSizeable;
+}
+
+app::TWindowState FormPlacement::WindowState() const {
+  const Qt::WindowStates state = form_.windowState();
+  if (state.testFlag(Qt::WindowMinimized)) return app::TWindowState::wsMinimized;
+  if (state.testFlag(Qt::WindowMaximized)) return app::TWindowState::wsMaximized;
+  return app::TWindowState::wsNormal;
+}
+
+void FormPlacement::SetWindowState(app::TWindowState Value) {
+  Qt::WindowStates state = form_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (Value == app::TWindowState::wsMinimized) state |= Qt::WindowMinimized;
+  if (Value == app::TWindowState::wsMaximized) state |= Qt::WindowMaximized;
+  form_.setWindowState(state);
+}
+
+bool FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
+  if (!top_ && !left_) return true;
+  const QPoint target = StoredOrCurrentPosition();
+  top_.reset();
+  left_.reset();
+  if (!ShowsOnAnyScreen(QRect(target, form_.frameGeometry().size()), Screens)) return false;
+  form_.move(target);
+  return true;
+}
+
+std::string CheckBoxSetting::Name() const {
+  return box_.objectName().toStdString();
+}
+bool CheckBoxSetting::Checked() const {
+  return box_.isChecked();
+}
+void CheckBoxSetting::SetChecked(bool Value) {
+  box_.setChecked(Value);
+}
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "app/FrmSettings.h"
+
+class QCheckBox;
+
+namespace ui {
+
+// True when a window at Frame would show at least one pixel on one of Screens.
+bool ShowsOnAnyScreen(const QRect& Frame, const std::vector<QRect>& Screens);
+
+// The geometries of the screens attached now.
+std::vector<QRect> ScreenGeometries();
+
+// A top-level window as the settings store sees it. A position the store sets is kept until
+// ApplyPosition, so that it can be checked as a whole before the window goes there.
+class FormPlacement : public app::IForm {
+ public:
+  explicit FormPlacement(QWidget& Form) : form_(Form) {}
+
+  std::string Name() const override;
+  int Top() const override;
+  int Left() const override;
+  int Width() const override;
+  int Height() const override;
+  void SetTop(int Value) override { top_ = Value; }
+  void SetLeft(int Value) override { left_ = Value; }
+  void SetWidth(int Value) override;
+  void SetHeight(int Value) override;
+  app::TFormBorderStyle BorderStyle() const override;
+  app::TWindowState WindowState() const override;
+  void SetWindowState(app::TWindowState Value) override;
+
+  // Moves the window to the position the store set, unless the window would then lie wholly
+  // outside every screen (a monitor since removed): then the window system places it.
+  // Returns false when a stored position was refused.
+  bool ApplyPosition(const std::vector<QRect>& Screens);
+
+ private:
+  QPoint StoredOrCurrentPosition() const;
+
+  QWidget& form_;
+  std::optional<int> top_;
+  std::optional<int> left_;
+};
+
+// A check box as the settings store sees it: its object name and its checked state.
+class CheckBoxSetting : public app::ICheckBox {
+ public:
+  explicit CheckBoxSetting(QCheckBox& Box) : box_(Box) {}
+
+  std::string Name() const override;
+  bool Checked() const override;
+  void SetChecked(bool Value) override;
+
+ private:
+  QCheckBox& box_;
+};
+
+}  // namespace ui

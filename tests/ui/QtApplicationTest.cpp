@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "desktop/QtApplication.h"
+#include "desktop/WindowTable.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+struct FullStopRow {
+  const char* Name;
+  std::string Message;
+  std::string Shown;
+};
+
+TEST(ExceptionMessageText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+  const FullStopRow rows[] = {
+      {"Letter", "'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+      {"Digit", "Error 5", "Error 5."},
+      {"FullStop", "Done.", "Done."},
+      {"Exclamation", "Stop!", "Stop!"},
+      {"ClosingParenthesis", "failed (code)", "failed (code)"},
+      {"Comma", "a,", "a,"},
+      {"Slash", "Unable to write to /tmp/", "Unable to write to /tmp/."},
+      {"Empty", "", ""},
+      {"HighByte", "caf\xe9", "caf\xe9."},
+  };
+  for (const FullStopRow& row : rows) {
+    EXPECT_EQ(desktop::ExceptionMessageText(row.Message), row.Shown) << row.Name;
+  }
+}
+
+TEST(UnhandledExceptionText, NamesTheClassAndTheModule) {
+  const platform::EOutOfResources error("Cannot create shell notification icon");
+  EXPECT_EQ(desktop::UnhandledExceptionText(error, "StopWatch"),
+            "Exception EOutOfResources in module StopWatch.\n"
+            "Cannot create shell notification icon.");
+}
+
+class QtApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    application.SetTitle("Quorbel StopWatch");
+    application.OnMinimize = [this](platform::TObject* Sender) {
+      events.push_back("minimize");
+      EXPECT_EQ(Sender, &application);
+    };
+    application.OnRestore = [this](platform::TObject*) { events.push_back("restore"); };
+  }
+
+  desktop::WindowTable windows;
+  std::vector<std::pair<QString, QString>> messages;
+  desktop::QtApplication application{windows,
+                                     [this](QWidget*, const QString& Caption, const QString& Text) {
+                                       messages.emplace_back(Caption, Text);
+                                     }};
+  std::vector<std::string> events;
+};
+
+TEST_F(QtApplicationTest, TitleIsTheDisplayName) {
+  EXPECT_EQ(application.Title(), "Quorbel StopWatch");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Quorbel StopWatch");
+}
+
+TEST_F(QtApplicationTest, HandleIsTheMainWindowsEntryInTheWindowTable) {
+  EXPECT_EQ(application.Handle(), 0u);
+  QWidget window;
+  application.SetMainWindow(window);
+  EXPECT_NE(application.Handle(), 0u);
+  EXPECT_EQ(windows.Widget(application.Handle()), &window);
+}
+
+TEST_F(QtApplicationTest, MinimizeAndRestoreRaiseTheirEventsOnlyOnAChange) {
+  QWidget window;
+  application.SetMainWindow(window);
+  window.show();
+  application.Restore();
+  EXPECT_TRUE(events.empty()) << "not minimized: nothing to restore";
+
+  application.Minimize();
+  application.Minimize();
+  EXPECT_TRUE(application.Minimized());
+  EXPECT_TRUE(window.isMinimized());
+  EXPECT_EQ(events, std::vector<std::string>{"minimize"});
+
+  application.Restore();
+  application.Restore();
+  EXPECT_FALSE(application.Minimized());
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
+}
+
+TEST_F(QtApplicationTest, WindowMinimizedByTheWindowSystemMinimizesTheApplication) {
+  QWidget window;
+  application.SetMainWindow(window);
+  window.show();
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(application.Minimized());
+  window.setWindowState(Qt::WindowNoState);
+  EXPECT_FALSE(application.Minimized());
+  EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
+}
+
+TEST_F(QtApplicationTest, ProtectShowsAnEscapingExceptionWithTheTitle) {
+  application.Protect([] { throw platform::EConvertError("'x' is not a valid integer value"); });
+  application.Protect([] { throw 42; });
+  application.Protect([] {});
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].first, "Quorbel StopWatch");
+  EXPECT_EQ(messages[0].second, "'x' is not a valid integer value.");
+  EXPECT_EQ(messages[1].second, "Unknown error.");
+}
+
+TEST_F(QtApplicationTest, ProtectSurvivesAFailingMessage) {
+  desktop::QtApplication failing(windows, [](QWidget*, const QString&, const QString&) {
+    throw std::runtime_error("no display");
+  });
+  EXPECT_NO_THROW(failing.Protect([] { throw std::runtime_error("first"); }));
+}
+
+TEST_F(QtApplicationTest, ProcessMessagesRunsWhatIsQueued) {
+  bool ran = false;
+  QTimer::singleShot(0, [&ran] { ran = true; });
+  application.ProcessMessages();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(QtApplicationTest, IconHandleIsTheOneRegistered) {
+  application.SetIcon(QIcon(), 7);
+  EXPECT_EQ(application.IconHandle(), 7u);
+}
+
+}  // namespace
