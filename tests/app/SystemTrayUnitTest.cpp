@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -513,6 +514,9 @@ struct MessageRow {
   std::intptr_t Result;
   Log Calls;
 };
+void PrintTo(const MessageRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
+}
 
 class TrayMessageTest : public TrayIconTest, public ::testing::WithParamInterface<MessageRow> {};
 
@@ -561,6 +565,9 @@ struct NotificationRow {
   std::map<int, SHORT> Keys;
   Log Events;
 };
+void PrintTo(const NotificationRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
+}
 
 class TrayNotificationTest : public TrayIconTest,
                              public ::testing::WithParamInterface<NotificationRow> {};

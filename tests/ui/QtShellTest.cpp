@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,9 @@ struct AppearanceRow {
   UINT Flags;
   TrayAppearance Expected;
 };
+void PrintTo(const AppearanceRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
+}
 
 class AppearanceTest : public ::testing::TestWithParam<AppearanceRow> {};
 
@@ -131,6 +135,9 @@ struct NotificationRow {
   QSystemTrayIcon::ActivationReason Reason;
   std::vector<UINT> Expected;
 };
+void PrintTo(const NotificationRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
+}
 
 class NotificationsTest : public ::testing::TestWithParam<NotificationRow> {};
 
