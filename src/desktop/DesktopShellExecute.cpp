@@ -1,1 +1,42 @@
-// placeholder: filled in by its owner
+#include "desktop/DesktopShellExecute.h"
+
+#include <QProcess>
+#include <QString>
+#include <utility>
+
+namespace desktop {
+
+namespace {
+
+constexpr std::intptr_t kHandedOn = 42;
+// The shell's "no program is associated with this kind of document".
+constexpr std::intptr_t kNoAssociation = 31;
+
+}  // namespace
+
+bool StartDefaultBrowser(const QUrl& Address) {
+  return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                 {QString::fromLatin1(Address.toEncoded())});
+}
+
+QUrl WebAddress(const char* File) {
+  if (File == nullptr) return {};
+  const QUrl address(QString::fromUtf8(File), QUrl::StrictMode);
+  const bool web =
+      address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
+  if (!address.isValid() || !web || address.host().isEmpty()) return {};
+  return address;
+}
+
+DesktopShellExecute::DesktopShellExecute(UrlLauncher Launch) : launch_(std::move(Launch)) {}
+
+std::intptr_t DesktopShellExecute::ShellExecuteA(platform::HWND, const char* Operation,
+                                                 const char* File, const char*, const char*, int) {
+  const bool open = Operation != nullptr && QString::fromLatin1(Operation).compare(
+                                                QLatin1String("open"), Qt::CaseInsensitive) == 0;
+  const QUrl address = WebAddress(File);
+  if (!open || address.isEmpty()) return kNoAssociation;
+  return launch_ && launch_(address) ? kHandedOn : kNoAssociation;
+}
+
+}  // namespace desktop

@@ -1,1 +1,12 @@
-// placeholder: filled in by its owner
+#include "ui/common.h"
+
+#include <QWidget>
+
+namespace ui {
+
+void OpenWebSite(QWidget& Window, platform::IShellExecute& Shell) {
+  Shell.ShellExecuteA(static_cast<platform::HWND>(Window.winId()), "Open", WebSiteAddress, nullptr,
+                      nullptr, platform::SW_SHOWNORMAL);
+}
+
+}  // namespace ui

@@ -1,1 +1,25 @@
 #pragma once
+
+#include <string_view>
+
+#include "platform/ShellApi.h"
+
+class QWidget;
+
+namespace ui {
+
+// The maker's web site. Fixed at build time; nothing read at run time ever reaches the shell call.
+inline constexpr char WebSiteAddress[] = "https://example.com";
+
+// The address as the dialogs' links show it: without its scheme.
+inline constexpr std::string_view WebSiteLinkText = [] {
+  constexpr std::string_view address = WebSiteAddress;
+  return address.substr(address.find("://") + 3);
+}();
+static_assert(std::string_view(WebSiteAddress).starts_with("https://"));
+
+// Opens WebSiteAddress in the default browser on behalf of Window. The shell's answer is not looked
+// at: a failing browser start shows nothing of ours and leaves Window usable.
+void OpenWebSite(QWidget& Window, platform::IShellExecute& Shell);
+
+}  // namespace ui

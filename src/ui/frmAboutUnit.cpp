@@ -1,1 +1,79 @@
-// placeholder: filled in by its owner
+#include "ui/frmAboutUnit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <algorithm>
+
+#include "ui/common.h"
+
+namespace ui {
+
+TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
+    : QDialog(Parent, kFixedDialogBorder), shell_(Shell) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About"));
+  setFont(DialogFont());
+  setFixedSize(183, 211);
+
+  Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
+  Image1->setPixmap(EmbeddedPicture(QStringLiteral("banner.jpg")));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
+
+  Label1 = MakeControl<ClickLabel>(this, "Label1", QRect(8, 94, 76, 13));
+  StyleAsLink(*Label1);
+  Label1->setText(
+      QLatin1String(WebSiteLinkText.data(), static_cast<qsizetype>(WebSiteLinkText.size())));
+  // Wider only where the fallback for Tahoma would cut the address short.
+  Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+  Label1->setAccessibleDescription(QStringLiteral("Opens the web site"));
+  Label1->OnClick = [this] { Label1Click(); };
+
+  ProgramLabel = MakeControl<QLabel>(this, "ProgramLabel", QRect(8, 56, 40, 13));
+  SetAutoSizedCaption(*ProgramLabel, QStringLiteral("Program"));
+  VersionLabel = MakeControl<QLabel>(this, "VersionLabel", QRect(8, 75, 60, 13));
+  SetAutoSizedCaption(*VersionLabel, QStringLiteral("VersionLabel"));
+
+  BitBtn1 = MakeControl<QPushButton>(this, "BitBtn1", QRect(40, 174, 97, 29));
+  BitBtn1->setText(QStringLiteral("Close"));
+  BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
+  BitBtn1->setIconSize(QSize(20, 16));
+  BitBtn1->setDefault(false);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  BitBtn1->setFocus();
+}
+
+void TfrmAbout::BitBtn1Click() {
+  close();
+}
+
+void TfrmAbout::Label1Click() {
+  OpenWebSite(*this, shell_);
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent* Event) {
+  // No cancel button here: Esc is bound to nothing and leaves the dialog open.
+  if (Event->matches(QKeySequence::Cancel)) {
+    Event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(Event);
+}
+
+void TfrmAbout::showEvent(QShowEvent* Event) {
+  PlaceAtDesktopCentre(*this);
+  QDialog::showEvent(Event);
+}
+
+void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
+  QPointer<TfrmAbout> dialog = new TfrmAbout(&ClockWindow, Shell);
+  const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
+  SetAutoSizedCaption(*dialog->ProgramLabel, QStringLiteral("StopWatch"));
+  SetAutoSizedCaption(*dialog->VersionLabel, QStringLiteral("1.05"));
+  dialog->exec();
+}
+
+}  // namespace ui

@@ -1,1 +1,153 @@
-// placeholder: filled in by its owner
+#include "ui/frmSWSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include "ui/common.h"
+
+namespace ui {
+
+namespace {
+
+QLabel* Caption(QWidget* Parent, const char* Name, const QRect& Geometry, const char* Text) {
+  QLabel* label = MakeControl<QLabel>(Parent, Name, Geometry);
+  label->setText(QLatin1String(Text));
+  return label;
+}
+
+// A pick-from-list box whose item i reads i.
+QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, int Count,
+                      const char* AccessibleName) {
+  QComboBox* box = MakeControl<QComboBox>(Parent, Name, Geometry);
+  for (int i = 0; i < Count; ++i) box->addItem(QString::number(i));
+  box->setMaxVisibleItems(20);
+  box->setCurrentIndex(-1);
+  box->setAccessibleName(QLatin1String(AccessibleName));
+  return box;
+}
+
+QPushButton* GlyphButton(QWidget* Parent, const char* Name, const QRect& Geometry, const char* Text,
+                         const char* Glyph) {
+  QPushButton* button = MakeControl<QPushButton>(Parent, Name, Geometry);
+  button->setText(QLatin1String(Text));
+  button->setIcon(ButtonGlyph(QLatin1String(Glyph), 2));
+  button->setIconSize(QSize(18, 18));
+  return button;
+}
+
+// The chosen item of a number list, or Current when nothing is chosen there: a -1 taken over
+// would end every countdown at its first tick.
+int ChosenOr(const QComboBox& Box, int Current) {
+  const int index = Box.currentIndex();
+  return index >= 0 ? index : Current;
+}
+
+}  // namespace
+
+TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell)
+    : QDialog(Parent, kFixedDialogBorder), shell_(Shell) {
+  setObjectName(QStringLiteral("SWSettingsForm"));
+  setWindowTitle(QStringLiteral("Stopwatch Settings"));
+  setFont(DialogFont());
+  setFixedSize(182, 292);
+
+  // Created in stacking order: the link lies over the bottom rows of the banner.
+  Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
+  Image1->setPixmap(EmbeddedPicture(QStringLiteral("banner.jpg")));
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setCursor(Qt::PointingHandCursor);
+  Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
+  Image1->setAccessibleDescription(QStringLiteral("Opens the web site"));
+  Image1->OnClick = [this] { Image1Click(); };
+
+  Label4 = MakeControl<ClickLabel>(this, "Label4", QRect(8, 47, 76, 13));
+  StyleAsLink(*Label4);
+  SetAutoSizedCaption(*Label4, QLatin1String(WebSiteLinkText.data(),
+                                             static_cast<qsizetype>(WebSiteLinkText.size())));
+  Label4->setAccessibleDescription(QStringLiteral("Opens the web site"));
+  Label4->OnClick = [this] { Label4Click(); };
+
+  ModeRadioGroup = new TRadioGroup(this, QStringLiteral("ModeRadioGroup"), QStringLiteral("Mode"),
+                                   {QStringLiteral("Timer"), QStringLiteral("Countdown")});
+  ModeRadioGroup->setGeometry(8, 67, 170, 65);
+
+  GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", QRect(8, 138, 170, 82));
+  GroupBox1->setTitle(QStringLiteral("Countdown"));
+  Label1 = Caption(GroupBox1, "Label1", QRect(8, 21, 28, 13), "Hours");
+  Label2 = Caption(GroupBox1, "Label2", QRect(54, 21, 37, 13), "Minutes");
+  Label3 = Caption(GroupBox1, "Label3", QRect(104, 21, 40, 13), "Seconds");
+  CountDownHComboBox =
+      NumberList(GroupBox1, "CountDownHComboBox", QRect(8, 40, 40, 21), 24, "Hours");
+  CountDownMComboBox =
+      NumberList(GroupBox1, "CountDownMComboBox", QRect(54, 40, 40, 21), 60, "Minutes");
+  CountDownSComboBox =
+      NumberList(GroupBox1, "CountDownSComboBox", QRect(104, 40, 40, 21), 60, "Seconds");
+
+  AlwaysOnTopCheckBox = MakeControl<QCheckBox>(this, "AlwaysOnTopCheckBox", QRect(8, 218, 97, 33));
+  AlwaysOnTopCheckBox->setText(QStringLiteral("Always On Top"));
+
+  OKBitBtn = GlyphButton(this, "OKBitBtn", QRect(8, 257, 75, 25), "OK", "ok_glyph.bmp");
+  OKBitBtn->setDefault(true);
+  connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  CancelBitBtn =
+      GlyphButton(this, "CancelBitBtn", QRect(99, 257, 75, 25), "Cancel", "cancel_glyph.bmp");
+  connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+  const QList<QAbstractButton*> modes = ModeRadioGroup->Buttons();
+  const QList<QWidget*> tabOrder = {
+      CancelBitBtn, AlwaysOnTopCheckBox, OKBitBtn,           modes[0],
+      modes[1],     CountDownSComboBox,  CountDownMComboBox, CountDownHComboBox};
+  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  CancelBitBtn->setFocus();
+}
+
+void TSWSettingsForm::Image1Click() {
+  OpenWebSite(*this, shell_);
+}
+
+void TSWSettingsForm::Label4Click() {
+  OpenWebSite(*this, shell_);
+}
+
+void TSWSettingsForm::showEvent(QShowEvent* Event) {
+  PlaceAtDesktopCentre(*this);
+  QDialog::showEvent(Event);
+}
+
+void OpenSettingsCommand(QWidget& ClockWindow, app::ClockState& State, QCheckBox& ClockAlwaysOnTop,
+                         const std::function<void()>& ApplySettings,
+                         platform::IShellExecute& Shell) {
+  // Watched: should the clock window go while the dialog is up, the dialog goes with it and
+  // nothing of the clock may be touched any more.
+  QPointer<TSWSettingsForm> dialog = new TSWSettingsForm(&ClockWindow, Shell);
+  const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
+
+  dialog->AlwaysOnTopCheckBox->setChecked(ClockAlwaysOnTop.isChecked());
+  SetItemIndex(*dialog->CountDownSComboBox, State.PresetSeconds);
+  SetItemIndex(*dialog->CountDownMComboBox, State.PresetMinutes);
+  SetItemIndex(*dialog->CountDownHComboBox, State.PresetHours);
+  if (State.ClockMode == app::TClockMode::cmNormal) dialog->ModeRadioGroup->SetItemIndex(0);
+  if (State.ClockMode == app::TClockMode::cmCountdown) dialog->ModeRadioGroup->SetItemIndex(1);
+
+  const int result = dialog->exec();
+  if (!dialog || result != QDialog::Accepted) return;
+
+  ClockAlwaysOnTop.setChecked(dialog->AlwaysOnTopCheckBox->isChecked());
+  State.PresetSeconds = ChosenOr(*dialog->CountDownSComboBox, State.PresetSeconds);
+  State.PresetMinutes = ChosenOr(*dialog->CountDownMComboBox, State.PresetMinutes);
+  State.PresetHours = ChosenOr(*dialog->CountDownHComboBox, State.PresetHours);
+  State.CountdownSeconds = State.PresetSeconds;
+  State.CountdownMinutes = State.PresetMinutes;
+  State.CountdownHours = State.PresetHours;
+  if (dialog->ModeRadioGroup->ItemIndex() == 0) State.ClockMode = app::TClockMode::cmNormal;
+  if (dialog->ModeRadioGroup->ItemIndex() == 1) State.ClockMode = app::TClockMode::cmCountdown;
+  ApplySettings();
+}
+
+}  // namespace ui

@@ -1,1 +1,273 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+#include <memory>
+#include <ostream>
+
+#include "DialogTestSupport.h"
+#include "ui/DialogControls.h"
+#include "ui/common.h"
+#include "ui/frmAboutUnit.h"
+
+namespace {
+
+using dialog_test::Focused;
+using dialog_test::HandleOf;
+using dialog_test::RecordingShellExecute;
+using dialog_test::RunModal;
+using ui::TfrmAbout;
+
+TEST(WebSite, OpenWebSiteMakesOneShellCallWithTheWindowAndTheFixedAddress) {
+  RecordingShellExecute shell;
+  QWidget window;
+  ui::OpenWebSite(window, shell);
+  ASSERT_EQ(shell.Calls.size(), 1u);
+  const auto& call = shell.Calls[0];
+  EXPECT_EQ(call.Wnd, HandleOf(window));
+  EXPECT_EQ(call.Operation, "Open");
+  EXPECT_EQ(call.File, "https://example.com");
+  EXPECT_EQ(call.Parameters, std::nullopt);
+  EXPECT_EQ(call.Directory, std::nullopt);
+  EXPECT_EQ(call.ShowCmd, 1);
+}
+
+TEST(WebSite, AFailingShellIsNotLookedAt) {
+  RecordingShellExecute shell;
+  shell.Answer = 0;
+  QWidget window;
+  ui::OpenWebSite(window, shell);
+  ui::OpenWebSite(window, shell);
+  EXPECT_EQ(shell.Calls.size(), 2u);
+}
+
+TEST(WebSite, LinkTextIsTheAddressWithoutItsScheme) {
+  EXPECT_EQ(ui::WebSiteLinkText, "example.com");
+  EXPECT_EQ(std::strlen(ui::WebSiteAddress), std::strlen("https://") + ui::WebSiteLinkText.size());
+}
+
+struct CentreRow {
+  const char* Name;
+  QRect Desktop;
+  QSize Window;
+  QPoint Expected;
+  friend void PrintTo(const CentreRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class DesktopCentre : public ::testing::TestWithParam<CentreRow> {};
+
+TEST_P(DesktopCentre, HalvesTheDifferencesDownAndNeverGoesNegative) {
+  EXPECT_EQ(ui::DesktopCentre(GetParam().Desktop, GetParam().Window), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, DesktopCentre,
+    ::testing::Values(
+        CentreRow{"OneScreen", QRect(0, 0, 1024, 768), QSize(183, 211), QPoint(420, 278)},
+        CentreRow{"OddDifferencesRoundDown", QRect(0, 0, 800, 600), QSize(183, 211),
+                  QPoint(308, 194)},
+        CentreRow{"TwoScreensSideBySide", QRect(0, 0, 3200, 1200), QSize(182, 292),
+                  QPoint(1509, 454)},
+        CentreRow{"OffsetIsNotAdded", QRect(-1280, -200, 2560, 1024), QSize(183, 211),
+                  QPoint(1188, 406)},
+        CentreRow{"WiderThanTheDesktop", QRect(0, 0, 150, 100), QSize(183, 211), QPoint(0, 0)},
+        CentreRow{"ExactFit", QRect(0, 0, 183, 211), QSize(183, 211), QPoint(0, 0)}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct AboutRow {
+  const char* Name;
+  QRect Geometry;  // width -1: sizes itself to its text
+  const char* Caption;
+  friend void PrintTo(const AboutRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class AboutDialogLayout : public ::testing::TestWithParam<AboutRow> {
+ protected:
+  RecordingShellExecute shell_;
+  TfrmAbout dialog_{nullptr, shell_};
+};
+
+TEST_P(AboutDialogLayout, ControlSitsWhereDesigned) {
+  const AboutRow& row = GetParam();
+  auto* control = dialog_.findChild<QWidget*>(QLatin1String(row.Name));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->parentWidget(), &dialog_);
+  if (row.Geometry.width() < 0) {
+    EXPECT_EQ(control->pos(), row.Geometry.topLeft());
+  } else {
+    EXPECT_EQ(control->geometry(), row.Geometry);
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    EXPECT_EQ(label->text(), row.Caption);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    EXPECT_EQ(button->text(), row.Caption);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AboutDialogLayout,
+    ::testing::Values(AboutRow{"Label1", QRect(8, 94, -1, 13), "example.com"},
+                      AboutRow{"Image1", QRect(0, 0, 189, 49), ""},
+                      AboutRow{"ProgramLabel", QRect(8, 56, -1, 13), "Program"},
+                      AboutRow{"VersionLabel", QRect(8, 75, -1, 13), "VersionLabel"},
+                      AboutRow{"BitBtn1", QRect(40, 174, 97, 29), "Close"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(AboutDialogDesign, IsAFixedSizeDialogWhoseOnlyFocusableControlIsClose) {
+  RecordingShellExecute shell;
+  TfrmAbout dialog(nullptr, shell);
+  EXPECT_EQ(dialog.windowTitle(), "About");
+  EXPECT_EQ(dialog.size(), QSize(183, 211));
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+  EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(dialog.BitBtn1->isDefault());
+  for (QWidget* control : dialog.findChildren<QWidget*>()) {
+    if (control != dialog.BitBtn1) {
+      EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+    }
+  }
+  EXPECT_GE(dialog.Label1->width(), 76);
+  EXPECT_GE(dialog.Label1->width(), dialog.Label1->sizeHint().width());
+  EXPECT_EQ(dialog.Label1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_NE(dialog.Image1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(dialog.Image1->pixmap().size(), QSize(184, 40));
+  const QImage glyph = dialog.BitBtn1->icon().pixmap(QSize(20, 16)).toImage();
+  ASSERT_EQ(glyph.size(), QSize(20, 16));
+  EXPECT_EQ(qAlpha(glyph.pixel(0, 15)), 0) << "the white background must not show";
+}
+
+class AboutCommand : public ::testing::Test {
+ protected:
+  void Run(const std::function<void(TfrmAbout&)>& WhileOpen) {
+    const bool seen = RunModal<TfrmAbout>([this] { ui::AboutCommand(clock_, shell_); }, WhileOpen);
+    EXPECT_TRUE(seen) << "the command showed no dialog";
+  }
+
+  QWidget clock_;
+  RecordingShellExecute shell_;
+};
+
+TEST_F(AboutCommand, ShowsNameAndVersionNeverTheStoredCaptions) {
+  Run([](TfrmAbout& Dialog) {
+    EXPECT_EQ(Dialog.ProgramLabel->text(), "StopWatch");
+    EXPECT_EQ(Dialog.VersionLabel->text(), "1.05");
+    EXPECT_GE(Dialog.ProgramLabel->width(), Dialog.ProgramLabel->sizeHint().width());
+    EXPECT_GE(Dialog.VersionLabel->width(), Dialog.VersionLabel->sizeHint().width());
+    Dialog.BitBtn1->click();
+  });
+}
+
+TEST_F(AboutCommand, TwoCommandsInARowEachShowAFreshDialog) {
+  QPointer<TfrmAbout> first;
+  Run([&](TfrmAbout& Dialog) {
+    first = &Dialog;
+    Dialog.BitBtn1->click();
+  });
+  EXPECT_TRUE(first.isNull()) << "the first dialog must be gone once its command ends";
+  Run([&](TfrmAbout& Dialog) {
+    EXPECT_EQ(Dialog.ProgramLabel->text(), "StopWatch");
+    EXPECT_EQ(Dialog.VersionLabel->text(), "1.05");
+    Dialog.BitBtn1->click();
+  });
+}
+
+TEST_F(AboutCommand, DialogHasTheClockAsWindowParentAndOpensAtTheDesktopCentre) {
+  Run([&](TfrmAbout& Dialog) {
+    EXPECT_EQ(Dialog.parentWidget(), &clock_);
+    EXPECT_TRUE(Dialog.isWindow());
+    EXPECT_TRUE(Dialog.isModal());
+    EXPECT_EQ(Dialog.pos(), ui::DesktopCentre(ui::VirtualDesktop(), Dialog.frameGeometry().size()));
+    Dialog.BitBtn1->click();
+  });
+}
+
+struct AboutCloseRow {
+  const char* Name;
+  std::function<void(TfrmAbout&)> Close;
+  friend void PrintTo(const AboutCloseRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class AboutCommandClosing : public AboutCommand,
+                            public ::testing::WithParamInterface<AboutCloseRow> {};
+
+TEST_P(AboutCommandClosing, EndsTheDialog) {
+  bool closedInside = false;
+  Run([&](TfrmAbout& Dialog) {
+    ASSERT_EQ(Focused(Dialog), Dialog.BitBtn1);
+    GetParam().Close(Dialog);
+    closedInside = !Dialog.isVisible();
+  });
+  EXPECT_TRUE(closedInside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AboutCommandClosing,
+    ::testing::Values(
+        AboutCloseRow{"ClickOnClose",
+                      [](TfrmAbout& Dialog) { QTest::mouseClick(Dialog.BitBtn1, Qt::LeftButton); }},
+        AboutCloseRow{"Enter",
+                      [](TfrmAbout& Dialog) { QTest::keyClick(Focused(Dialog), Qt::Key_Return); }},
+        AboutCloseRow{"KeypadEnter",
+                      [](TfrmAbout& Dialog) {
+                        QTest::keyClick(Focused(Dialog), Qt::Key_Enter, Qt::KeypadModifier);
+                      }},
+        AboutCloseRow{"Space",
+                      [](TfrmAbout& Dialog) { QTest::keyClick(Focused(Dialog), Qt::Key_Space); }},
+        AboutCloseRow{"CloseBox", [](TfrmAbout& Dialog) { Dialog.close(); }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(AboutCommand, EscapeLeavesTheDialogOpen) {
+  Run([](TfrmAbout& Dialog) {
+    QTest::keyClick(Focused(Dialog), Qt::Key_Escape);
+    QTest::keyClick(&Dialog, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_EQ(Dialog.result(), 0);
+    Dialog.BitBtn1->click();
+  });
+}
+
+TEST_F(AboutCommand, EachLinkClickOpensTheSiteOnceAndTheDialogStaysOpen) {
+  Run([this](TfrmAbout& Dialog) {
+    for (int click = 1; click <= 3; ++click) {
+      QTest::mouseClick(Dialog.Label1, Qt::LeftButton, {}, QPoint(5, 5));
+      ASSERT_EQ(shell_.Calls.size(), static_cast<size_t>(click));
+      EXPECT_TRUE(Dialog.isVisible());
+    }
+    for (const auto& call : shell_.Calls) {
+      EXPECT_EQ(call.Wnd, HandleOf(Dialog));
+      EXPECT_NE(call.Wnd, HandleOf(clock_));
+      EXPECT_EQ(call.Operation, "Open");
+      EXPECT_EQ(call.File, ui::WebSiteAddress);
+      EXPECT_EQ(call.Parameters, std::nullopt);
+      EXPECT_EQ(call.Directory, std::nullopt);
+      EXPECT_EQ(call.ShowCmd, 1);
+    }
+    Dialog.BitBtn1->click();
+  });
+}
+
+TEST_F(AboutCommand, TheBannerIsNoLink) {
+  Run([this](TfrmAbout& Dialog) {
+    QTest::mouseClick(Dialog.Image1, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(shell_.Calls.empty());
+    EXPECT_TRUE(Dialog.isVisible());
+    Dialog.BitBtn1->click();
+  });
+}
+
+TEST_F(AboutCommand, AFailingBrowserLeavesTheDialogOpenAndSaysNothing) {
+  shell_.Answer = 2;
+  Run([this](TfrmAbout& Dialog) {
+    QTest::mouseClick(Dialog.Label1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shell_.Calls.size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), &Dialog);
+    Dialog.BitBtn1->click();
+  });
+}
+
+}  // namespace

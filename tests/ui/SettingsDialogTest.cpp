@@ -1,1 +1,604 @@
-// placeholder: filled in by its owner
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <ostream>
+
+#include "DialogTestSupport.h"
+#include "ui/common.h"
+#include "ui/frmSWSettings.h"
+
+namespace {
+
+using app::TClockMode;
+using dialog_test::Focused;
+using dialog_test::HandleOf;
+using dialog_test::RecordingShellExecute;
+using dialog_test::RunModal;
+using ui::TSWSettingsForm;
+
+// What a control shows: a label's, button's or group's caption.
+QString CaptionOf(const QWidget* Control) {
+  if (auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) return button->text();
+  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return group->title();
+  return {};
+}
+
+struct ControlRow {
+  const char* Name;
+  const char* Parent;
+  QRect Geometry;  // width -1: sizes itself to its text
+  const char* Caption;
+  friend void PrintTo(const ControlRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class SettingsDialogLayout : public ::testing::TestWithParam<ControlRow> {
+ protected:
+  RecordingShellExecute shell_;
+  TSWSettingsForm dialog_{nullptr, shell_};
+};
+
+TEST_P(SettingsDialogLayout, ControlSitsWhereDesigned) {
+  const ControlRow& row = GetParam();
+  const auto* control = dialog_.findChild<QWidget*>(QLatin1String(row.Name));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.Parent));
+  if (row.Geometry.width() < 0) {
+    EXPECT_EQ(control->pos(), row.Geometry.topLeft());
+  } else {
+    EXPECT_EQ(control->geometry(), row.Geometry);
+  }
+  EXPECT_EQ(CaptionOf(control), QLatin1String(row.Caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SettingsDialogLayout,
+    ::testing::Values(
+        ControlRow{"Image1", "SWSettingsForm", QRect(-1, 0, 202, 49), ""},
+        ControlRow{"Label4", "SWSettingsForm", QRect(8, 47, -1, 13), "example.com"},
+        ControlRow{"ModeRadioGroup", "SWSettingsForm", QRect(8, 67, 170, 65), "Mode"},
+        ControlRow{"ModeRadioGroupItem0", "ModeRadioGroup", QRect(8, 17, 154, 17), "Timer"},
+        ControlRow{"ModeRadioGroupItem1", "ModeRadioGroup", QRect(8, 39, 154, 17), "Countdown"},
+        ControlRow{"GroupBox1", "SWSettingsForm", QRect(8, 138, 170, 82), "Countdown"},
+        ControlRow{"Label1", "GroupBox1", QRect(8, 21, 28, 13), "Hours"},
+        ControlRow{"Label2", "GroupBox1", QRect(54, 21, 37, 13), "Minutes"},
+        ControlRow{"Label3", "GroupBox1", QRect(104, 21, 40, 13), "Seconds"},
+        ControlRow{"CountDownHComboBox", "GroupBox1", QRect(8, 40, 40, 21), ""},
+        ControlRow{"CountDownMComboBox", "GroupBox1", QRect(54, 40, 40, 21), ""},
+        ControlRow{"CountDownSComboBox", "GroupBox1", QRect(104, 40, 40, 21), ""},
+        ControlRow{"AlwaysOnTopCheckBox", "SWSettingsForm", QRect(8, 218, 97, 33), "Always On Top"},
+        ControlRow{"OKBitBtn", "SWSettingsForm", QRect(8, 257, 75, 25), "OK"},
+        ControlRow{"CancelBitBtn", "SWSettingsForm", QRect(99, 257, 75, 25), "Cancel"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+class SettingsDialogDesign : public ::testing::Test {
+ protected:
+  RecordingShellExecute shell_;
+  TSWSettingsForm dialog_{nullptr, shell_};
+};
+
+TEST_F(SettingsDialogDesign, IsAFixedSizeDialogWithCaptionAndCloseBoxOnly) {
+  EXPECT_EQ(dialog_.windowTitle(), "Stopwatch Settings");
+  EXPECT_EQ(dialog_.size(), QSize(182, 292));
+  EXPECT_EQ(dialog_.minimumSize(), dialog_.maximumSize());
+  const Qt::WindowFlags flags = dialog_.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+TEST_F(SettingsDialogDesign, NumberListsOfferEachNumberAtItsOwnIndexAndNothingChosen) {
+  const std::pair<QComboBox*, int> lists[] = {{dialog_.CountDownHComboBox, 24},
+                                              {dialog_.CountDownMComboBox, 60},
+                                              {dialog_.CountDownSComboBox, 60}};
+  for (const auto& [list, count] : lists) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    ASSERT_EQ(list->count(), count);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(list->itemText(i), QString::number(i));
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_EQ(list->maxVisibleItems(), 20);
+    EXPECT_EQ(list->currentIndex(), -1);
+  }
+  EXPECT_EQ(dialog_.ModeRadioGroup->ItemIndex(), -1);
+}
+
+TEST_F(SettingsDialogDesign, OkIsTheDefaultButtonAndBothButtonsCarryTransparentGlyphs) {
+  EXPECT_TRUE(dialog_.OKBitBtn->isDefault());
+  EXPECT_FALSE(dialog_.CancelBitBtn->isDefault());
+  for (QPushButton* button : {dialog_.OKBitBtn, dialog_.CancelBitBtn}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const QImage normal = button->icon().pixmap(QSize(18, 18)).toImage();
+    const QImage greyed = button->icon().pixmap(QSize(18, 18), QIcon::Disabled).toImage();
+    ASSERT_EQ(normal.size(), QSize(18, 18));
+    EXPECT_EQ(qAlpha(normal.pixel(0, 17)), 0) << "the olive background must not show";
+    EXPECT_NE(normal, greyed) << "the disabled state has its own greyed image";
+  }
+}
+
+TEST_F(SettingsDialogDesign, BannerAndLinkLookLikeLinks) {
+  const QPixmap banner = dialog_.Image1->pixmap();
+  EXPECT_EQ(banner.size(), QSize(184, 40));
+  EXPECT_EQ(dialog_.Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  EXPECT_FALSE(dialog_.Image1->hasScaledContents());
+  EXPECT_EQ(dialog_.Image1->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(dialog_.Label4->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(dialog_.Label4->font().underline());
+  EXPECT_EQ(dialog_.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_GE(dialog_.Label4->width(), dialog_.Label4->sizeHint().width());
+}
+
+TEST_F(SettingsDialogDesign, LinkShowsTheAddressWithoutItsScheme) {
+  EXPECT_EQ(dialog_.Label4->text().toStdString(), "example.com");
+  EXPECT_EQ("https://" + dialog_.Label4->text().toStdString(), ui::WebSiteAddress);
+}
+
+// The settings command against a stand-in clock window.
+class SettingsCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock_ = std::make_unique<QWidget>();
+    clockOnTop_ = new QCheckBox(clock_.get());
+    clockOnTop_->hide();
+  }
+
+  // Runs the command; WhileOpen gets the dialog once it is up.
+  void Run(const std::function<void(TSWSettingsForm&)>& WhileOpen) {
+    const bool seen = RunModal<TSWSettingsForm>(
+        [this] {
+          ui::OpenSettingsCommand(
+              *clock_, state_, *clockOnTop_, [this] { ++applyCalls_; }, shell_);
+        },
+        WhileOpen);
+    EXPECT_TRUE(seen) << "the command showed no dialog";
+  }
+
+  void SetPresets(int Hours, int Minutes, int Seconds) {
+    state_.PresetHours = Hours;
+    state_.PresetMinutes = Minutes;
+    state_.PresetSeconds = Seconds;
+  }
+
+  // A clock in the middle of things: a paused countdown with earlier runs behind it.
+  void SetBusyClock() {
+    state_.ClockMode = TClockMode::cmCountdown;
+    SetPresets(0, 5, 30);
+    state_.CountdownHours = 0;
+    state_.CountdownMinutes = 3;
+    state_.CountdownSeconds = 12;
+    state_.StartTime = 45000.5;
+    state_.AccumulatedMs = 123456;
+    state_.DisplayHours = 0;
+    state_.DisplayMinutes = 3;
+    state_.DisplaySeconds = 11;
+  }
+
+  static void ExpectSameState(const app::ClockState& A, const app::ClockState& B) {
+    EXPECT_EQ(A.ClockMode, B.ClockMode);
+    EXPECT_EQ(A.StartTime, B.StartTime);
+    EXPECT_EQ(A.AccumulatedMs, B.AccumulatedMs);
+    EXPECT_EQ(A.PresetHours, B.PresetHours);
+    EXPECT_EQ(A.PresetMinutes, B.PresetMinutes);
+    EXPECT_EQ(A.PresetSeconds, B.PresetSeconds);
+    EXPECT_EQ(A.CountdownHours, B.CountdownHours);
+    EXPECT_EQ(A.CountdownMinutes, B.CountdownMinutes);
+    EXPECT_EQ(A.CountdownSeconds, B.CountdownSeconds);
+    EXPECT_EQ(A.DisplayHours, B.DisplayHours);
+    EXPECT_EQ(A.DisplayMinutes, B.DisplayMinutes);
+    EXPECT_EQ(A.DisplaySeconds, B.DisplaySeconds);
+  }
+
+  // Changes every choice in the dialog, so that a copy-back would show.
+  static void ChangeEverything(TSWSettingsForm& Dialog) {
+    Dialog.AlwaysOnTopCheckBox->setChecked(!Dialog.AlwaysOnTopCheckBox->isChecked());
+    Dialog.ModeRadioGroup->SetItemIndex(1 - Dialog.ModeRadioGroup->ItemIndex());
+    Dialog.CountDownHComboBox->setCurrentIndex(7);
+    Dialog.CountDownMComboBox->setCurrentIndex(8);
+    Dialog.CountDownSComboBox->setCurrentIndex(9);
+  }
+
+  std::unique_ptr<QWidget> clock_;
+  QCheckBox* clockOnTop_ = nullptr;
+  app::ClockState state_;
+  int applyCalls_ = 0;
+  RecordingShellExecute shell_;
+};
+
+struct OpeningRow {
+  const char* Name;
+  TClockMode Mode;
+  int Hours, Minutes, Seconds;
+  bool OnTop;
+  int ShownMode, ShownHours, ShownMinutes, ShownSeconds;
+  friend void PrintTo(const OpeningRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class SettingsCommandOpening : public SettingsCommand,
+                               public ::testing::WithParamInterface<OpeningRow> {};
+
+TEST_P(SettingsCommandOpening, DialogShowsTheClocksCurrentOptions) {
+  const OpeningRow& row = GetParam();
+  state_.ClockMode = row.Mode;
+  SetPresets(row.Hours, row.Minutes, row.Seconds);
+  clockOnTop_->setChecked(row.OnTop);
+  Run([&](TSWSettingsForm& Dialog) {
+    EXPECT_EQ(Dialog.ModeRadioGroup->ItemIndex(), row.ShownMode);
+    EXPECT_EQ(Dialog.CountDownHComboBox->currentIndex(), row.ShownHours);
+    EXPECT_EQ(Dialog.CountDownMComboBox->currentIndex(), row.ShownMinutes);
+    EXPECT_EQ(Dialog.CountDownSComboBox->currentIndex(), row.ShownSeconds);
+    EXPECT_EQ(Dialog.AlwaysOnTopCheckBox->isChecked(), row.OnTop);
+    Dialog.reject();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, SettingsCommandOpening,
+    ::testing::Values(
+        OpeningRow{"TimerFiveMinutesThirty", TClockMode::cmNormal, 0, 5, 30, false, 0, 0, 5, 30},
+        OpeningRow{"CountdownOnTop", TClockMode::cmCountdown, 1, 0, 0, true, 1, 1, 0, 0},
+        OpeningRow{"LastItems", TClockMode::cmCountdown, 23, 59, 59, false, 1, 23, 59, 59},
+        OpeningRow{"OutOfRangeLeavesNothingChosen", TClockMode::cmCountdown, 24, 60, -1, false, 1,
+                   -1, -1, -1},
+        OpeningRow{"HandEditedHours", TClockMode::cmNormal, 30, 0, 5, false, 0, -1, 0, 5}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SettingsCommand, DialogHasTheClockAsWindowParentAndIsGoneAfterwards) {
+  QPointer<TSWSettingsForm> seen;
+  Run([&](TSWSettingsForm& Dialog) {
+    seen = &Dialog;
+    EXPECT_EQ(Dialog.parentWidget(), clock_.get());
+    EXPECT_TRUE(Dialog.isWindow());
+    EXPECT_TRUE(Dialog.isModal());
+    Dialog.reject();
+  });
+  EXPECT_TRUE(seen.isNull());
+}
+
+TEST_F(SettingsCommand, DialogOpensAtTheDesktopCentreWithFocusOnCancel) {
+  Run([&](TSWSettingsForm& Dialog) {
+    EXPECT_EQ(Dialog.pos(), ui::DesktopCentre(ui::VirtualDesktop(), Dialog.frameGeometry().size()));
+    EXPECT_EQ(Focused(Dialog), Dialog.CancelBitBtn);
+    Dialog.reject();
+  });
+}
+
+TEST_F(SettingsCommand, TabVisitsCancelCheckBoxOkModeThenSecondsMinutesHours) {
+  state_.ClockMode = TClockMode::cmCountdown;
+  std::vector<std::string> visited;
+  Run([&](TSWSettingsForm& Dialog) {
+    for (int i = 0; i < 8; ++i) {
+      visited.push_back(Focused(Dialog)->objectName().toStdString());
+      QTest::keyClick(Focused(Dialog), Qt::Key_Tab);
+    }
+    Dialog.reject();
+  });
+  EXPECT_EQ(visited,
+            std::vector<std::string>({"CancelBitBtn", "AlwaysOnTopCheckBox", "OKBitBtn",
+                                      "ModeRadioGroupItem1", "CountDownSComboBox",
+                                      "CountDownMComboBox", "CountDownHComboBox", "CancelBitBtn"}));
+}
+
+TEST_F(SettingsCommand, ArrowKeysMoveTheModeChoice) {
+  state_.ClockMode = TClockMode::cmNormal;
+  Run([](TSWSettingsForm& Dialog) {
+    QAbstractButton* timer = Dialog.ModeRadioGroup->Buttons()[0];
+    QAbstractButton* countdown = Dialog.ModeRadioGroup->Buttons()[1];
+    timer->setFocus();
+    QTest::keyClick(timer, Qt::Key_Down);
+    EXPECT_EQ(Focused(Dialog), countdown);
+    EXPECT_EQ(Dialog.ModeRadioGroup->ItemIndex(), 1);
+    QTest::keyClick(countdown, Qt::Key_Up);
+    EXPECT_EQ(Dialog.ModeRadioGroup->ItemIndex(), 0);
+    Dialog.reject();
+  });
+}
+
+TEST_F(SettingsCommand, TabEntersTheModeGroupAtTheFirstItemWhenNoneIsChosen) {
+  state_.ClockMode = static_cast<TClockMode>(7);
+  Run([](TSWSettingsForm& Dialog) {
+    EXPECT_EQ(Dialog.ModeRadioGroup->ItemIndex(), -1);
+    Dialog.OKBitBtn->setFocus();
+    QTest::keyClick(Dialog.OKBitBtn, Qt::Key_Tab);
+    EXPECT_EQ(Focused(Dialog), Dialog.ModeRadioGroup->Buttons()[0]);
+    Dialog.reject();
+  });
+}
+
+struct CloseRow {
+  const char* Name;
+  std::function<void(TSWSettingsForm&)> Close;
+  friend void PrintTo(const CloseRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class SettingsCommandClosing : public SettingsCommand,
+                               public ::testing::WithParamInterface<CloseRow> {};
+
+TEST_P(SettingsCommandClosing, LeavesTheClockAloneAndAppliesNothing) {
+  SetBusyClock();
+  clockOnTop_->setChecked(true);
+  const app::ClockState before = state_;
+  Run([&](TSWSettingsForm& Dialog) {
+    ChangeEverything(Dialog);
+    GetParam().Close(Dialog);
+  });
+  ExpectSameState(state_, before);
+  EXPECT_TRUE(clockOnTop_->isChecked());
+  EXPECT_EQ(applyCalls_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutOk, SettingsCommandClosing,
+    ::testing::Values(CloseRow{"CancelButton",
+                               [](TSWSettingsForm& Dialog) {
+                                 QTest::mouseClick(Dialog.CancelBitBtn, Qt::LeftButton);
+                               }},
+                      CloseRow{"Escape",
+                               [](TSWSettingsForm& Dialog) {
+                                 QTest::keyClick(Focused(Dialog), Qt::Key_Escape);
+                               }},
+                      CloseRow{"EscapeFromAList",
+                               [](TSWSettingsForm& Dialog) {
+                                 Dialog.CountDownMComboBox->setFocus();
+                                 QTest::keyClick(Dialog.CountDownMComboBox, Qt::Key_Escape);
+                               }},
+                      CloseRow{"CloseBox", [](TSWSettingsForm& Dialog) { Dialog.close(); }},
+                      CloseRow{"EnterWhileCancelHasTheFocus",
+                               [](TSWSettingsForm& Dialog) {
+                                 ASSERT_EQ(Focused(Dialog), Dialog.CancelBitBtn);
+                                 QTest::keyClick(Focused(Dialog), Qt::Key_Return);
+                               }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+struct ConfirmRow {
+  const char* Name;
+  std::function<void(TSWSettingsForm&)> Confirm;
+  friend void PrintTo(const ConfirmRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class SettingsCommandConfirming : public SettingsCommand,
+                                  public ::testing::WithParamInterface<ConfirmRow> {};
+
+TEST_P(SettingsCommandConfirming, CopiesEveryChoiceBackThenApplies) {
+  SetBusyClock();
+  clockOnTop_->setChecked(false);
+  const app::ClockState before = state_;
+  Run([&](TSWSettingsForm& Dialog) {
+    Dialog.AlwaysOnTopCheckBox->setChecked(true);
+    Dialog.ModeRadioGroup->SetItemIndex(0);
+    Dialog.CountDownHComboBox->setCurrentIndex(2);
+    Dialog.CountDownMComboBox->setCurrentIndex(15);
+    Dialog.CountDownSComboBox->setCurrentIndex(45);
+    GetParam().Confirm(Dialog);
+  });
+  EXPECT_TRUE(clockOnTop_->isChecked());
+  EXPECT_EQ(state_.ClockMode, TClockMode::cmNormal);
+  EXPECT_EQ(state_.PresetHours, 2);
+  EXPECT_EQ(state_.PresetMinutes, 15);
+  EXPECT_EQ(state_.PresetSeconds, 45);
+  EXPECT_EQ(state_.CountdownHours, 2);
+  EXPECT_EQ(state_.CountdownMinutes, 15);
+  EXPECT_EQ(state_.CountdownSeconds, 45);
+  EXPECT_EQ(applyCalls_, 1);
+  // A run is neither started, stopped nor reset by the dialog.
+  EXPECT_EQ(state_.StartTime, before.StartTime);
+  EXPECT_EQ(state_.AccumulatedMs, before.AccumulatedMs);
+  EXPECT_EQ(state_.DisplayMinutes, before.DisplayMinutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithOk, SettingsCommandConfirming,
+    ::testing::Values(ConfirmRow{"OkButton",
+                                 [](TSWSettingsForm& Dialog) {
+                                   QTest::mouseClick(Dialog.OKBitBtn, Qt::LeftButton);
+                                 }},
+                      ConfirmRow{"EnterWhileTheCheckBoxHasTheFocus",
+                                 [](TSWSettingsForm& Dialog) {
+                                   Dialog.AlwaysOnTopCheckBox->setFocus();
+                                   ASSERT_EQ(Focused(Dialog), Dialog.AlwaysOnTopCheckBox);
+                                   QTest::keyClick(Focused(Dialog), Qt::Key_Return);
+                                 }},
+                      ConfirmRow{"EnterWhileAModeHasTheFocus",
+                                 [](TSWSettingsForm& Dialog) {
+                                   QWidget* timer = Dialog.ModeRadioGroup->Buttons()[0];
+                                   timer->setFocus();
+                                   QTest::keyClick(timer, Qt::Key_Return);
+                                 }},
+                      ConfirmRow{"SpaceOnOk",
+                                 [](TSWSettingsForm& Dialog) {
+                                   Dialog.OKBitBtn->setFocus();
+                                   QTest::keyClick(Dialog.OKBitBtn, Qt::Key_Space);
+                                 }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SettingsCommand, OkWithoutChangesStillRestartsTheCountdownFromThePresetsAndApplies) {
+  SetBusyClock();
+  Run([](TSWSettingsForm& Dialog) { Dialog.OKBitBtn->click(); });
+  EXPECT_EQ(state_.ClockMode, TClockMode::cmCountdown);
+  EXPECT_EQ(state_.CountdownHours, 0);
+  EXPECT_EQ(state_.CountdownMinutes, 5);
+  EXPECT_EQ(state_.CountdownSeconds, 30);
+  EXPECT_EQ(applyCalls_, 1);
+}
+
+TEST_F(SettingsCommand, OkWithCountdownOfOneHour) {
+  state_.ClockMode = TClockMode::cmNormal;
+  SetPresets(0, 5, 30);
+  Run([](TSWSettingsForm& Dialog) {
+    QTest::mouseClick(Dialog.ModeRadioGroup->Buttons()[1], Qt::LeftButton);
+    Dialog.CountDownHComboBox->setCurrentIndex(1);
+    Dialog.CountDownMComboBox->setCurrentIndex(0);
+    Dialog.CountDownSComboBox->setCurrentIndex(0);
+    Dialog.OKBitBtn->click();
+  });
+  EXPECT_EQ(state_.ClockMode, TClockMode::cmCountdown);
+  EXPECT_EQ(state_.PresetHours, 1);
+  EXPECT_EQ(state_.PresetMinutes, 0);
+  EXPECT_EQ(state_.PresetSeconds, 0);
+  EXPECT_EQ(state_.CountdownHours, 1);
+  EXPECT_EQ(state_.CountdownMinutes, 0);
+  EXPECT_EQ(state_.CountdownSeconds, 0);
+}
+
+TEST_F(SettingsCommand, ApplySettingsSeesTheCopiedChoices) {
+  state_.ClockMode = TClockMode::cmNormal;
+  bool onTopSeen = false;
+  TClockMode modeSeen = TClockMode::cmNormal;
+  int minutesSeen = -1;
+  RunModal<TSWSettingsForm>(
+      [&] {
+        ui::OpenSettingsCommand(
+            *clock_, state_, *clockOnTop_,
+            [&] {
+              onTopSeen = clockOnTop_->isChecked();
+              modeSeen = state_.ClockMode;
+              minutesSeen = state_.CountdownMinutes;
+            },
+            shell_);
+      },
+      [](TSWSettingsForm& Dialog) {
+        Dialog.AlwaysOnTopCheckBox->setChecked(true);
+        Dialog.ModeRadioGroup->SetItemIndex(1);
+        Dialog.CountDownMComboBox->setCurrentIndex(12);
+        Dialog.OKBitBtn->click();
+      });
+  EXPECT_TRUE(onTopSeen);
+  EXPECT_EQ(modeSeen, TClockMode::cmCountdown);
+  EXPECT_EQ(minutesSeen, 12);
+}
+
+TEST_F(SettingsCommand, TurningStayOnTopOffIsCopiedBack) {
+  clockOnTop_->setChecked(true);
+  Run([](TSWSettingsForm& Dialog) {
+    QTest::mouseClick(Dialog.AlwaysOnTopCheckBox, Qt::LeftButton);
+    Dialog.OKBitBtn->click();
+  });
+  EXPECT_FALSE(clockOnTop_->isChecked());
+}
+
+// A preset that no list item shows (a hand-edited settings file) must survive OK: taking over the
+// list's "nothing chosen" as -1 would be stored and end every countdown at its first tick.
+TEST_F(SettingsCommand, OkKeepsPresetsThatTheListsCannotShow) {
+  state_.ClockMode = TClockMode::cmCountdown;
+  SetPresets(30, 75, -4);
+  Run([](TSWSettingsForm& Dialog) {
+    EXPECT_EQ(Dialog.CountDownHComboBox->currentIndex(), -1);
+    Dialog.OKBitBtn->click();
+  });
+  EXPECT_EQ(state_.PresetHours, 30);
+  EXPECT_EQ(state_.PresetMinutes, 75);
+  EXPECT_EQ(state_.PresetSeconds, -4);
+  EXPECT_EQ(state_.CountdownHours, 30);
+  EXPECT_EQ(state_.CountdownMinutes, 75);
+  EXPECT_EQ(state_.CountdownSeconds, -4);
+  EXPECT_EQ(applyCalls_, 1);
+}
+
+TEST_F(SettingsCommand, AnItemChosenInAListThatShowedNothingIsTakenOver) {
+  SetPresets(30, 5, 0);
+  Run([](TSWSettingsForm& Dialog) {
+    Dialog.CountDownHComboBox->setCurrentIndex(3);
+    Dialog.OKBitBtn->click();
+  });
+  EXPECT_EQ(state_.PresetHours, 3);
+  EXPECT_EQ(state_.CountdownHours, 3);
+}
+
+TEST_F(SettingsCommand, EachOpeningStartsFromTheClockNotFromTheLastDialog) {
+  state_.ClockMode = TClockMode::cmNormal;
+  SetPresets(0, 5, 30);
+  Run([](TSWSettingsForm& Dialog) {
+    ChangeEverything(Dialog);
+    Dialog.CancelBitBtn->click();
+  });
+  Run([](TSWSettingsForm& Dialog) {
+    EXPECT_EQ(Dialog.ModeRadioGroup->ItemIndex(), 0);
+    EXPECT_EQ(Dialog.CountDownHComboBox->currentIndex(), 0);
+    EXPECT_EQ(Dialog.CountDownMComboBox->currentIndex(), 5);
+    EXPECT_EQ(Dialog.CountDownSComboBox->currentIndex(), 30);
+    EXPECT_FALSE(Dialog.AlwaysOnTopCheckBox->isChecked());
+    Dialog.CancelBitBtn->click();
+  });
+}
+
+TEST_F(SettingsCommand, ClockWindowGoingAwayDuringTheDialogEndsTheCommandQuietly) {
+  SetBusyClock();
+  const app::ClockState before = state_;
+  Run([this](TSWSettingsForm& Dialog) {
+    ChangeEverything(Dialog);
+    clock_.reset();  // takes the dialog and the clock's check box with it
+  });
+  ExpectSameState(state_, before);
+  EXPECT_EQ(applyCalls_, 0);
+}
+
+struct WebRow {
+  const char* Name;
+  std::function<QWidget*(TSWSettingsForm&)> Control;
+  friend void PrintTo(const WebRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+class SettingsCommandWebSite : public SettingsCommand,
+                               public ::testing::WithParamInterface<WebRow> {};
+
+TEST_P(SettingsCommandWebSite, EachClickOpensTheSiteOnceAndTheDialogKeepsItsChoices) {
+  state_.ClockMode = TClockMode::cmCountdown;
+  SetPresets(0, 5, 30);
+  Run([this](TSWSettingsForm& Dialog) {
+    Dialog.CountDownMComboBox->setCurrentIndex(7);
+    QWidget* control = GetParam().Control(Dialog);
+    const QPoint inside(20, 5);
+    QTest::mouseClick(control, Qt::LeftButton, {}, inside);
+    QTest::mouseClick(control, Qt::LeftButton, {}, inside);
+    ASSERT_EQ(shell_.Calls.size(), 2u);
+    for (const auto& call : shell_.Calls) {
+      EXPECT_EQ(call.Wnd, HandleOf(Dialog));
+      EXPECT_EQ(call.Operation, "Open");
+      EXPECT_EQ(call.File, ui::WebSiteAddress);
+      EXPECT_EQ(call.Parameters, std::nullopt);
+      EXPECT_EQ(call.Directory, std::nullopt);
+      EXPECT_EQ(call.ShowCmd, 1);
+    }
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_EQ(Dialog.CountDownMComboBox->currentIndex(), 7);
+    Dialog.OKBitBtn->click();
+  });
+  EXPECT_EQ(state_.PresetMinutes, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SettingsCommandWebSite,
+    ::testing::Values(
+        WebRow{"Banner", [](TSWSettingsForm& Dialog) -> QWidget* { return Dialog.Image1; }},
+        WebRow{"Link", [](TSWSettingsForm& Dialog) -> QWidget* { return Dialog.Label4; }}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(SettingsCommand, APressThatLeavesTheBannerBeforeReleaseOpensNothing) {
+  Run([this](TSWSettingsForm& Dialog) {
+    QTest::mousePress(Dialog.Image1, Qt::LeftButton, {}, QPoint(20, 5));
+    QTest::mouseRelease(Dialog.Image1, Qt::LeftButton, {}, QPoint(20, 300));
+    EXPECT_TRUE(shell_.Calls.empty());
+    Dialog.reject();
+  });
+}
+
+TEST_F(SettingsCommand, AFailingBrowserLeavesTheDialogOpenAndSaysNothing) {
+  shell_.Answer = 2;
+  Run([this](TSWSettingsForm& Dialog) {
+    QTest::mouseClick(Dialog.Label4, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(shell_.Calls.size(), 1u);
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &Dialog);
+    Dialog.reject();
+  });
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "ui/DialogControls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+
+// The pictures live in a static library: register them before the first use. Registering twice
+// is harmless. Must sit outside any namespace.
+static void RegisterEmbeddedPictures() {
+  Q_INIT_RESOURCE(resources);
+}
+
+namespace ui {
+
+void ClickLabel::mousePressEvent(QMouseEvent* Event) {
+  pressed_ = Event->button() == Qt::LeftButton;
+  Event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* Event) {
+  const bool click =
+      pressed_ && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+  pressed_ = false;
+  Event->accept();
+  if (click && OnClick) OnClick();
+}
+
+TRadioGroup::TRadioGroup(QWidget* Parent, const QString& Name, const QString& Caption,
+                         const QStringList& Items)
+    : QGroupBox(Caption, Parent), group_(new QButtonGroup(this)) {
+  setObjectName(Name);
+  constexpr int kTop = 17;
+  constexpr int kPitch = 22;
+  for (int i = 0; i < Items.size(); ++i) {
+    auto* button = new QRadioButton(Items[i], this);
+    button->setObjectName(Name + QStringLiteral("Item") + QString::number(i));
+    button->setGeometry(8, kTop + i * kPitch, 154, 17);
+    group_->addButton(button, i);
+  }
+  connect(group_, &QButtonGroup::idToggled, this, [this] { KeepOneTabStop(); });
+  KeepOneTabStop();
+}
+
+// Tab enters the group once, at the chosen item (the first while none is chosen); the arrow keys
+// move between items.
+void TRadioGroup::KeepOneTabStop() {
+  QAbstractButton* stop = group_->checkedButton();
+  if (!stop && !group_->buttons().isEmpty()) stop = group_->buttons().first();
+  for (QAbstractButton* button : group_->buttons())
+    button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TRadioGroup::ItemIndex() const {
+  return group_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int Index) {
+  if (QAbstractButton* button = group_->button(Index)) {
+    button->setChecked(true);
+    return;
+  }
+  // An exclusive group refuses to clear its last choice.
+  group_->setExclusive(false);
+  for (QAbstractButton* button : group_->buttons()) button->setChecked(false);
+  group_->setExclusive(true);
+}
+
+QList<QAbstractButton*> TRadioGroup::Buttons() const {
+  return group_->buttons();
+}
+
+QFont DialogFont() {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
+void StyleAsLink(QLabel& Label) {
+  QFont font = DialogFont();
+  font.setUnderline(true);
+  Label.setFont(font);
+  QPalette palette = Label.palette();
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  Label.setPalette(palette);
+  Label.setCursor(Qt::PointingHandCursor);
+}
+
+void SetAutoSizedCaption(QLabel& Label, const QString& Caption) {
+  Label.setText(Caption);
+  Label.adjustSize();
+}
+
+QPixmap EmbeddedPicture(const QString& Name) {
+  RegisterEmbeddedPictures();
+  return QPixmap(QStringLiteral(":/") + Name);
+}
+
+QIcon ButtonGlyph(const QString& Name, int NumGlyphs) {
+  RegisterEmbeddedPictures();
+  const QImage strip = QImage(QStringLiteral(":/") + Name).convertToFormat(QImage::Format_ARGB32);
+  if (strip.isNull() || NumGlyphs < 1) return {};
+  const QRgb transparent = strip.pixel(0, strip.height() - 1);
+  const int width = strip.width() / NumGlyphs;
+  QIcon icon;
+  for (int i = 0; i < std::min(NumGlyphs, 2); ++i) {
+    QImage glyph = strip.copy(i * width, 0, width, strip.height());
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x)
+        if (glyph.pixel(x, y) == transparent) glyph.setPixel(x, y, qRgba(0, 0, 0, 0));
+    icon.addPixmap(QPixmap::fromImage(glyph), i == 0 ? QIcon::Normal : QIcon::Disabled);
+  }
+  return icon;
+}
+
+void SetItemIndex(QComboBox& Box, int Index) {
+  Box.setCurrentIndex(Index >= 0 && Index < Box.count() ? Index : -1);
+}
+
+QRect VirtualDesktop() {
+  QRect desktop;
+  for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+  return desktop;
+}
+
+QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize) {
+  return {std::max(0, (Desktop.width() - WindowSize.width()) / 2),
+          std::max(0, (Desktop.height() - WindowSize.height()) / 2)};
+}
+
+void PlaceAtDesktopCentre(QWidget& Window) {
+  Window.move(DesktopCentre(VirtualDesktop(), Window.frameGeometry().size()));
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+
+namespace ui {
+
+// Fixed size, a caption bar with the close box only.
+inline constexpr Qt::WindowFlags kFixedDialogBorder =
+    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowCloseButtonHint;
+
+// A child control with its object name and place in its parent.
+template <class Control>
+Control* MakeControl(QWidget* Parent, const char* Name, const QRect& Geometry) {
+  auto* control = new Control(Parent);
+  control->setObjectName(QLatin1String(Name));
+  control->setGeometry(Geometry);
+  return control;
+}
+
+// A label (text or picture) that reports a left click released over it, as a link does.
+class ClickLabel : public QLabel {
+ public:
+  explicit ClickLabel(QWidget* Parent) : QLabel(Parent) {}
+  std::function<void()> OnClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+// A framed column of exclusive choices with an item index; -1 while nothing is chosen. Item i is
+// the radio button named Name + "Item" + i.
+class TRadioGroup : public QGroupBox {
+ public:
+  TRadioGroup(QWidget* Parent, const QString& Name, const QString& Caption,
+              const QStringList& Items);
+  int ItemIndex() const;
+  void SetItemIndex(int Index);
+  QList<QAbstractButton*> Buttons() const;
+
+ private:
+  void KeepOneTabStop();
+
+  QButtonGroup* group_;
+};
+
+// The dialogs' face font: Tahoma at 8 points (11 pixels at 96 dpi), or the nearest sans face.
+QFont DialogFont();
+
+// Blue, underlined, hand cursor.
+void StyleAsLink(QLabel& Label);
+
+// A caption set on a label that sizes itself to its text.
+void SetAutoSizedCaption(QLabel& Label, const QString& Caption);
+
+// A picture embedded in the program (":/<Name>"); null when missing.
+QPixmap EmbeddedPicture(const QString& Name);
+
+// A button glyph: NumGlyphs images side by side (normal, then greyed for the disabled state), the
+// colour of the bottom-left pixel drawn transparent.
+QIcon ButtonGlyph(const QString& Name, int NumGlyphs);
+
+// Pre-selects Index in a pick-from-list box; an index outside its items leaves nothing chosen.
+void SetItemIndex(QComboBox& Box, int Index);
+
+// The rectangle that spans all monitors.
+QRect VirtualDesktop();
+
+// Outer top-left corner that centres a window of WindowSize on Desktop: integer halves of the
+// differences, never negative; the desktop's own offset is not added.
+QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize);
+
+// Moves a top-level window to DesktopCentre of the whole desktop, by its outer size.
+void PlaceAtDesktopCentre(QWidget& Window);
+
+}  // namespace ui

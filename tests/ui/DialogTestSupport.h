@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ShellApi.h"
+
+namespace dialog_test {
+
+// Every ShellExecuteA call, with the texts copied (null stays distinguishable from empty).
+class RecordingShellExecute : public platform::IShellExecute {
+ public:
+  struct Call {
+    platform::HWND Wnd = 0;
+    std::optional<std::string> Operation;
+    std::optional<std::string> File;
+    std::optional<std::string> Parameters;
+    std::optional<std::string> Directory;
+    int ShowCmd = -1;
+  };
+
+  std::intptr_t ShellExecuteA(platform::HWND Wnd, const char* Operation, const char* File,
+                              const char* Parameters, const char* Directory, int ShowCmd) override {
+    Calls.push_back({Wnd, Text(Operation), Text(File), Text(Parameters), Text(Directory), ShowCmd});
+    return Answer;
+  }
+
+  std::vector<Call> Calls;
+  std::intptr_t Answer = 42;  // the shell's "handed on"; 2 would be "file not found"
+
+ private:
+  static std::optional<std::string> Text(const char* Value) {
+    return Value ? std::optional<std::string>(Value) : std::nullopt;
+  }
+};
+
+inline platform::HWND HandleOf(QWidget& Window) {
+  return static_cast<platform::HWND>(Window.winId());
+}
+
+// Runs Command, which shows a modal dialog, and hands the dialog to WhileOpen once it is up.
+// WhileOpen usually ends the dialog; whatever is still open after a few seconds is closed and the
+// test fails, so no test can hang in a modal loop. Returns whether a dialog was seen.
+template <class Dialog>
+bool RunModal(const std::function<void()>& Command, const std::function<void(Dialog&)>& WhileOpen,
+              int GuardMs = 5000) {
+  bool seen = false;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    probe.stop();
+    seen = true;
+    // Keyboard focus needs an active window, as it would be on a desktop.
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog, 2000)) ADD_FAILURE() << "the dialog never got active";
+    WhileOpen(*dialog);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the dialog was still open after " << GuardMs << " ms";
+    while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      open->done(QDialog::Rejected);
+  });
+  probe.start();
+  guard.start(GuardMs);
+  Command();
+  probe.stop();
+  guard.stop();
+  return seen;
+}
+
+// The widget that has the keyboard focus inside Window.
+inline QWidget* Focused(QWidget& Window) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && focus->window() == &Window ? focus : Window.focusWidget();
+}
+
+}  // namespace dialog_test
