@@ -1,0 +1,695 @@
+"""A private X desktop for driving the real program the way a person would.
+
+Each test gets its own Xvfb (a display number nobody else uses), openbox, optionally a tray host
+and an accessibility bus, a temporary HOME and XDG_CONFIG_HOME, and a copy of the executable in an
+empty folder. Every wait is bounded. Cleanup ends only the process groups started here, by id.
+
+Run the tests with Debian's /usr/bin/python3: the accessibility reader needs its pyatspi.
+"""
+
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SYSTEM_PYTHON = "/usr/bin/python3"
+APP_TITLE = "Quorbel StopWatch"
+CLOCK_SIZE = (136, 81)
+SCREEN = (1024, 768)
+
+# Points of the clock window in its own coordinates (the middle of each control).
+START = (44, 65)
+RESET = (90, 65)
+SETTINGS = (18, 12)
+MINIMIZE = (100, 12)
+CLOSE = (115, 12)
+FREE_SKIN = (60, 12)  # skin with no control on it, between the small buttons
+TEAL_CORNER = (0, 0)  # outside the rounded edge: see-through
+FIELD_ROW = (25, 53)  # the vertical band of the time fields
+
+# Set by main() from the command line: the program under test.
+EXECUTABLE = os.environ.get("STOPWATCH_EXECUTABLE", "")
+
+
+def wait_until(what, probe, timeout, interval=0.05):
+    """Returns the first true value of probe(); fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise AssertionError(f"gave up after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def _end_group(process, grace=3.0):
+    """Ends a process group that this module started (its leader is `process`)."""
+    if process.returncode is None:
+        # Not yet reaped, so the id still names our group and nobody else's.
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(process.pid, sig)
+            except ProcessLookupError:
+                break
+            try:
+                process.wait(timeout=grace)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+    if process.returncode is None:
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            pass
+
+
+class Screenshot:
+    """The whole screen, read once; pixels as (r, g, b)."""
+
+    def __init__(self, path):
+        self.path = path
+        with open(path, "rb") as image:
+            data = image.read()
+        fields = re.match(rb"P6\s+(?:#[^\n]*\n\s*)*(\d+)\s+(\d+)\s+(\d+)\s", data)
+        if not fields:
+            raise AssertionError(f"screenshot {path} is not a binary PPM")
+        self.width, self.height, maxval = (int(value) for value in fields.groups())
+        if maxval != 255:
+            raise AssertionError(f"screenshot {path} has {maxval} levels per channel")
+        self._pixels = data[fields.end():]
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self._pixels[offset:offset + 3])
+
+    def region(self, x, y, width, height):
+        """The bytes of a rectangle, for comparing two shots."""
+        rows = []
+        for row in range(y, y + height):
+            start = (row * self.width + x) * 3
+            rows.append(self._pixels[start:start + width * 3])
+        return b"".join(rows)
+
+
+class Program:
+    """One run of the program under test."""
+
+    def __init__(self, desktop, executable, log_path):
+        self.desktop = desktop
+        self.executable = executable
+        self.folder = os.path.dirname(executable)
+        self.log_path = log_path
+        self._log = open(log_path, "wb")
+        self.process = subprocess.Popen(
+            [executable], cwd=desktop.folder, env=desktop.env, stdin=subprocess.DEVNULL,
+            stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+        desktop._processes.append(self.process)
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    @property
+    def ini_path(self):
+        return os.path.join(self.folder, "StopWatch.INI")
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not end within {timeout} s") from None
+
+    def log(self):
+        self._log.flush()
+        with open(self.log_path, "rb") as log:
+            return log.read().decode(errors="replace")
+
+    def windows(self):
+        """All X windows of the program (mapped or not)."""
+        return self.desktop.search("--pid", str(self.pid))
+
+    def clock_window(self, timeout=10, viewable=True):
+        """The 136 x 81 clock window; re-read each time, since the window system id may change."""
+
+        def probe():
+            for window in self.windows():
+                geometry = self.desktop.geometry(window)
+                if geometry and geometry[2:] == CLOCK_SIZE:
+                    if not viewable or self.desktop.map_state(window) == "IsViewable":
+                        return window
+            return None
+
+        try:
+            return wait_until("the clock window", probe, timeout)
+        except AssertionError as error:
+            seen = [(window, self.desktop.geometry(window), self.desktop.map_state(window))
+                    for window in self.windows()]
+            state = "running" if self.running() else f"ended with {self.process.returncode}"
+            raise AssertionError(f"{error}; the program has {state}, its windows: {seen}") from None
+
+    def clock_origin(self, timeout=10):
+        window = self.clock_window(timeout)
+        return self.desktop.geometry(window)[:2]
+
+    def at(self, point, timeout=10):
+        """Screen coordinates of a point given in the clock window's coordinates."""
+        x, y = self.clock_origin(timeout)
+        return x + point[0], y + point[1]
+
+    def click_on_clock(self, point, button=1):
+        self.desktop.click(*self.at(point), button=button)
+
+    def tray_icon(self, timeout=10):
+        """The program's icon window docked in the tray host."""
+        panel = self.desktop.tray_panel
+
+        def probe():
+            for window in self.windows():
+                geometry = self.desktop.geometry(window)
+                if (geometry and geometry[2] <= 48 and geometry[3] <= 48
+                        and self.desktop.map_state(window) == "IsViewable"
+                        and panel in self.desktop.ancestors(window)):
+                    return window
+            return None
+
+        return wait_until("the program's icon in the tray host", probe, timeout)
+
+    def popup_menus(self):
+        """The program's popup menus on show: override-redirect windows taller than a tip."""
+        menus = []
+        for window in self.windows():
+            info = self.desktop.window_info(window)
+            geometry = self.desktop.geometry(window)
+            if ("Map State: IsViewable" in info and "Override Redirect State: yes" in info
+                    and geometry and geometry[3] > 40 and geometry[2:] != CLOCK_SIZE):
+                menus.append(window)
+        return menus
+
+    def accessible_tree(self):
+        return self.desktop.accessible_tree(self.pid)
+
+    def time_fields(self):
+        """The four time fields (hours, minutes, seconds, hundredths) as the accessibility tree has them."""
+        tree = self.accessible_tree()
+        if not tree:
+            return None
+        origin = self.clock_origin()
+        return time_fields_in(tree, origin)
+
+    def wait_fields(self, what, predicate, timeout):
+        def probe():
+            fields = self.time_fields()
+            return fields if fields and predicate(fields) else None
+
+        return wait_until(what, probe, timeout, interval=0.1)
+
+
+def find_nodes(node, role=None, name=None, predicate=None):
+    """Every node below (and including) node that matches."""
+    found = []
+    if node is None:
+        return found
+    if (role is None or node["role"] == role) and (name is None or node["name"] == name) and (
+            predicate is None or predicate(node)):
+        found.append(node)
+    for child in node["children"]:
+        found.extend(find_nodes(child, role, name, predicate))
+    return found
+
+
+def node_text(node):
+    return node["text"] if node["text"] is not None else node["name"]
+
+
+def centre(node):
+    x, y, width, height = node["extents"]
+    return x + width // 2, y + height // 2
+
+
+FIELD_NAMES = ("HoursLabel", "MinutesLabel", "SecondsLabel", "TenthSecondLabel")
+
+
+def time_fields_in(tree, origin):
+    """Finds the four number labels of the clock by name if they carry one, else by position."""
+    by_name = {node["name"]: node for node in find_nodes(tree) if node["name"] in FIELD_NAMES}
+    if len(by_name) == 4:
+        return tuple((by_name[name]["text"] or by_name[name]["description"]) for name in FIELD_NAMES)
+    ox, oy = origin
+
+    def in_field_row(node):
+        box = node["extents"]
+        if not box or not re.fullmatch(r"-?\d+", node_text(node) or ""):
+            return False
+        x, y, width, height = box
+        middle = y - oy + height // 2
+        return 0 <= x - ox < CLOCK_SIZE[0] and FIELD_ROW[0] <= middle <= FIELD_ROW[1]
+
+    labels = sorted(find_nodes(tree, predicate=in_field_row), key=lambda node: node["extents"][0])
+    if len(labels) != 4:
+        return None
+    return tuple(node_text(node) for node in labels)
+
+
+def seconds_of(fields):
+    """Hours, minutes and seconds fields as a number of seconds."""
+    hours, minutes, seconds = (int(text) for text in fields[:3])
+    return hours * 3600 + minutes * 60 + seconds
+
+
+def put_clock(desktop, program, x, y):
+    """Moves the clock to (x, y) by dragging its skin, as a person would; returns (x, y)."""
+    ox, oy = program.clock_origin()
+    grip = (ox + FREE_SKIN[0], oy + FREE_SKIN[1])
+    desktop.drag(grip, (grip[0] + x - ox, grip[1] + y - oy))
+    return wait_until(f"the clock to reach {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
+
+
+def read_ini(path):
+    """The sections of an INI file as {section: {key: value}}, names as written."""
+    sections = {}
+    current = None
+    with open(path, encoding="latin-1") as ini:
+        for line in ini:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                current = sections.setdefault(line[1:-1], {})
+            elif "=" in line and current is not None:
+                key, value = line.split("=", 1)
+                current[key.strip()] = value.strip()
+    return sections
+
+
+def read_hive(path):
+    """The keys of a regedit-format file as {key: {value name: data text}}."""
+    keys = {}
+    current = None
+    with open(path, encoding="latin-1") as hive:
+        for line in hive:
+            line = line.rstrip("\r\n")
+            if line.startswith("[") and line.endswith("]"):
+                current = keys.setdefault(line[1:-1], {})
+            elif line.startswith('"') and current is not None:
+                match = re.match(r'"((?:[^"\\]|\\.)*)"=(.*)', line)
+                if match:
+                    data = match.group(2)
+                    if data.startswith('"') and data.endswith('"'):
+                        data = data[1:-1]
+                    current[match.group(1)] = data
+    return keys
+
+
+class WindowBelow:
+    """An xmessage whose one big rectangular button fills it: a plain area of one colour that
+    prints "below" (and ends) when it is clicked."""
+
+    def __init__(self, desktop, x, y, colour):
+        self.log_name = f"below-{len(desktop._processes)}.log"
+        self._desktop = desktop
+        self.process = desktop._spawn(
+            ["xmessage", "-print", "-buttons", "below", "-geometry", f"320x240+{x}+{y}",
+             "-bg", colour, "-fg", colour, "-xrm", "*below.width: 310", "-xrm", "*below.height: 200",
+             "-xrm", "*below.shapeStyle: rectangle", "-xrm", "*message.height: 4", " "],
+            self.log_name)
+
+        def mapped():
+            # xmessage sets no _NET_WM_PID; it is the only one of its class on this display.
+            for window in desktop.search("--classname", "^xmessage$"):
+                geometry = desktop.geometry(window)
+                if geometry and geometry[2] >= 300 and desktop.map_state(window) == "IsViewable":
+                    return geometry
+            return None
+
+        self.area = wait_until("the window below", mapped, 10)
+
+    def clicked(self, timeout):
+        """True when the button was clicked within timeout seconds."""
+        try:
+            self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return False
+        return "below" in self._desktop._log(self.log_name)
+
+
+class Desktop:
+    """Xvfb + openbox (+ trayer) (+ accessibility bus) for one test."""
+
+    def __init__(self, tray=False, accessibility=False, background="#ff00ff"):
+        self.tray = tray
+        self.accessibility = accessibility
+        self.background = background
+        self._processes = []
+        self.programs = []
+        self.folder = None
+        self.display = None
+        self.env = None
+        self.tray_host = None
+        self._shots = 0
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    # --- bring-up -------------------------------------------------------------------------
+
+    def start(self):
+        self.folder = tempfile.mkdtemp(prefix="stopwatch-desktop-")
+        try:
+            self._make_environment()
+            self._start_x()
+            self._start_window_manager()
+            if self.tray:
+                self._start_tray_host()
+            if self.accessibility:
+                self._start_accessibility_bus()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _make_environment(self):
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "runtime")
+        for path in (home, runtime, os.path.join(self.folder, "config")):
+            os.makedirs(path, mode=0o700)
+        dropped = ("QT_", "DBUS_", "WAYLAND_", "XDG_", "AT_SPI", "DESKTOP_SESSION", "SESSION_MANAGER")
+        env = {key: value for key, value in os.environ.items() if not key.startswith(dropped)}
+        env.update(HOME=home, XDG_CONFIG_HOME=self.config_home, XDG_RUNTIME_DIR=runtime,
+                   QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", NO_AT_BRIDGE="1")
+        self.env = env
+
+    @property
+    def config_home(self):
+        return os.path.join(self.folder, "config")
+
+    @property
+    def hive_path(self):
+        return os.path.join(self.config_home, "quorbel-stopwatch", "HKEY_CURRENT_USER.reg")
+
+    def _spawn(self, argv, log_name, env=None, **options):
+        log = open(os.path.join(self.folder, log_name), "wb")
+        process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT, start_new_session=True, **options)
+        log.close()
+        self._processes.append(process)
+        return process
+
+    def _start_x(self):
+        # Xvfb picks a free display itself and tells us which one when it is ready.
+        reader, writer = os.pipe()
+        try:
+            self.xvfb = self._spawn(
+                ["Xvfb", "-displayfd", str(writer), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                 "-nolisten", "tcp", "-noreset"], "xvfb.log", pass_fds=(writer,))
+            os.close(writer)
+            writer = None
+            number = b""
+            deadline = time.monotonic() + 15
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([reader], [], [], left)[0]:
+                    raise AssertionError("Xvfb did not report a display within 15 s")
+                chunk = os.read(reader, 16)
+                if not chunk:
+                    raise AssertionError("Xvfb ended without a display: " + self._log("xvfb.log"))
+                number += chunk
+        finally:
+            os.close(reader)
+            if writer is not None:
+                os.close(writer)
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+        self.run("xsetroot", "-solid", self.background)
+
+    def _start_window_manager(self):
+        # A window manager killed earlier on this display leaves its check property behind; a
+        # later check would then trust a window manager that is not there.
+        for name in ("_NET_SUPPORTING_WM_CHECK", "_NET_WM_SUPPORTING_WM_CHECK"):
+            self.run("xprop", "-root", "-remove", name, check=False)
+        self.window_manager = self._spawn(["openbox", "--sm-disable"], "openbox.log")
+
+        def ready():
+            if self.window_manager.poll() is not None:
+                raise AssertionError("openbox ended: " + self._log("openbox.log"))
+            root = self.output("xprop", "-root")
+            match = re.search(r"^_NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # (0x[0-9a-f]+)", root, re.M)
+            # The check window comes first; the desktop properties only once openbox manages
+            # windows. A tray host started in between may stay unmapped.
+            return (match and re.search(r"^_NET_WORKAREA\(", root, re.M) and
+                    re.search(r"^_NET_CLIENT_LIST_STACKING\(", root, re.M) and
+                    self.map_state(int(match.group(1), 16)) is not None)
+
+        wait_until("openbox", ready, 10)
+
+    def _start_tray_host(self):
+        self.tray_host = self._spawn(
+            ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"],
+            "trayer.log")
+
+        def panel():
+            if self.tray_host.poll() is not None:
+                raise AssertionError("trayer ended: " + self._log("trayer.log"))
+            for window in self.search("--pid", str(self.tray_host.pid)):
+                if self.window_name(window) == "panel" and self.map_state(window) == "IsViewable":
+                    return window
+            return None
+
+        self.tray_panel = wait_until("the tray host", panel, 10)
+
+    def _start_accessibility_bus(self):
+        # A session bus of our own, with the accessibility bus launched on it at once.
+        address_file = os.path.join(self.folder, "session-bus")
+        script = ('printf %s "$DBUS_SESSION_BUS_ADDRESS" > "$1.part" && mv "$1.part" "$1" && '
+                  'exec /usr/libexec/at-spi-bus-launcher --launch-immediately')
+        env = dict(self.env)
+        env.pop("NO_AT_BRIDGE", None)
+        self._spawn(["dbus-run-session", "--", "sh", "-c", script, "sh", address_file],
+                    "dbus.log", env=env)
+        wait_until("the session bus", lambda: os.path.exists(address_file), 10)
+        with open(address_file) as address:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address.read().strip()
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.env["QT_ACCESSIBILITY"] = "1"
+
+        answer = []
+
+        def bus_answers():
+            # Ask whether the launcher owns its name yet; asking the launcher itself would have
+            # the bus start a second one, and the loser of that race ends the whole session.
+            result = self.run("dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                              "string:org.a11y.Bus", check=False)
+            answer[:] = [result.stderr.strip()]
+            return result.returncode == 0 and "boolean true" in result.stdout
+
+        try:
+            wait_until("the accessibility bus", bus_answers, 10, interval=0.1)
+        except AssertionError as error:
+            raise AssertionError(f"{error}: {answer}; {self._log('dbus.log')}") from None
+
+    def _log(self, name):
+        try:
+            with open(os.path.join(self.folder, name), "rb") as log:
+                return log.read().decode(errors="replace")[-2000:]
+        except OSError:
+            return ""
+
+    # --- tear-down ------------------------------------------------------------------------
+
+    def stop(self):
+        for program in self.programs:
+            text = program.log().strip()
+            if text:
+                sys.stderr.write(f"--- output of {program.executable} (pid {program.pid}) ---\n{text}\n")
+        for process in reversed(self._processes):
+            _end_group(process)
+        self._processes = []
+        for program in self.programs:
+            program._log.close()
+        if self.folder and not os.environ.get("STOPWATCH_DESKTOP_KEEP"):
+            shutil.rmtree(self.folder, ignore_errors=True)
+        elif self.folder:
+            sys.stderr.write(f"kept {self.folder}\n")
+
+    # --- the program ----------------------------------------------------------------------
+
+    def install(self, executable=None, name="StopWatch"):
+        """Copies the executable into a new, empty folder; returns the copy's path."""
+        source = executable or EXECUTABLE
+        if not source or not os.path.isfile(source):
+            raise AssertionError(f"no program to test at {source!r}")
+        folder = tempfile.mkdtemp(prefix="program-", dir=self.folder)
+        target = os.path.join(folder, name)
+        shutil.copy2(source, target)
+        return target
+
+    def start_program(self, executable):
+        log = os.path.join(self.folder, f"program-{len(self.programs)}.log")
+        program = Program(self, executable, log)
+        self.programs.append(program)
+        return program
+
+    def start_window_below(self, x, y, colour="#00ff00"):
+        """A plain window of one colour, to lie below the program (see WindowBelow)."""
+        return WindowBelow(self, x, y, colour)
+
+    # --- X queries ------------------------------------------------------------------------
+
+    def run(self, *argv, check=True, timeout=10):
+        result = subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.strip()}")
+        return result
+
+    def output(self, *argv):
+        """Standard output of a command, or "" when it fails (a window that just went away)."""
+        return self.run(*argv, check=False).stdout
+
+    def search(self, *criteria):
+        return [int(line) for line in self.output("xdotool", "search", *criteria).split()]
+
+    def window_info(self, window):
+        return self.output("xwininfo", "-id", str(window))
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen, or None when it is gone."""
+        info = self.window_info(window)
+        values = {}
+        for key, label in (("x", "Absolute upper-left X"), ("y", "Absolute upper-left Y"),
+                           ("w", "Width"), ("h", "Height")):
+            match = re.search(rf"^\s*{label}:\s*(-?\d+)", info, re.M)
+            if not match:
+                return None
+            values[key] = int(match.group(1))
+        return values["x"], values["y"], values["w"], values["h"]
+
+    def map_state(self, window):
+        match = re.search(r"Map State:\s*(\w+)", self.window_info(window))
+        return match.group(1) if match else None
+
+    def client_list(self):
+        text = self.output("xprop", "-root", "_NET_CLIENT_LIST")
+        return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", text)]
+
+    def wm_state(self, window):
+        """The atoms of _NET_WM_STATE on a window."""
+        text = self.output("xprop", "-id", str(window), "_NET_WM_STATE")
+        return set(re.findall(r"_NET_WM_STATE_\w+", text))
+
+    def window_types(self, window):
+        text = self.output("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE")
+        return set(re.findall(r"_NET_WM_WINDOW_TYPE_\w+", text))
+
+    def window_name(self, window):
+        return self.output("xdotool", "getwindowname", str(window)).strip()
+
+    def ancestors(self, window):
+        """Window ids from the parent up to the root window."""
+        chain = []
+        while len(chain) < 20:
+            info = self.output("xwininfo", "-children", "-id", str(window))
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", info)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", info)
+            if not root or not parent:
+                break
+            window = int(parent.group(1), 16)
+            chain.append(window)
+            if window == int(root.group(1), 16):
+                break
+        return chain
+
+    def screenshot(self):
+        self._shots += 1
+        path = os.path.join(self.folder, f"shot-{self._shots}.ppm")
+        self.run("import", "-silent", "-window", "root", "-depth", "8", path, timeout=20)
+        return Screenshot(path)
+
+    # --- the mouse and the keyboard -------------------------------------------------------
+
+    def move(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        time.sleep(0.05)
+        self.run("xdotool", "click", str(button))
+
+    def drag(self, start, end, steps=12):
+        """Press, wait, move in steps, release: a window manager loses a move that is too fast."""
+        self.move(*start)
+        time.sleep(0.1)
+        self.run("xdotool", "mousedown", "1")
+        time.sleep(0.15)
+        for step in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * step // steps,
+                      start[1] + (end[1] - start[1]) * step // steps)
+            time.sleep(0.03)
+        time.sleep(0.15)
+        self.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+
+    def key(self, *keys):
+        for name in keys:
+            self.run("xdotool", "key", name)
+            time.sleep(0.05)
+
+    def raise_window(self, window):
+        self.run("xdotool", "windowraise", str(window), check=False)
+
+    # --- accessibility --------------------------------------------------------------------
+
+    def accessible_tree(self, pid):
+        """The program's accessibility tree (see a11y_dump.py), or None while it has none."""
+        if not self.accessibility:
+            raise AssertionError("this desktop was started without the accessibility bus")
+        result = self.run(SYSTEM_PYTHON, os.path.join(HERE, "a11y_dump.py"), str(pid), check=False, timeout=20)
+        if result.returncode != 0:
+            raise AssertionError("reading the accessibility tree failed: " + result.stderr.strip()[-1500:])
+        return json.loads(result.stdout)
+
+
+class DesktopTest(unittest.TestCase):
+    """A test case with one fresh desktop per test. The program cannot start without a place for
+    its notification-area icon, so the tray host runs by default."""
+
+    tray = True
+    accessibility = False
+
+    def setUp(self):
+        self.desktop = Desktop(tray=self.tray, accessibility=self.accessibility)
+        self.desktop.start()
+        self.addCleanup(self.desktop.stop)
+
+    def start_program(self, executable=None):
+        program = self.desktop.start_program(executable or self.desktop.install())
+        program.clock_window(timeout=15)
+        return program
+
+    def assertColourNear(self, actual, expected, tolerance=24, message=""):
+        if max(abs(a - b) for a, b in zip(actual, expected)) > tolerance:
+            self.fail(f"{message}: colour {actual}, expected about {expected}")
+
+
+def main():
+    """Takes the program's path as the first argument, then runs unittest with the rest."""
+    global EXECUTABLE
+    arguments = sys.argv[1:]
+    if arguments and not arguments[0].startswith("-"):
+        EXECUTABLE = os.path.abspath(arguments.pop(0))
+    if not EXECUTABLE:
+        sys.exit("usage: test.py PATH-TO-StopWatch [unittest options]")
+    unittest.main(argv=[sys.argv[0]] + arguments, verbosity=2)

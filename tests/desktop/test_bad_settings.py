@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""A settings file with letters for a number: an error box at start, then the clock as usual."""
+
+import os
+import time
+
+import harness
+from harness import CLOSE
+
+MESSAGE = "'abc' is not a valid integer value."
+
+
+class BadSettingsTest(harness.DesktopTest):
+    accessibility = True
+
+    def test_letters_for_the_minutes_show_an_error_then_the_clock_opens_and_exit_repairs_the_file(self):
+        executable = self.desktop.install()
+        with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
+            ini.write("[AlwaysOnTopCheckBox]\nChecked=0\n[Setting]\n"
+                      "CountDownH=2\nCountDownM=abc\nCountDownS=7\nMode=Countdown\n")
+        program = self.desktop.start_program(executable)
+
+        box = harness.wait_until("a message box titled \"Quorbel StopWatch\"",
+                                 lambda: self._message_boxes(program), 15, interval=0.1)[0]
+        texts = [harness.node_text(node) for node in harness.find_nodes(box)
+                 if "valid integer" in (harness.node_text(node) or "")]
+        self.assertEqual(texts, [MESSAGE])
+        windows = self.desktop.search("--name", f"^{harness.APP_TITLE}$")
+        self.assertTrue(any(self.desktop.map_state(window) == "IsViewable" for window in windows),
+                        "no window titled \"Quorbel StopWatch\" is on show")
+
+        ok = harness.find_nodes(box, role="push button", name="OK")
+        self.assertTrue(ok, "the message box has no OK button")
+        self.desktop.click(*harness.centre(ok[0]))
+        program.clock_window(timeout=10)
+        self.assertEqual(self._message_boxes(program), [], "the message box stayed open")
+
+        # The rest of the start was skipped: the clock counts up and shows the design zeros.
+        fields = program.wait_fields("the clock's fields", lambda fields: True, 5)
+        self.assertEqual(fields, ("00", "00", "00", "00"))
+        self.assertTrue(program.running())
+
+        time.sleep(0.2)
+        program.click_on_clock(CLOSE)
+        self.assertEqual(program.wait_exit(10), 0)
+        # Exit writes back what the clock held: the hours read before the failure, zeros after it.
+        self.assertEqual(harness.read_ini(program.ini_path).get("Setting"),
+                         {"CountDownH": "2", "CountDownM": "0", "CountDownS": "0", "Mode": "Normal"})
+
+    def _message_boxes(self, program):
+        tree = program.accessible_tree()
+        return [node for node in harness.find_nodes(tree, name=harness.APP_TITLE)
+                if node["role"] in ("alert", "dialog", "frame", "window") and "showing" in node["states"]]
+
+
+if __name__ == "__main__":
+    harness.main()

@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+"""The notification-area icon on a real tray host: minimize, its menu, Restore, the tip, Exit."""
+
+import re
+import time
+
+import harness
+from harness import MINIMIZE, START
+
+CLOCK_KEY = r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm"
+
+
+class TrayTest(harness.DesktopTest):
+    tray = True
+    accessibility = True
+
+    def test_minimize_hides_the_window_and_restore_from_the_menu_brings_it_back_in_place(self):
+        program = self.start_program()
+        icon = program.tray_icon()
+        place = harness.put_clock(self.desktop, program, 300, 260)
+
+        # While the window shows, a right click on the icon opens no menu.
+        self.desktop.click(*self._centre(icon), button=3)
+        time.sleep(0.8)
+        self.assertEqual(program.popup_menus(), [], "the tray menu opened while the window was on show")
+
+        self._minimize(program)
+        self.assertEqual(program.tray_icon(timeout=2), icon, "the tray icon changed on minimize")
+
+        self._choose_from_tray_menu(program, icon, first=True)  # Restore
+        window = program.clock_window(timeout=5)
+        self.assertEqual(program.clock_origin(), place, "Restore brought the window back elsewhere")
+        harness.wait_until("the clock back in the window manager's client list",
+                           lambda: program.clock_window() in self.desktop.client_list(), 5)
+        self.assertTrue(program.running())
+        self.assertIsNotNone(window)
+
+    def test_the_tip_shows_the_title_then_follows_the_running_clock(self):
+        program = self.start_program()
+        icon = program.tray_icon()
+        self.assertEqual(self._read_tip(program, icon), harness.APP_TITLE)
+
+        program.click_on_clock(START)
+        program.wait_fields("the clock to pass one second", lambda fields: harness.seconds_of(fields) >= 1, 5)
+        before = harness.seconds_of(program.time_fields())
+        tip = self._read_tip(program, icon)
+        after = harness.seconds_of(program.time_fields())
+        self.assertRegex(tip, r"^\d\d:\d\d:\d\d$")
+        shown = harness.seconds_of(tip.split(":") + ["00"])
+        self.assertTrue(before <= shown <= after, f"tip {tip} is not between {before} s and {after} s")
+
+    def test_exit_from_the_tray_menu_ends_the_program_and_saves(self):
+        program = self.start_program()
+        icon = program.tray_icon()
+        place = harness.put_clock(self.desktop, program, 250, 300)
+        self._minimize(program)
+
+        self._choose_from_tray_menu(program, icon, first=False)  # Exit
+        self.assertEqual(program.wait_exit(10), 0)
+        ini = harness.read_ini(program.ini_path)
+        self.assertEqual(ini.get("AlwaysOnTopCheckBox"), {"Checked": "0"})
+        self.assertEqual(ini.get("Setting", {}).get("Mode"), "Normal")
+        placement = harness.read_hive(self.desktop.hive_path).get(CLOCK_KEY, {})
+        self.assertEqual((placement.get("Left"), placement.get("Top")), (str(place[0]), str(place[1])))
+
+    # --- steps -------------------------------------------------------------------------------
+
+    def _centre(self, window):
+        x, y, width, height = self.desktop.geometry(window)
+        return x + width // 2, y + height // 2
+
+    def _minimize(self, program):
+        clock = program.clock_window()
+        program.click_on_clock(MINIMIZE)
+        harness.wait_until("the clock window to be unmapped",
+                           lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
+        harness.wait_until("the clock window to leave the client list",
+                           lambda: clock not in self.desktop.client_list(), 5)
+
+    def _choose_from_tray_menu(self, program, icon, first):
+        """Opens the tray menu and clicks its first item (Restore) or its last (Exit)."""
+        self.desktop.click(*self._centre(icon), button=3)
+        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
+        time.sleep(0.3)
+        x, y, width, height = self.desktop.geometry(menu)
+        self.desktop.click(x + width // 2, y + 12 if first else y + height - 12)
+        harness.wait_until("the tray menu to close", lambda: menu not in program.popup_menus(), 5)
+
+    def _read_tip(self, program, icon):
+        """Hovers the icon until its tip shows; returns the tip's text."""
+        x, y = self._centre(icon)
+        self.desktop.move(x - 200, y + 200)
+        time.sleep(0.3)
+        self.desktop.move(x - 1, y)
+        time.sleep(0.05)
+        self.desktop.move(x, y)
+
+        def tip():
+            tips = harness.find_nodes(program.accessible_tree(), role="tool tip")
+            return tips and harness.node_text(tips[0])
+
+        text = harness.wait_until("the tray icon's tip", tip, 5, interval=0.2)
+        self.desktop.move(x - 200, y + 200)
+        return re.sub(r"\s+", " ", text).strip()
+
+
+class NoTrayHostTest(harness.DesktopTest):
+    tray = False
+    accessibility = True
+
+    def test_without_a_tray_host_the_program_reports_it_and_ends(self):
+        program = self.desktop.start_program(self.desktop.install())
+
+        def error_box():
+            for node in harness.find_nodes(program.accessible_tree()):
+                if "Cannot create shell notification icon" in (harness.node_text(node) or ""):
+                    return node
+            return None
+
+        harness.wait_until("the error about the notification icon", error_box, 15, interval=0.2)
+        boxes = [node for node in harness.find_nodes(program.accessible_tree())
+                 if node["role"] in ("alert", "dialog") and "showing" in node["states"]]
+        self.assertEqual(len(boxes), 1, "expected one message box")
+        ok = harness.find_nodes(boxes[0], role="push button", name="OK")
+        self.assertTrue(ok, "the message box has no OK button")
+        clocks = [window for window in program.windows()
+                  if (self.desktop.geometry(window) or (0, 0, 0, 0))[2:] == harness.CLOCK_SIZE
+                  and self.desktop.map_state(window) == "IsViewable"]
+        self.assertEqual(clocks, [], "the clock window showed although the icon could not be added")
+
+        self.desktop.click(*harness.centre(ok[0]))
+        program.wait_exit(10)
+
+
+if __name__ == "__main__":
+    harness.main()
