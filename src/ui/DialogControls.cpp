@@ -35,7 +35,7 @@ TRadioGroup::TRadioGroup(QWidget* Parent, const QString& Name, const QString& Ca
                          const QStringList& Items)
     : QGroupBox(Caption, Parent), group_(new QButtonGroup(this)) {
   setObjectName(Name);
-  constexpr int kTop = 17;
+  constexpr int kTop = 20;
   constexpr int kPitch = 22;
   for (int i = 0; i < Items.size(); ++i) {
     auto* button = new QRadioButton(Items[i], this);
@@ -76,7 +76,10 @@ QList<QAbstractButton*> TRadioGroup::Buttons() const {
 }
 
 QFont DialogFont() {
-  QFont font(QStringLiteral("Tahoma"));
+  QFont font;
+  // Faces of about Tahoma's width first, so that the designed sizes hold the captions.
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;
@@ -95,6 +98,10 @@ void StyleAsLink(QLabel& Label) {
 void SetAutoSizedCaption(QLabel& Label, const QString& Caption) {
   Label.setText(Caption);
   Label.adjustSize();
+}
+
+void KeepCaptionWhole(QWidget& Control) {
+  Control.resize(std::max(Control.width(), Control.sizeHint().width()), Control.height());
 }
 
 QPixmap EmbeddedPicture(const QString& Name) {

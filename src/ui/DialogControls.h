@@ -68,6 +68,10 @@ void StyleAsLink(QLabel& Label);
 // A caption set on a label that sizes itself to its text.
 void SetAutoSizedCaption(QLabel& Label, const QString& Caption);
 
+// Widens a control whose caption the designed width would cut short (a fallback face for Tahoma
+// can be wider); never narrows it.
+void KeepCaptionWhole(QWidget& Control);
+
 // A picture embedded in the program (":/<Name>"); null when missing.
 QPixmap EmbeddedPicture(const QString& Name);
 

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <algorithm>
 
 #include "ui/common.h"
 
@@ -27,8 +26,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   StyleAsLink(*Label1);
   Label1->setText(
       QLatin1String(WebSiteLinkText.data(), static_cast<qsizetype>(WebSiteLinkText.size())));
-  // Wider only where the fallback for Tahoma would cut the address short.
-  Label1->resize(std::max(Label1->width(), Label1->sizeHint().width()), Label1->height());
+  KeepCaptionWhole(*Label1);
   Label1->setAccessibleDescription(QStringLiteral("Opens the web site"));
   Label1->OnClick = [this] { Label1Click(); };
 

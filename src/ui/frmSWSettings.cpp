@@ -17,6 +17,7 @@ namespace {
 QLabel* Caption(QWidget* Parent, const char* Name, const QRect& Geometry, const char* Text) {
   QLabel* label = MakeControl<QLabel>(Parent, Name, Geometry);
   label->setText(QLatin1String(Text));
+  KeepCaptionWhole(*label);
   return label;
 }
 
@@ -90,6 +91,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
 
   AlwaysOnTopCheckBox = MakeControl<QCheckBox>(this, "AlwaysOnTopCheckBox", QRect(8, 218, 97, 33));
   AlwaysOnTopCheckBox->setText(QStringLiteral("Always On Top"));
+  KeepCaptionWhole(*AlwaysOnTopCheckBox);
 
   OKBitBtn = GlyphButton(this, "OKBitBtn", QRect(8, 257, 75, 25), "OK", "ok_glyph.bmp");
   OKBitBtn->setDefault(true);

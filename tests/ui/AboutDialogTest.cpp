@@ -15,10 +15,12 @@
 
 namespace {
 
+using dialog_test::ExpectGeometry;
 using dialog_test::Focused;
 using dialog_test::HandleOf;
 using dialog_test::RecordingShellExecute;
 using dialog_test::RunModal;
+using dialog_test::Width;
 using ui::TfrmAbout;
 
 TEST(WebSite, OpenWebSiteMakesOneShellCallWithTheWindowAndTheFixedAddress) {
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AboutRow {
   const char* Name;
-  QRect Geometry;  // width -1: sizes itself to its text
+  QRect Geometry;
+  Width Rule;
   const char* Caption;
   friend void PrintTo(const AboutRow& Row, std::ostream* Out) { *Out << Row.Name; }
 };
@@ -95,11 +98,7 @@ TEST_P(AboutDialogLayout, ControlSitsWhereDesigned) {
   auto* control = dialog_.findChild<QWidget*>(QLatin1String(row.Name));
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->parentWidget(), &dialog_);
-  if (row.Geometry.width() < 0) {
-    EXPECT_EQ(control->pos(), row.Geometry.topLeft());
-  } else {
-    EXPECT_EQ(control->geometry(), row.Geometry);
-  }
+  ExpectGeometry(*control, row.Geometry, row.Rule);
   if (auto* label = qobject_cast<QLabel*>(control)) {
     EXPECT_EQ(label->text(), row.Caption);
   }
@@ -110,11 +109,12 @@ TEST_P(AboutDialogLayout, ControlSitsWhereDesigned) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, AboutDialogLayout,
-    ::testing::Values(AboutRow{"Label1", QRect(8, 94, -1, 13), "example.com"},
-                      AboutRow{"Image1", QRect(0, 0, 189, 49), ""},
-                      AboutRow{"ProgramLabel", QRect(8, 56, -1, 13), "Program"},
-                      AboutRow{"VersionLabel", QRect(8, 75, -1, 13), "VersionLabel"},
-                      AboutRow{"BitBtn1", QRect(40, 174, 97, 29), "Close"}),
+    ::testing::Values(
+        AboutRow{"Label1", QRect(8, 94, 76, 13), Width::AtLeastDesigned, "example.com"},
+        AboutRow{"Image1", QRect(0, 0, 189, 49), Width::Designed, ""},
+        AboutRow{"ProgramLabel", QRect(8, 56, 40, 13), Width::OwnText, "Program"},
+        AboutRow{"VersionLabel", QRect(8, 75, 60, 13), Width::OwnText, "VersionLabel"},
+        AboutRow{"BitBtn1", QRect(40, 174, 97, 29), Width::Designed, "Close"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(AboutDialogDesign, IsAFixedSizeDialogWhoseOnlyFocusableControlIsClose) {

@@ -82,6 +82,27 @@ bool RunModal(const std::function<void()>& Command, const std::function<void(Dia
   return seen;
 }
 
+// How a control's width relates to its designed one. A fallback for the designed face can be
+// wider, and a caption must never be cut short.
+enum class Width {
+  Designed,         // exactly as designed
+  AtLeastDesigned,  // as designed, or wider where the caption needs it
+  OwnText,          // sizes itself to its caption
+};
+
+inline void ExpectGeometry(const QWidget& Control, const QRect& Designed, Width Rule) {
+  if (Rule == Width::Designed) {
+    EXPECT_EQ(Control.geometry(), Designed);
+    return;
+  }
+  EXPECT_EQ(Control.pos(), Designed.topLeft());
+  EXPECT_GE(Control.width(), Control.sizeHint().width()) << "the caption is cut short";
+  if (Rule == Width::AtLeastDesigned) {
+    EXPECT_GE(Control.width(), Designed.width());
+    EXPECT_EQ(Control.height(), Designed.height());
+  }
+}
+
 // The widget that has the keyboard focus inside Window.
 inline QWidget* Focused(QWidget& Window) {
   QWidget* focus = QApplication::focusWidget();

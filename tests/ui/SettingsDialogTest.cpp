@@ -19,10 +19,12 @@
 namespace {
 
 using app::TClockMode;
+using dialog_test::ExpectGeometry;
 using dialog_test::Focused;
 using dialog_test::HandleOf;
 using dialog_test::RecordingShellExecute;
 using dialog_test::RunModal;
+using dialog_test::Width;
 using ui::TSWSettingsForm;
 
 // What a control shows: a label's, button's or group's caption.
@@ -36,7 +38,8 @@ QString CaptionOf(const QWidget* Control) {
 struct ControlRow {
   const char* Name;
   const char* Parent;
-  QRect Geometry;  // width -1: sizes itself to its text
+  QRect Geometry;
+  Width Rule;
   const char* Caption;
   friend void PrintTo(const ControlRow& Row, std::ostream* Out) { *Out << Row.Name; }
 };
@@ -52,32 +55,35 @@ TEST_P(SettingsDialogLayout, ControlSitsWhereDesigned) {
   const auto* control = dialog_.findChild<QWidget*>(QLatin1String(row.Name));
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.Parent));
-  if (row.Geometry.width() < 0) {
-    EXPECT_EQ(control->pos(), row.Geometry.topLeft());
-  } else {
-    EXPECT_EQ(control->geometry(), row.Geometry);
-  }
+  ExpectGeometry(*control, row.Geometry, row.Rule);
   EXPECT_EQ(CaptionOf(control), QLatin1String(row.Caption));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, SettingsDialogLayout,
     ::testing::Values(
-        ControlRow{"Image1", "SWSettingsForm", QRect(-1, 0, 202, 49), ""},
-        ControlRow{"Label4", "SWSettingsForm", QRect(8, 47, -1, 13), "example.com"},
-        ControlRow{"ModeRadioGroup", "SWSettingsForm", QRect(8, 67, 170, 65), "Mode"},
-        ControlRow{"ModeRadioGroupItem0", "ModeRadioGroup", QRect(8, 17, 154, 17), "Timer"},
-        ControlRow{"ModeRadioGroupItem1", "ModeRadioGroup", QRect(8, 39, 154, 17), "Countdown"},
-        ControlRow{"GroupBox1", "SWSettingsForm", QRect(8, 138, 170, 82), "Countdown"},
-        ControlRow{"Label1", "GroupBox1", QRect(8, 21, 28, 13), "Hours"},
-        ControlRow{"Label2", "GroupBox1", QRect(54, 21, 37, 13), "Minutes"},
-        ControlRow{"Label3", "GroupBox1", QRect(104, 21, 40, 13), "Seconds"},
-        ControlRow{"CountDownHComboBox", "GroupBox1", QRect(8, 40, 40, 21), ""},
-        ControlRow{"CountDownMComboBox", "GroupBox1", QRect(54, 40, 40, 21), ""},
-        ControlRow{"CountDownSComboBox", "GroupBox1", QRect(104, 40, 40, 21), ""},
-        ControlRow{"AlwaysOnTopCheckBox", "SWSettingsForm", QRect(8, 218, 97, 33), "Always On Top"},
-        ControlRow{"OKBitBtn", "SWSettingsForm", QRect(8, 257, 75, 25), "OK"},
-        ControlRow{"CancelBitBtn", "SWSettingsForm", QRect(99, 257, 75, 25), "Cancel"}),
+        ControlRow{"Image1", "SWSettingsForm", QRect(-1, 0, 202, 49), Width::Designed, ""},
+        ControlRow{"Label4", "SWSettingsForm", QRect(8, 47, 76, 13), Width::OwnText, "example.com"},
+        ControlRow{"ModeRadioGroup", "SWSettingsForm", QRect(8, 67, 170, 65), Width::Designed,
+                   "Mode"},
+        ControlRow{"ModeRadioGroupItem0", "ModeRadioGroup", QRect(8, 20, 154, 17), Width::Designed,
+                   "Timer"},
+        ControlRow{"ModeRadioGroupItem1", "ModeRadioGroup", QRect(8, 42, 154, 17), Width::Designed,
+                   "Countdown"},
+        ControlRow{"GroupBox1", "SWSettingsForm", QRect(8, 138, 170, 82), Width::Designed,
+                   "Countdown"},
+        ControlRow{"Label1", "GroupBox1", QRect(8, 21, 28, 13), Width::AtLeastDesigned, "Hours"},
+        ControlRow{"Label2", "GroupBox1", QRect(54, 21, 37, 13), Width::AtLeastDesigned, "Minutes"},
+        ControlRow{"Label3", "GroupBox1", QRect(104, 21, 40, 13), Width::AtLeastDesigned,
+                   "Seconds"},
+        ControlRow{"CountDownHComboBox", "GroupBox1", QRect(8, 40, 40, 21), Width::Designed, ""},
+        ControlRow{"CountDownMComboBox", "GroupBox1", QRect(54, 40, 40, 21), Width::Designed, ""},
+        ControlRow{"CountDownSComboBox", "GroupBox1", QRect(104, 40, 40, 21), Width::Designed, ""},
+        ControlRow{"AlwaysOnTopCheckBox", "SWSettingsForm", QRect(8, 218, 97, 33),
+                   Width::AtLeastDesigned, "Always On Top"},
+        ControlRow{"OKBitBtn", "SWSettingsForm", QRect(8, 257, 75, 25), Width::Designed, "OK"},
+        ControlRow{"CancelBitBtn", "SWSettingsForm", QRect(99, 257, 75, 25), Width::Designed,
+                   "Cancel"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 class SettingsDialogDesign : public ::testing::Test {
