@@ -388,12 +388,28 @@ class Desktop:
         dropped = ("QT_", "DBUS_", "WAYLAND_", "XDG_", "AT_SPI", "DESKTOP_SESSION", "SESSION_MANAGER")
         env = {key: value for key, value in os.environ.items() if not key.startswith(dropped)}
         env.update(HOME=home, XDG_CONFIG_HOME=self.config_home, XDG_RUNTIME_DIR=runtime,
-                   QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", NO_AT_BRIDGE="1")
+                   QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", NO_AT_BRIDGE="1",
+                   CANBERRA_DRIVER="alsa")
         self.env = env
+        # Every sound goes to a file: nothing is heard, and a test can tell that a sound was played.
+        with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
+            asoundrc.write('pcm.!default {\n  type file\n  slave.pcm "null"\n'
+                           f'  file "{self.sound_path}"\n  format "raw"\n}}\n')
 
     @property
     def config_home(self):
         return os.path.join(self.folder, "config")
+
+    @property
+    def sound_path(self):
+        """The file that receives everything played on the default sound device."""
+        return os.path.join(self.folder, "sound.raw")
+
+    def sound_bytes(self):
+        try:
+            return os.path.getsize(self.sound_path)
+        except OSError:
+            return 0
 
     @property
     def hive_path(self):

@@ -39,10 +39,12 @@ class SettingsDialogTest(harness.DesktopTest):
         program.click_on_clock(START)
         pressed = time.monotonic()
         program.wait_fields("the countdown to run", lambda f: f[:3] in (("00", "00", "02"), ("00", "00", "01")), 2)
+        self.assertEqual(self.desktop.sound_bytes(), 0, "a sound played before the end")
         program.wait_fields("the countdown to end", lambda f: f == PRESET, 6)
         ended = time.monotonic() - pressed
         # Three whole seconds end two seconds after the press (the start is taken a second early).
         self.assertTrue(1.4 <= ended <= 3.5, f"the countdown ended {ended:.1f} s after Start")
+        harness.wait_until("the beep at the end", self.desktop.sound_bytes, 3, interval=0.1)
         self.assertEqual(self._run_caption(program), "Start")
         time.sleep(0.5)
         self.assertEqual(program.time_fields(), PRESET, "the fields changed after the end")
