@@ -19,9 +19,11 @@ class Bell {
   void MessageBeep(platform::UINT Type);
 
  private:
-  bool PlayThemeBell();
+  // Driver null: the sound library's own choice (the sound server).
+  static bool Play(ca_context*& Context, const char* Driver);
 
-  ca_context* context_ = nullptr;
+  ca_context* serverContext_ = nullptr;
+  ca_context* alsaContext_ = nullptr;
 };
 
 }  // namespace desktop

@@ -76,14 +76,20 @@ void QtApplication::SetMainWindow(QWidget& Window) {
 void QtApplication::Minimize() {
   if (minimized_) return;
   minimized_ = true;
-  if (mainWindow_) mainWindow_->showMinimized();
+  // Whoever handles OnMinimize (the tray component) hides the window; the window system
+  // iconifies it only when nobody did. Passing through the iconified state on the way to hidden
+  // would make the toolkit drop the window's stay-on-top state when it comes back.
   if (OnMinimize) OnMinimize(this);
+  if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->showMinimized();
 }
 
 void QtApplication::Restore() {
   if (!minimized_) return;
   minimized_ = false;
   if (mainWindow_) {
+    // A hidden window is placed anew by the window manager when it comes back, unless it asks
+    // for its place: it should reappear where it was.
+    mainWindow_->move(mainWindow_->pos());
     mainWindow_->showNormal();
     mainWindow_->raise();
     mainWindow_->activateWindow();

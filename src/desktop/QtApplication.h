@@ -30,8 +30,8 @@ std::string ExceptionMessageText(const std::string& Message);
 std::string UnhandledExceptionText(const std::exception& E, const std::string& Module);
 
 // The application object on Qt. The main window carries the task-bar button and is the window
-// behind Handle(); minimizing the application minimizes it, and whoever handles OnMinimize
-// (the tray component) may then hide it.
+// behind Handle(). Minimizing the application raises OnMinimize, whose handler (the tray
+// component) hides the window; a window that nobody hid is iconified.
 class QtApplication : public QObject, public platform::TApplication {
   Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -423,6 +424,23 @@ void TStopWatchFrm::SetStayOnTop(bool StayOnTop) {
   } else {
     setWindowFlags(flags);
   }
+}
+
+// Leaving the minimized state, the toolkit drops the window manager's "above" state although
+// the window still asks for it; saying it again once the window is back restores it.
+void TStopWatchFrm::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() != QEvent::WindowStateChange) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
+  if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
+  QTimer::singleShot(0, this, [this] {
+    QWindow* window = windowHandle();
+    if (window == nullptr || !isVisible() || !windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      return;
+    }
+    window->setFlag(Qt::WindowStaysOnTopHint, false);
+    window->setFlag(Qt::WindowStaysOnTopHint, true);
+  });
 }
 
 void TStopWatchFrm::RestoreApplication() {

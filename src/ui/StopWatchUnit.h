@@ -112,6 +112,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
  private:
   // The clock face the engine writes to.

@@ -97,6 +97,23 @@ TEST_F(QtApplicationTest, MinimizeAndRestoreRaiseTheirEventsOnlyOnAChange) {
   EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
 }
 
+// Iconifying a window on its way to being hidden makes the toolkit drop its stay-on-top state
+// when it comes back, so a window that the handler hides is never iconified.
+TEST_F(QtApplicationTest, WindowHiddenByTheMinimizeHandlerIsNotIconified) {
+  QWidget window;
+  application.SetMainWindow(window);
+  window.show();
+  application.OnMinimize = [&window](platform::TObject*) { window.hide(); };
+  application.OnRestore = [&window](platform::TObject*) { window.showNormal(); };
+  application.Minimize();
+  EXPECT_TRUE(application.Minimized());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.windowState().testFlag(Qt::WindowMinimized));
+  application.Restore();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+}
+
 TEST_F(QtApplicationTest, WindowMinimizedByTheWindowSystemMinimizesTheApplication) {
   QWidget window;
   application.SetMainWindow(window);
