@@ -32,7 +32,7 @@ SETTINGS = (18, 12)
 MINIMIZE = (100, 12)
 CLOSE = (115, 12)
 FREE_SKIN = (60, 12)  # skin with no control on it, between the small buttons
-TEAL_CORNER = (0, 0)  # outside the rounded edge: see-through
+SEE_THROUGH_CORNER = (1, 1)  # outside the rounded edge
 FIELD_ROW = (25, 53)  # the vertical band of the time fields
 
 # Set by main() from the command line: the program under test.
@@ -90,14 +90,6 @@ class Screenshot:
     def pixel(self, x, y):
         offset = (y * self.width + x) * 3
         return tuple(self._pixels[offset:offset + 3])
-
-    def region(self, x, y, width, height):
-        """The bytes of a rectangle, for comparing two shots."""
-        rows = []
-        for row in range(y, y + height):
-            start = (row * self.width + x) * 3
-            rows.append(self._pixels[start:start + width * 3])
-        return b"".join(rows)
 
 
 class Program:

@@ -5,7 +5,7 @@ import os
 import time
 
 import harness
-from harness import CLOCK_SIZE, CLOSE, FREE_SKIN, START
+from harness import CLOCK_SIZE, CLOSE, FREE_SKIN, RESET, SEE_THROUGH_CORNER, START
 
 TEAL = (0, 128, 128)
 GREEN = (0, 255, 0)
@@ -28,7 +28,8 @@ class ClockWindowTest(harness.DesktopTest):
         x, y = program.clock_origin()
         shot = self.desktop.screenshot()
 
-        self.assertColourNear(shot.pixel(x + 1, y + 1), GREEN, 0, "corner of the clock")
+        corner = (x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1])
+        self.assertColourNear(shot.pixel(*corner), GREEN, 0, "corner of the clock")
         skin = shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1])
         for unwanted, what in ((GREEN, "the window below"), (TEAL, "the colour key")):
             self.assertGreater(max(abs(a - b) for a, b in zip(skin, unwanted)), 40,
@@ -37,23 +38,25 @@ class ClockWindowTest(harness.DesktopTest):
                 if shot.pixel(px, py) == TEAL]
         self.assertEqual(teal[:5], [], f"{len(teal)} pixels of the colour key are visible")
 
-        self.desktop.click(x + 1, y + 1)
-        self.assertTrue(below.clicked(5), "a click on the clock's see-through corner did not reach the window below")
+        self.desktop.click(*corner)
+        self.assertTrue(below.clicked(5),
+                        "a click on the clock's see-through corner did not reach the window below")
         self.assertTrue(program.running())
 
     def test_dragging_the_skin_moves_the_window_but_dragging_start_does_not(self):
         program = self.start_program()
-        x, y = program.clock_origin()
         x, y = harness.put_clock(self.desktop, program, 200, 150)
 
-        self.desktop.drag((x + FREE_SKIN[0], y + FREE_SKIN[1]), (x + FREE_SKIN[0] + 150, y + FREE_SKIN[1] + 100))
+        grip = (x + FREE_SKIN[0], y + FREE_SKIN[1])
+        self.desktop.drag(grip, (grip[0] + 150, grip[1] + 100))
         moved = harness.wait_until("the clock to follow the drag",
                                    lambda: program.clock_origin() != (x, y) and program.clock_origin(), 5)
         self.assertAlmostEqual(moved[0], x + 150, delta=2)
         self.assertAlmostEqual(moved[1], y + 100, delta=2)
 
         x, y = moved
-        self.desktop.drag((x + START[0], y + START[1]), (x + START[0] + 150, y + START[1] + 100))
+        button = (x + START[0], y + START[1])
+        self.desktop.drag(button, (button[0] + 150, button[1] + 100))
         time.sleep(0.5)
         self.assertEqual(program.clock_origin(), (x, y), "a drag that began on Start moved the window")
 
@@ -76,6 +79,9 @@ class ClockWindowTest(harness.DesktopTest):
         time.sleep(0.5)
         self.assertEqual(program.time_fields(), stopped, "the fields changed after Stop")
 
+        program.click_on_clock(RESET)
+        program.wait_fields("Reset to show zeros", lambda fields: fields == ("00", "00", "00", "00"), 3)
+
     def test_close_saves_the_settings_and_the_next_start_opens_at_the_same_place(self):
         executable = self.desktop.install()
         program = self.start_program(executable)
@@ -87,7 +93,11 @@ class ClockWindowTest(harness.DesktopTest):
         self.assertEqual(ini.get("AlwaysOnTopCheckBox"), {"Checked": "0"})
         self.assertEqual(ini.get("Setting"),
                          {"CountDownH": "0", "CountDownM": "0", "CountDownS": "0", "Mode": "Normal"})
+        self.assertFalse(os.path.exists(os.path.join(self.desktop.folder, "StopWatch.INI")),
+                         "a settings file was written into the working folder, not beside the program")
         self.assertTrue(os.path.isfile(self.desktop.hive_path), "no registry hive was written")
+        with open(self.desktop.hive_path, encoding="latin-1") as hive:
+            self.assertEqual(hive.readline().strip(), "REGEDIT4")
         placement = harness.read_hive(self.desktop.hive_path).get(
             r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm")
         self.assertIsNotNone(placement, "the hive has no key for the clock window")
