@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -143,6 +144,23 @@ QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize) {
 
 void PlaceAtDesktopCentre(QWidget& Window) {
   Window.move(DesktopCentre(VirtualDesktop(), Window.frameGeometry().size()));
+}
+
+DesktopCentring::DesktopCentring(QWidget& Window) : QObject(&Window), window_(Window) {
+  Window.installEventFilter(this);
+}
+
+bool DesktopCentring::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched != &window_) return false;
+  if (Event->type() == QEvent::Show) {
+    PlaceAtDesktopCentre(window_);
+    placedBy_ = window_.frameGeometry().size();
+    settled_ = false;
+  } else if (Event->type() == QEvent::WindowActivate && !settled_) {
+    settled_ = true;
+    if (window_.frameGeometry().size() != placedBy_) PlaceAtDesktopCentre(window_);
+  }
+  return false;
 }
 
 }  // namespace ui

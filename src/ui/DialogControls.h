@@ -92,4 +92,20 @@ QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize);
 // Moves a top-level window to DesktopCentre of the whole desktop, by its outer size.
 void PlaceAtDesktopCentre(QWidget& Window);
 
+// Keeps a window at the desktop's centre each time it is shown. A window manager adds its frame
+// only after the window is mapped, so the place is worked out again once the outer size is known
+// (at the first activation); a window the user moved later stays where it was put.
+class DesktopCentring : public QObject {
+ public:
+  explicit DesktopCentring(QWidget& Window);
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  QWidget& window_;
+  QSize placedBy_;
+  bool settled_ = true;
+};
+
 }  // namespace ui

@@ -15,6 +15,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About"));
   setFont(DialogFont());
+  new DesktopCentring(*this);
   setFixedSize(183, 211);
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
@@ -59,11 +60,6 @@ void TfrmAbout::keyPressEvent(QKeyEvent* Event) {
     return;
   }
   QDialog::keyPressEvent(Event);
-}
-
-void TfrmAbout::showEvent(QShowEvent* Event) {
-  PlaceAtDesktopCentre(*this);
-  QDialog::showEvent(Event);
 }
 
 void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {

@@ -28,7 +28,6 @@ class TfrmAbout : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* Event) override;
-  void showEvent(QShowEvent* Event) override;
 
  private:
   platform::IShellExecute& shell_;

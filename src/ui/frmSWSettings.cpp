@@ -55,6 +55,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   setObjectName(QStringLiteral("SWSettingsForm"));
   setWindowTitle(QStringLiteral("Stopwatch Settings"));
   setFont(DialogFont());
+  new DesktopCentring(*this);
   setFixedSize(182, 292);
 
   // Created in stacking order: the link lies over the bottom rows of the banner.
@@ -115,11 +116,6 @@ void TSWSettingsForm::Image1Click() {
 
 void TSWSettingsForm::Label4Click() {
   OpenWebSite(*this, shell_);
-}
-
-void TSWSettingsForm::showEvent(QShowEvent* Event) {
-  PlaceAtDesktopCentre(*this);
-  QDialog::showEvent(Event);
 }
 
 void OpenSettingsCommand(QWidget& ClockWindow, app::ClockState& State, QCheckBox& ClockAlwaysOnTop,

@@ -40,9 +40,6 @@ class TSWSettingsForm : public QDialog {
   void Image1Click();
   void Label4Click();
 
- protected:
-  void showEvent(QShowEvent* Event) override;
-
  private:
   platform::IShellExecute& shell_;
 };
