@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <ostream>
 #include <vector>
@@ -57,6 +61,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopShellExecute, ABrowserThatCannotStartIsReportedOnlyInTheAnswer) {
   desktop::DesktopShellExecute shell([](const QUrl&) { return false; });
   EXPECT_LE(shell.ShellExecuteA(7, "Open", "https://example.com", nullptr, nullptr, 1), 32);
+}
+
+// The real hand-off: xdg-open, found on PATH, gets the address as its one argument and the call
+// returns without waiting for it.
+TEST(DesktopShellExecute, StartsXdgOpenWithTheAddressAndDoesNotWait) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString record = folder.filePath("argv");
+  const QString fake = folder.filePath("xdg-open");
+  {
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\nsleep 1\nprintf '%s|' \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+            .arg(record)
+            .toUtf8());
+  }
+  QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", folder.path().toUtf8() + ":" + path);
+
+  QElapsedTimer clock;
+  clock.start();
+  const bool started = desktop::StartDefaultBrowser(QUrl("https://example.com"));
+  const qint64 returnedAfter = clock.elapsed();
+  qputenv("PATH", path);
+
+  ASSERT_TRUE(started);
+  EXPECT_LT(returnedAfter, 900) << "the browser start must not block the window";
+  while (!QFile::exists(record) && clock.elapsed() < 10000) QThread::msleep(20);
+  QFile result(record);
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << "xdg-open never ran";
+  EXPECT_EQ(result.readAll(), "https://example.com|");
 }
 
 }  // namespace
