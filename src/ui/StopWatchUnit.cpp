@@ -377,8 +377,11 @@ QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
 void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) {
   QLabel* label = TimeField(Field);
   const QString caption = QString::fromLocal8Bit(Text);
-  if (label->text() == caption) return;
+  const QString shown = label->text();
+  if (shown == caption) return;
   label->setText(caption);
+  // Every digit has one width, so only a change in the number of digits can change the size.
+  if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
   if (width != label->width()) label->resize(width, TimeFieldHeight);
 }
