@@ -24,16 +24,18 @@ class TrayTest(harness.DesktopTest):
         time.sleep(0.8)
         self.assertEqual(program.popup_menus(), [], "the tray menu opened while the window was on show")
 
+        program.click_on_clock(START)
         self._minimize(program)
         self.assertEqual(program.tray_icon(timeout=2), icon, "the tray icon changed on minimize")
+        time.sleep(1.2)
 
         self._choose_from_tray_menu(program, icon, first=True)  # Restore
-        window = program.clock_window(timeout=5)
-        self.assertEqual(program.clock_origin(), place, "Restore brought the window back elsewhere")
+        program.clock_window(timeout=5)
         harness.wait_until("the clock back in the window manager's client list",
                            lambda: program.clock_window() in self.desktop.client_list(), 5)
-        self.assertTrue(program.running())
-        self.assertIsNotNone(window)
+        fields = program.wait_fields("the clock's fields", lambda fields: True, 5)
+        self.assertGreaterEqual(harness.seconds_of(fields), 1, f"the clock stopped while hidden: {fields}")
+        self.assertEqual(program.clock_origin(), place, "Restore brought the window back elsewhere")
 
     def test_the_tip_shows_the_title_then_follows_the_running_clock(self):
         program = self.start_program()
