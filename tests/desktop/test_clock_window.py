@@ -108,6 +108,22 @@ class ClockWindowTest(harness.DesktopTest):
         again = self.start_program(executable)
         self.assertEqual(again.clock_origin(), placed, "the second start did not open at the saved place")
 
+    def test_stored_place_options_and_preset_are_taken_at_start_but_not_a_stored_size(self):
+        executable = self.desktop.install()
+        with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
+            ini.write("[AlwaysOnTopCheckBox]\nChecked=1\n[Setting]\n"
+                      "CountDownH=0\nCountDownM=1\nCountDownS=5\nMode=Countdown\n")
+        os.makedirs(os.path.dirname(self.desktop.hive_path))
+        with open(self.desktop.hive_path, "w") as hive:
+            hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
+                       '"Top"="222"\n"Left"="333"\n"Width"="300"\n"Height"="200"\n"InitMax"="0"\n')
+
+        program = self.start_program(executable)  # finds only a window of the skin's size
+        self.assertEqual(program.clock_origin(), (333, 222))
+        self.assertEqual(program.wait_fields("the preset", lambda fields: True, 10), ("00", "01", "05", "00"))
+        harness.wait_until("the clock to stay on top", lambda: "_NET_WM_STATE_ABOVE" in
+                           self.desktop.wm_state(program.clock_window()), 3)
+
 
 if __name__ == "__main__":
     harness.main()
