@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 // The pictures live in a static library: register them before the first use. Registering twice
@@ -102,7 +103,7 @@ void SetAutoSizedCaption(QLabel& Label, const QString& Caption) {
 }
 
 void KeepCaptionWhole(QWidget& Control) {
-  Control.resize(std::max(Control.width(), Control.sizeHint().width()), Control.height());
+  Control.resize(Control.size().expandedTo(Control.sizeHint()));
 }
 
 QPixmap EmbeddedPicture(const QString& Name) {
@@ -142,8 +143,18 @@ QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize) {
           std::max(0, (Desktop.height() - WindowSize.height()) / 2)};
 }
 
+namespace {
+
+// The outer size as the window system knows it now; the widget's own idea of its frame can lag.
+QSize OuterSize(const QWidget& Window) {
+  const QWindow* handle = Window.windowHandle();
+  return handle ? handle->frameGeometry().size() : Window.frameGeometry().size();
+}
+
+}  // namespace
+
 void PlaceAtDesktopCentre(QWidget& Window) {
-  Window.move(DesktopCentre(VirtualDesktop(), Window.frameGeometry().size()));
+  Window.move(DesktopCentre(VirtualDesktop(), OuterSize(Window)));
 }
 
 DesktopCentring::DesktopCentring(QWidget& Window) : QObject(&Window), window_(Window) {
@@ -154,11 +165,11 @@ bool DesktopCentring::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched != &window_) return false;
   if (Event->type() == QEvent::Show) {
     PlaceAtDesktopCentre(window_);
-    placedBy_ = window_.frameGeometry().size();
+    placedBy_ = OuterSize(window_);
     settled_ = false;
   } else if (Event->type() == QEvent::WindowActivate && !settled_) {
     settled_ = true;
-    if (window_.frameGeometry().size() != placedBy_) PlaceAtDesktopCentre(window_);
+    if (OuterSize(window_) != placedBy_) PlaceAtDesktopCentre(window_);
   }
   return false;
 }

@@ -68,8 +68,8 @@ void StyleAsLink(QLabel& Label);
 // A caption set on a label that sizes itself to its text.
 void SetAutoSizedCaption(QLabel& Label, const QString& Caption);
 
-// Widens a control whose caption the designed width would cut short (a fallback face for Tahoma
-// can be wider); never narrows it.
+// Enlarges a control whose caption the designed size would cut short (a fallback face for Tahoma
+// can be wider or taller, and an underline can fall below the designed height); never shrinks it.
 void KeepCaptionWhole(QWidget& Control);
 
 // A picture embedded in the program (":/<Name>"); null when missing.

@@ -82,8 +82,8 @@ bool RunModal(const std::function<void()>& Command, const std::function<void(Dia
   return seen;
 }
 
-// How a control's width relates to its designed one. A fallback for the designed face can be
-// wider, and a caption must never be cut short.
+// How a control's size relates to its designed one. A fallback for the designed face can be
+// larger, and a caption must never be cut short.
 enum class Width {
   Designed,         // exactly as designed
   AtLeastDesigned,  // as designed, or wider where the caption needs it
@@ -97,9 +97,10 @@ inline void ExpectGeometry(const QWidget& Control, const QRect& Designed, Width 
   }
   EXPECT_EQ(Control.pos(), Designed.topLeft());
   EXPECT_GE(Control.width(), Control.sizeHint().width()) << "the caption is cut short";
+  EXPECT_GE(Control.height(), Control.sizeHint().height()) << "the caption is cut short";
   if (Rule == Width::AtLeastDesigned) {
     EXPECT_GE(Control.width(), Designed.width());
-    EXPECT_EQ(Control.height(), Designed.height());
+    EXPECT_GE(Control.height(), Designed.height());
   }
 }
 
