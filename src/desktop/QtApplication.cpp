@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -89,7 +90,9 @@ void QtApplication::Restore() {
   if (mainWindow_) {
     // A hidden window is placed anew by the window manager when it comes back, unless it asks
     // for its place: it should reappear where it was.
-    mainWindow_->move(mainWindow_->pos());
+    if (QWindow* native = mainWindow_->windowHandle()) {
+      native->setFramePosition(mainWindow_->frameGeometry().topLeft());
+    }
     mainWindow_->showNormal();
     mainWindow_->raise();
     mainWindow_->activateWindow();
