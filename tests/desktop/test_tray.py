@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The notification-area icon on a real tray host: minimize, its menu, Restore, the tip, Exit."""
 
+import os
 import re
 import time
 
@@ -64,6 +65,26 @@ class TrayTest(harness.DesktopTest):
         self.assertEqual(ini.get("Setting", {}).get("Mode"), "Normal")
         placement = harness.read_hive(self.desktop.hive_path).get(CLOCK_KEY, {})
         self.assertEqual((placement.get("Left"), placement.get("Top")), (str(place[0]), str(place[1])))
+
+    def test_a_countdown_that_ends_while_minimized_brings_the_window_back(self):
+        executable = self.desktop.install()
+        with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
+            # Five seconds: ends four seconds after Start, time enough to minimize first.
+            ini.write("[Setting]\nCountDownH=0\nCountDownM=0\nCountDownS=5\nMode=Countdown\n")
+        program = self.start_program(executable)
+        program.tray_icon()
+
+        program.click_on_clock(START)
+        self._minimize(program)
+        clock = program.clock_window(timeout=5, viewable=False)
+        self.assertEqual(self.desktop.map_state(clock), "IsUnMapped")
+        program.clock_window(timeout=8)  # the end of the countdown restores it
+        harness.wait_until("the clock back in the window manager's client list",
+                           lambda: program.clock_window() in self.desktop.client_list(), 5)
+        self.assertEqual(program.wait_fields("the preset after the end",
+                                             lambda fields: fields == ("00", "00", "05", "00"), 3),
+                         ("00", "00", "05", "00"))
+        harness.wait_until("the beep at the end", self.desktop.sound_bytes, 3, interval=0.1)
 
     # --- steps -------------------------------------------------------------------------------
 
