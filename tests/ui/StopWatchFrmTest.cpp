@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -353,6 +355,72 @@ TEST_F(StopWatchFrmTest, RefusedTrayIconFailsTheWindowsCreation) {
     EXPECT_STREQ(E.what(), "Cannot create shell notification icon");
   }
   EXPECT_TRUE(messages.empty()) << "the caller shows this error, not the create handler";
+}
+
+// --- Commands ------------------------------------------------------------------------------
+
+// Runs Command and closes the modal dialog it opens; returns the dialog's object name and whether
+// its parent was the clock window, or "" when no dialog came up. A guard ends any dialog left open.
+std::pair<std::string, bool> ModalDialogOf(QWidget* Clock, const std::function<void()>& Command) {
+  std::pair<std::string, bool> seen{"", false};
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    probe.stop();
+    seen = {dialog->objectName().toStdString(), dialog->parentWidget() == Clock};
+    dialog->reject();
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();
+  });
+  probe.start();
+  guard.start(5000);
+  Command();
+  probe.stop();
+  guard.stop();
+  return seen;
+}
+
+struct CommandRow {
+  const char* Name;
+  std::function<void(TStopWatchFrm&)> Run;
+  const char* Dialog;  // empty: no dialog
+  bool OpensWebSite;
+};
+
+void Trigger(TStopWatchFrm& Window, const char* Item) {
+  QAction* action = Window.findChild<QAction*>(QLatin1String(Item));
+  ASSERT_NE(action, nullptr) << Item;
+  action->trigger();
+}
+
+TEST_F(StopWatchFrmTest, CommandsReachTheirDialogsAndTheWebSite) {
+  const CommandRow rows[] = {
+      {"SettingsPanel",
+       [](TStopWatchFrm& W) { QTest::mouseClick(W.SettingsPanel, Qt::LeftButton); },
+       "SWSettingsForm", false},
+      {"Settings1", [](TStopWatchFrm& W) { Trigger(W, "Settings1"); }, "SWSettingsForm", false},
+      {"Settings2", [](TStopWatchFrm& W) { Trigger(W, "Settings2"); }, "SWSettingsForm", false},
+      {"About1", [](TStopWatchFrm& W) { Trigger(W, "About1"); }, "frmAbout", false},
+      {"About2", [](TStopWatchFrm& W) { Trigger(W, "About2"); }, "frmAbout", false},
+      {"WebSite1", [](TStopWatchFrm& W) { Trigger(W, "WebSite1"); }, "", true},
+      {"WebSite2", [](TStopWatchFrm& W) { Trigger(W, "WebSite2"); }, "", true},
+  };
+  const auto window = MakeWindow();
+  window->show();
+  for (const CommandRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    shellExecute.Opened.clear();
+    const auto [dialog, parentIsClock] = ModalDialogOf(window.get(), [&] { row.Run(*window); });
+    EXPECT_EQ(dialog, row.Dialog);
+    EXPECT_TRUE(dialog.empty() || parentIsClock) << "a dialog must stack above the clock";
+    EXPECT_EQ(shellExecute.Opened.size(), row.OpensWebSite ? 1u : 0u);
+  }
+  EXPECT_TRUE(messages.empty());
 }
 
 // --- The skin ----------------------------------------------------------------------------------
