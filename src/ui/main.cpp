@@ -10,6 +10,7 @@
 #include "desktop/DesktopShellExecute.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
+#include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
   }
   QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
                    &QCoreApplication::quit, Qt::QueuedConnection);
+
+  // A logout or kill closes the clock like its close button, so nothing is lost.
+  desktop::TerminationSignals terminationSignals([&StopWatchFrm] { StopWatchFrm->close(); });
 
   StopWatchFrm->show();
   const int result = QApplication::exec();
