@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "AtomicFile.h"
 
@@ -351,6 +352,10 @@ const HiveKey* Find(const HiveKey& root, const std::vector<std::string>& levels)
   return key;
 }
 
+HiveKey* Find(HiveKey& root, const std::vector<std::string>& levels) {
+  return const_cast<HiveKey*>(Find(std::as_const(root), levels));
+}
+
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -489,11 +494,8 @@ RegStatus RegistryHive::CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Re
 
   Snapshot snapshot = Load();
   HiveKey root = snapshot.Parsed.Root;
-  HiveKey* key = &root;
-  for (const std::string& level : levels) {
-    key = key->FindSubKey(level);
-    if (key == nullptr) return RegStatus::NotFound;
-  }
+  HiveKey* key = Find(root, levels);
+  if (key == nullptr) return RegStatus::NotFound;
   bool created = false;
   for (const std::string& level : *below) {
     HiveKey* next = key->FindSubKey(level);
@@ -548,11 +550,8 @@ RegStatus RegistryHive::SetValue(HKEY Key, std::string_view Name, DWORD Type,
 
   Snapshot snapshot = Load();
   HiveKey root = snapshot.Parsed.Root;
-  HiveKey* key = &root;
-  for (const std::string& level : levels) {
-    key = key->FindSubKey(level);
-    if (key == nullptr) return RegStatus::NotFound;
-  }
+  HiveKey* key = Find(root, levels);
+  if (key == nullptr) return RegStatus::NotFound;
   RegValue value{Type, std::string(Data)};
   if (const HiveValue* existing = key->FindValue(Name); existing && existing->Value == value)
     return RegStatus::Success;
