@@ -2,6 +2,7 @@
 """The clock window on a real desktop: shape, clicks through the corners, moving, running, saving."""
 
 import os
+import signal
 import time
 
 import harness
@@ -107,6 +108,18 @@ class ClockWindowTest(harness.DesktopTest):
 
         again = self.start_program(executable)
         self.assertEqual(again.clock_origin(), placed, "the second start did not open at the saved place")
+
+    def test_a_termination_signal_closes_and_saves_like_the_close_button(self):
+        executable = self.desktop.install()
+        program = self.start_program(executable)
+        placed = harness.put_clock(self.desktop, program, 250, 200)
+
+        os.kill(program.pid, signal.SIGTERM)
+        self.assertEqual(program.wait_exit(10), 0)
+        self.assertEqual(harness.read_ini(program.ini_path).get("Setting", {}).get("Mode"), "Normal")
+        placement = harness.read_hive(self.desktop.hive_path).get(
+            r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm", {})
+        self.assertEqual((placement.get("Left"), placement.get("Top")), (str(placed[0]), str(placed[1])))
 
     def test_stored_place_options_and_preset_are_taken_at_start_but_not_a_stored_size(self):
         executable = self.desktop.install()
