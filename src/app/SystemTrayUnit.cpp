@@ -142,51 +142,44 @@ void TTrayIcon::WndProc(TMessage& Message) {
 void TTrayIcon::HandleNotification(std::intptr_t Notification) {
   switch (Notification) {
     case WM_MOUSEMOVE: {
-      const TShiftState keys = KeyState();
-      const TPoint position = shell_.GetCursorPos();
-      MouseMove(keys, position.X, position.Y);
+      const PointerState pointer = ReadPointer();
+      MouseMove(pointer.Shift, pointer.Position.X, pointer.Position.Y);
       break;
     }
     case WM_LBUTTONDOWN: {
-      const TShiftState shift = KeyState() + ssLeft;
-      const TPoint position = shell_.GetCursorPos();
-      MouseDown(mbLeft, shift, position.X, position.Y);
+      const PointerState pointer = ReadPointer(ssLeft);
+      MouseDown(mbLeft, pointer.Shift, pointer.Position.X, pointer.Position.Y);
       FClickPending = true;
       break;
     }
     case WM_LBUTTONUP: {
-      const TShiftState shift = KeyState() + ssLeft;
-      const TPoint position = shell_.GetCursorPos();
+      const PointerState pointer = ReadPointer(ssLeft);
       if (FClickPending) {
         FClickPending = false;
         Click();
       }
-      MouseUp(mbLeft, shift, position.X, position.Y);
+      MouseUp(mbLeft, pointer.Shift, pointer.Position.X, pointer.Position.Y);
       break;
     }
     case WM_RBUTTONDOWN: {
-      const TShiftState shift = KeyState() + ssRight;
-      const TPoint position = shell_.GetCursorPos();
-      MouseDown(mbRight, shift, position.X, position.Y);
+      const PointerState pointer = ReadPointer(ssRight);
+      MouseDown(mbRight, pointer.Shift, pointer.Position.X, pointer.Position.Y);
       PopupAtCursor();
       break;
     }
     case WM_RBUTTONUP: {
-      const TShiftState shift = KeyState() + ssRight;
-      const TPoint position = shell_.GetCursorPos();
-      MouseUp(mbRight, shift, position.X, position.Y);
+      const PointerState pointer = ReadPointer(ssRight);
+      MouseUp(mbRight, pointer.Shift, pointer.Position.X, pointer.Position.Y);
       break;
     }
     case WM_MBUTTONDOWN: {
-      const TShiftState shift = KeyState() + ssMiddle;
-      const TPoint position = shell_.GetCursorPos();
-      MouseDown(mbMiddle, shift, position.X, position.Y);
+      const PointerState pointer = ReadPointer(ssMiddle);
+      MouseDown(mbMiddle, pointer.Shift, pointer.Position.X, pointer.Position.Y);
       break;
     }
     case WM_MBUTTONUP: {
-      const TShiftState shift = KeyState() + ssMiddle;
-      const TPoint position = shell_.GetCursorPos();
-      MouseUp(mbMiddle, shift, position.X, position.Y);
+      const PointerState pointer = ReadPointer(ssMiddle);
+      MouseUp(mbMiddle, pointer.Shift, pointer.Position.X, pointer.Position.Y);
       break;
     }
     case WM_LBUTTONDBLCLK:
@@ -197,6 +190,12 @@ void TTrayIcon::HandleNotification(std::intptr_t Notification) {
     default:
       break;
   }
+}
+
+TTrayIcon::PointerState TTrayIcon::ReadPointer(std::optional<TShiftStateMember> Button) {
+  TShiftState shift = KeyState();
+  if (Button) shift = shift + *Button;
+  return {shift, shell_.GetCursorPos()};
 }
 
 TShiftState TTrayIcon::KeyState() {

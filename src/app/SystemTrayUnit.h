@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Application.h"
@@ -71,6 +72,12 @@ class TTrayIcon : public platform::TComponent {
  private:
   void HandleNotification(std::intptr_t Notification);
   platform::TShiftState KeyState();
+  // The keys (plus the pressed button, if any), then the cursor position, read in that order.
+  struct PointerState {
+    platform::TShiftState Shift;
+    platform::TPoint Position;
+  };
+  PointerState ReadPointer(std::optional<platform::TShiftStateMember> Button = std::nullopt);
   void HookApplication();
   void UnhookApplication();
   void CopyTip(const std::string& Text);
