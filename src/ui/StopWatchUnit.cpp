@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/TickSchedule.h"
 #include "platform/IntegerText.h"
 #include "ui/common.h"
 #include "ui/frmAboutUnit.h"
@@ -121,6 +122,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       shellExecute_(World.ShellExecute),
       settings_(std::move(World.Settings)),
       messageBeep_(std::move(World.MessageBeep)),
+      now_(World.Now),
       engine_(clock_, *this, std::move(World.Now)),
       placement_(*this),
       component_(nullptr) {
@@ -136,6 +138,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
 }
 
 TStopWatchFrm::~TStopWatchFrm() {
+  ticking_ = false;
   Timer1->stop();
   application_.Protect([this] { FormDestroy(); });
   TrayIcon1.reset();
@@ -310,9 +313,12 @@ void TStopWatchFrm::ResetPanelClick() {
 }
 void TStopWatchFrm::Timer1Timer() {
   engine_.Timer1Timer();
+  ScheduleTicks();
 }
+// A new mode can move the next whole second of the shown time.
 void TStopWatchFrm::ApplySettings() {
   engine_.ApplySettings();
+  ScheduleTicks();
 }
 
 void TStopWatchFrm::OpenSettingsActionExecute() {
@@ -399,12 +405,36 @@ void TStopWatchFrm::SetRunCaption(const std::string& Caption) {
 }
 
 void TStopWatchFrm::SetTimerEnabled(bool Enabled) {
-  if (Enabled == Timer1->isActive()) return;
-  if (Enabled) {
-    Timer1->start();
-  } else {
+  ticking_ = Enabled;
+  ScheduleTicks();
+}
+
+void TStopWatchFrm::ScheduleTicks() {
+  const bool hidden = application_.Minimized();
+  // The catch-up tick may end a countdown, which stops the ticks.
+  if (ticking_ && !hidden && ticksHidden_) CatchUpTick();
+  if (!ticking_) {
     Timer1->stop();
+    ticksHidden_ = false;
+    return;
   }
+  ticksHidden_ = hidden;
+  if (hidden) {
+    Timer1->setSingleShot(true);
+    Timer1->start(static_cast<int>(app::HiddenTickDelayMs(app::ShownSpanMs(clock_, now_()))));
+  } else if (!Timer1->isActive() || Timer1->isSingleShot()) {
+    // Restarting a running 10 ms timer at every tick would only shift its phase.
+    Timer1->setSingleShot(false);
+    Timer1->start(static_cast<int>(app::ShownTickMs));
+  }
+}
+
+// Runs inside the show itself, where letting other messages run would be out of place.
+void TStopWatchFrm::CatchUpTick() {
+  ticksHidden_ = false;
+  catchingUp_ = true;
+  engine_.Timer1Timer();
+  catchingUp_ = false;
 }
 
 void TStopWatchFrm::SetTrayTip(const std::string& Tip) {
@@ -434,6 +464,7 @@ void TStopWatchFrm::SetStayOnTop(bool StayOnTop) {
 void TStopWatchFrm::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() != QEvent::WindowStateChange) return;
+  application_.Protect([this] { ScheduleTicks(); });
   const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
   if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
   QTimer::singleShot(0, this, [this] {
@@ -446,6 +477,17 @@ void TStopWatchFrm::changeEvent(QEvent* Event) {
   });
 }
 
+// Minimizing hides the window and restoring shows it again: the tick rate follows.
+void TStopWatchFrm::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  application_.Protect([this] { ScheduleTicks(); });
+}
+
+void TStopWatchFrm::hideEvent(QHideEvent* Event) {
+  QWidget::hideEvent(Event);
+  application_.Protect([this] { ScheduleTicks(); });
+}
+
 void TStopWatchFrm::RestoreApplication() {
   application_.Restore();
 }
@@ -455,7 +497,7 @@ void TStopWatchFrm::MessageBeep(unsigned Type) {
 }
 
 void TStopWatchFrm::ProcessMessages() {
-  application_.ProcessMessages();
+  if (!catchingUp_) application_.ProcessMessages();
 }
 
 }  // namespace ui

@@ -113,6 +113,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void changeEvent(QEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  void hideEvent(QHideEvent* Event) override;
 
  private:
   // The clock face the engine writes to.
@@ -128,6 +130,12 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void MessageBeep(unsigned Type) override;
   void ProcessMessages() override;
 
+  // Arms Timer1 for the next tick while a run goes on: every 10 ms while the window is on show,
+  // once a second while the application is minimized. Coming back on show, the fields catch up
+  // at once, before the window is drawn.
+  void ScheduleTicks();
+  void CatchUpTick();
+
   void CreateControls();
   void CreateComponents();
   void CreateMenus();
@@ -140,6 +148,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   platform::IShellExecute& shellExecute_;
   app::SettingsLocation settings_;
   std::function<void(platform::UINT)> messageBeep_;
+  platform::NowFunction now_;
 
   app::ClockState clock_;
   app::StopWatchEngine engine_;
@@ -149,6 +158,10 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
   bool storedPositionUsed_ = true;
   std::optional<QPoint> dragOffset_;
+  // Timer1 as the engine sees it: on from Start to Stop, whatever the timer is armed for.
+  bool ticking_ = false;
+  bool ticksHidden_ = false;
+  bool catchingUp_ = false;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 
 #include "desktop/Bell.h"
 #include "desktop/DesktopShellExecute.h"
+#include "desktop/EnvironmentDefault.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
 #include "desktop/TerminationSignals.h"
@@ -30,7 +31,12 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qtApplication(argc, argv);
+  // The clock repaints one small field a hundred times a second. Through X11 shared memory each
+  // repaint first waits for the server to finish reading the last one, a round trip that wakes
+  // the program twice; a few kilobytes through the socket cost the server and the program less.
+  std::unique_ptr<QApplication> qtApplication;
+  desktop::WithEnvironmentDefault(
+      "QT_XCB_NO_MITSHM", "1", [&] { qtApplication = std::make_unique<QApplication>(argc, argv); });
   Q_INIT_RESOURCE(resources);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
@@ -64,7 +70,7 @@ int main(int argc, char** argv) {
     application.ShowUnhandledException(E, "StopWatch");
     return 1;
   }
-  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
+  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, qtApplication.get(),
                    &QCoreApplication::quit, Qt::QueuedConnection);
 
   // A logout or kill closes the clock like its close button, so nothing is lost.
