@@ -788,3 +788,53 @@ TEST_F(StopWatchFrmTest, FailingShutDownWriteIsShownAndTheWindowStillGoes) {
 }
 
 }  // namespace
+
+// --- Ticks while minimized ---------------------------------------------------------------------
+
+TEST_F(StopWatchFrmTest, MinimizedTicksJustAfterEachSecondAndRestoreShowsTheTimeAtOnce) {
+  const auto window = MakeWindow();
+  window->show();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  Advance(250);
+  window->Timer1Timer();
+
+  QTest::mouseClick(window->Panel1, Qt::LeftButton);
+  ASSERT_TRUE(application.Minimized());
+  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_TRUE(window->Timer1->isSingleShot());
+  EXPECT_EQ(window->Timer1->interval(), 752) << "2 ms after the first whole second";
+
+  Advance(752);
+  window->Timer1Timer();
+  EXPECT_EQ(window->TrayIcon1->Hint(), "00:00:01");
+  EXPECT_TRUE(window->Timer1->isActive());
+  EXPECT_EQ(window->Timer1->interval(), 1000);
+
+  Advance(3'300);
+  window->findChild<QAction*>("Restore1")->trigger();
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "04", "30"}))
+      << "the fields catch up before the window is drawn";
+  EXPECT_FALSE(window->Timer1->isSingleShot());
+  EXPECT_EQ(window->Timer1->interval(), 10);
+
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  QTest::mouseClick(window->Panel1, Qt::LeftButton);
+  EXPECT_FALSE(window->Timer1->isActive()) << "a stopped clock has no ticks, hidden or not";
+}
+
+TEST_F(StopWatchFrmTest, CountdownThatEndsAsTheWindowComesBackEndsOnce) {
+  const auto window = MakeWindow();
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->Clock().PresetSeconds = 2;
+  window->Clock().CountdownSeconds = 2;
+  window->ApplySettings();
+  window->show();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  QTest::mouseClick(window->Panel1, Qt::LeftButton);
+  Advance(1'005);
+  window->findChild<QAction*>("Restore1")->trigger();
+  EXPECT_EQ(beeps, std::vector<platform::UINT>{0});
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+  EXPECT_FALSE(window->Timer1->isActive());
+  EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "02", "00"}));
+}
