@@ -16,6 +16,7 @@
 
 #include "app/TickSchedule.h"
 #include "platform/IntegerText.h"
+#include "ui/TimeLabel.h"
 #include "ui/common.h"
 #include "ui/frmAboutUnit.h"
 #include "ui/frmSWSettings.h"
@@ -53,19 +54,20 @@ QFont TimeFieldFont() {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Geometry,
-                  const QString& Caption) {
-  auto* label = new QLabel(Caption, Parent);
-  label->setObjectName(QLatin1String(Name));
-  label->setGeometry(Geometry);
-  label->setFont(TimeFieldFont());
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = label->palette();
+// Names, places and dresses a label of the clock face.
+QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry) {
+  Label->setObjectName(QLatin1String(Name));
+  Label->setGeometry(Geometry);
+  // A label of fixed size tells no layout about each new text.
+  Label->setFixedSize(Geometry.size());
+  Label->setFont(TimeFieldFont());
+  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = Label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
-  label->setPalette(palette);
+  Label->setPalette(palette);
   // The shown text is the label's accessible name; the description tells which field it is.
-  label->setAccessibleDescription(QLatin1String(Name));
-  return label;
+  Label->setAccessibleDescription(QLatin1String(Name));
+  return Label;
 }
 
 TPanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
@@ -164,13 +166,16 @@ void TStopWatchFrm::CreateControls() {
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
-  SecondsLabel = MakeLabel(this, "SecondsLabel", {72, 27, 20, 24}, QStringLiteral("00"));
-  MinutesLabel = MakeLabel(this, "MinutesLabel", {42, 27, 20, 24}, QStringLiteral("00"));
-  HoursLabel = MakeLabel(this, "HoursLabel", {14, 27, 20, 24}, QStringLiteral("00"));
-  Label1 = MakeLabel(this, "Label1", {35, 25, 5, 24}, QStringLiteral(":"));
-  Label2 = MakeLabel(this, "Label2", {64, 25, 5, 24}, QStringLiteral(":"));
-  Label3 = MakeLabel(this, "Label3", {94, 25, 5, 24}, QStringLiteral(":"));
-  TenthSecondLabel = MakeLabel(this, "TenthSecondLabel", {102, 27, 20, 24}, QStringLiteral("00"));
+  const QString zero = QStringLiteral("00");
+  const QString colon = QStringLiteral(":");
+  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "SecondsLabel", {72, 27, 20, 24});
+  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "MinutesLabel", {42, 27, 20, 24});
+  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "HoursLabel", {14, 27, 20, 24});
+  Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
+  Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
+  Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
+  TenthSecondLabel =
+      MakeLabel(new TTimeLabel(zero, this, *Image2), "TenthSecondLabel", {102, 27, 20, 24});
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
@@ -389,7 +394,12 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   // Every digit has one width, so only a change in the number of digits can change the size.
   if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
-  if (width != label->width()) label->resize(width, TimeFieldHeight);
+  if (width == label->width()) return;
+  label->setFixedSize(width, TimeFieldHeight);
+  for (const app::TimeField field : {app::TimeField::Hours, app::TimeField::Minutes,
+                                     app::TimeField::Seconds, app::TimeField::Hundredths}) {
+    static_cast<TTimeLabel*>(TimeField(field))->FollowControlsBelow();
+  }
 }
 
 std::string TStopWatchFrm::FieldText(app::TimeField Field) const {

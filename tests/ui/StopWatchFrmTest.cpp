@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -837,4 +838,63 @@ TEST_F(StopWatchFrmTest, CountdownThatEndsAsTheWindowComesBackEndsOnce) {
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_FALSE(window->Timer1->isActive());
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "02", "00"}));
+}
+
+// --- Drawing of the time fields ----------------------------------------------------------------
+
+// What is on screen: the window's backing store, changed by every repaint since the first.
+QImage OnScreen(QWidget& Window) {
+  QCoreApplication::processEvents();
+  return Window.screen()->grabWindow(Window.winId()).toImage();
+}
+
+// The window's image with every time field drawn by a plain label in its place instead.
+QImage AsPlainLabelsDrawIt(QWidget& Window, const std::vector<QLabel*>& Fields) {
+  std::vector<std::unique_ptr<QLabel>> plain;
+  for (QLabel* field : Fields) {
+    auto twin = std::make_unique<QLabel>(field->text(), &Window);
+    twin->setGeometry(field->geometry());
+    twin->setFont(field->font());
+    twin->setPalette(field->palette());
+    twin->setAlignment(field->alignment());
+    twin->stackUnder(field);
+    twin->show();
+    field->hide();
+    plain.push_back(std::move(twin));
+  }
+  const QImage image = OnScreen(Window);
+  for (QLabel* field : Fields) field->show();
+  return image;
+}
+
+struct DrawingRow {
+  const char* Name;
+  std::int32_t Hours, Minutes, Seconds;
+  const char* Hundredths;
+};
+
+TEST_F(StopWatchFrmTest, TimeFieldsRepaintAloneAndShowWhatPlainLabelsWould) {
+  const DrawingRow rows[] = {
+      {"two digits each", 7, 59, 30, "37"},
+      {"three digits reach over the colons", 100, 150, 199, "99"},
+      {"four digits reach into the next field", 1000, 1234, 5678, "01"},
+  };
+  const auto window = MakeWindow();
+  window->move(50, 50);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const std::vector<QLabel*> fields{window->SecondsLabel, window->MinutesLabel, window->HoursLabel,
+                                    window->TenthSecondLabel};
+  for (const DrawingRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    window->Clock().ClockMode = app::TClockMode::cmCountdown;
+    window->Clock().PresetHours = row.Hours;
+    window->Clock().PresetMinutes = row.Minutes;
+    window->Clock().PresetSeconds = row.Seconds;
+    window->ApplySettings();
+    window->TenthSecondLabel->setText(QString::fromLatin1(row.Hundredths));
+
+    const QImage shown = OnScreen(*window);
+    EXPECT_TRUE(shown == AsPlainLabelsDrawIt(*window, fields));
+  }
 }
