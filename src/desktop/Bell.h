@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/WinTypes.h"
 
 struct ca_context;
@@ -7,10 +9,10 @@ struct ca_context;
 namespace desktop {
 
 // The system's default alert sound: the sound theme's "bell" event, played without waiting for
-// it to end; the X bell when no sound can be played.
+// it to end; the X bell when no sound can be played, also when the sound library is missing.
 class Bell {
  public:
-  Bell() = default;
+  Bell();
   Bell(const Bell&) = delete;
   Bell& operator=(const Bell&) = delete;
   ~Bell();
@@ -19,9 +21,14 @@ class Bell {
   void MessageBeep(platform::UINT Type);
 
  private:
-  // Driver null: the sound library's own choice (the sound server).
-  static bool Play(ca_context*& Context, const char* Driver);
+  struct SoundLibrary;
 
+  // Driver null: the sound library's own choice (the sound server).
+  bool Play(ca_context*& Context, const char* Driver);
+  const SoundLibrary* Sound();
+
+  std::unique_ptr<SoundLibrary> sound_;
+  bool soundMissing_ = false;
   ca_context* serverContext_ = nullptr;
   ca_context* alsaContext_ = nullptr;
 };

@@ -112,7 +112,7 @@ std::int32_t PresetFromText(const std::string& Text) {
 
 QImage StretchedSkin() {
   RegisterClockPictures();
-  const QImage skin(QStringLiteral(":/skin.bmp"));
+  const QImage skin = EmbeddedImage(QStringLiteral("skin.bmp"));
   return skin.convertToFormat(QImage::Format_RGB32)
       .scaled(136, 81, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }

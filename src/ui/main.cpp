@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -17,13 +18,16 @@
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
 #include "ui/StopWatchUnit.h"
+#include "ui/common.h"
 
 namespace {
 
+// Given files, an icon would try every image plugin on each one.
 QIcon ApplicationIcon() {
   QIcon icon;
   for (const int size : {16, 22, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/stopwatch-%1.png").arg(size), QSize(size, size));
+    icon.addPixmap(
+        QPixmap::fromImage(ui::EmbeddedImage(QStringLiteral("stopwatch-%1.png").arg(size))));
   }
   return icon;
 }
