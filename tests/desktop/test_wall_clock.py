@@ -24,25 +24,35 @@ class WallClockTest(harness.DesktopTest):
         program.wait_fields("the clock's fields", lambda fields: True, 10)
         return program
 
-    def _shown_seconds_after(self, program, pressed, wanted):
-        """Waits until the clock shows wanted(seconds since Start) within a second."""
+    def _press_start(self, program):
+        """Clicks Start; returns the earliest and the latest moment the press can have happened."""
+        before = time.monotonic()
+        program.click_on_clock(START)
+        return before, time.monotonic()
 
+    def _shown_seconds_after(self, program, pressed, wanted):
+        """Waits until the clock shows wanted(seconds since Start), give or take a second; reading
+        the fields takes a while, so the window of time they can stem from is measured too."""
         seen = []
 
-        def fits(fields):
-            seen[:] = [fields]
-            return abs(harness.seconds_of(fields) - wanted(time.monotonic() - pressed)) <= 1.5
+        def fits():
+            before = time.monotonic()
+            fields = program.time_fields()
+            after = time.monotonic()
+            if not fields:
+                return None
+            seen[:] = [fields, round(after - pressed[1], 1)]
+            bounds = sorted((wanted(before - pressed[1]), wanted(after - pressed[0])))
+            return fields if bounds[0] - 1 <= harness.seconds_of(fields) <= bounds[1] + 1 else None
 
         try:
-            return program.wait_fields("the clock to show the time since Start", fits, 5)
+            return harness.wait_until("the clock to show the time since Start", fits, 5, interval=0.1)
         except AssertionError as error:
-            raise AssertionError(f"{error}; it showed {seen} {time.monotonic() - pressed:.1f} s "
-                                 "after Start") from None
+            raise AssertionError(f"{error}; it showed {seen[0]} {seen[1]} s after Start") from None
 
     def test_the_stopwatch_shows_the_time_that_passed_whatever_the_wall_clock_says(self):
         program = self._start()
-        program.click_on_clock(START)
-        pressed = time.monotonic()
+        pressed = self._press_start(program)
         self._shown_seconds_after(program, pressed, lambda elapsed: elapsed)
         for shift in (HOUR, -HOUR, -24 * HOUR, 0):
             self.shim.set_wall_clock_by(shift)
@@ -52,8 +62,7 @@ class WallClockTest(harness.DesktopTest):
 
     def test_a_countdown_neither_ends_early_nor_gains_time_when_the_wall_clock_moves(self):
         program = self._start("[Setting]\nCountDownH=0\nCountDownM=1\nCountDownS=0\nMode=Countdown\n")
-        program.click_on_clock(START)
-        pressed = time.monotonic()
+        pressed = self._press_start(program)
         left = lambda elapsed: 59 - elapsed  # noqa: E731 (the start is taken a second early)
         self._shown_seconds_after(program, pressed, left)
         for shift in (HOUR, -HOUR, 0):
