@@ -11,7 +11,7 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
-std::int64_t ShownSpanMs(const ClockState& State, platform::TDateTime Now) {
+std::int64_t ShownSpanMs(const ClockState& State, platform::SteadyTime Now) {
   const std::int64_t run = WholeMillisecondsBetween(Now, State.StartTime);
   if (State.ClockMode != TClockMode::cmNormal) return run;
   // The sum saturates like the tick's own.

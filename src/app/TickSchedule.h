@@ -22,7 +22,7 @@ inline constexpr std::int64_t HiddenTickLagMs = 2;
 
 // The milliseconds the next tick divides into hours, minutes, seconds and hundredths: the running
 // total when counting up, the time since the start instant when counting down.
-std::int64_t ShownSpanMs(const ClockState& State, platform::TDateTime Now);
+std::int64_t ShownSpanMs(const ClockState& State, platform::SteadyTime Now);
 
 // The wait from a tick that saw SpanMs until just past the span's next whole second; between
 // HiddenTickLagMs + 1 and 1000 + HiddenTickLagMs.

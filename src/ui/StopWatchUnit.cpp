@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +17,8 @@
 
 #include "app/TickSchedule.h"
 #include "platform/IntegerText.h"
+#include "ui/ClockAccessibility.h"
+#include "ui/ClockKeys.h"
 #include "ui/TimeLabel.h"
 #include "ui/common.h"
 #include "ui/frmAboutUnit.h"
@@ -54,8 +57,10 @@ QFont TimeFieldFont() {
   return font;
 }
 
-// Names, places and dresses a label of the clock face.
-QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry) {
+// Names, places and dresses a label of the clock face. Description: what a time field counts,
+// for assistive technologies; its name stays the digits it shows. Empty for the colons.
+QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
+                  const QString& Description = {}) {
   Label->setObjectName(QLatin1String(Name));
   Label->setGeometry(Geometry);
   // A label of fixed size tells no layout about each new text.
@@ -65,8 +70,7 @@ QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry) {
   QPalette palette = Label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   Label->setPalette(palette);
-  // The shown text is the label's accessible name; the description tells which field it is.
-  Label->setAccessibleDescription(QLatin1String(Name));
+  Label->setAccessibleDescription(Description);
   return Label;
 }
 
@@ -77,7 +81,6 @@ TPanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry
   panel->setObjectName(QLatin1String(Name));
   panel->setGeometry(Geometry);
   panel->setFont(WindowFont(FontPixels));
-  panel->setAccessibleDescription(QLatin1String(Name));
   return panel;
 }
 
@@ -129,7 +132,9 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       placement_(*this),
       component_(nullptr) {
   InstallPanelButtonAccessibility();
+  InstallClockAccessibility();
   setObjectName(QStringLiteral("StopWatchFrm"));
+  setAccessibleName(QString::fromStdString(application_.Title()));
   component_.SetName("StopWatchFrm");
   application_.SetMainWindow(*this);
   CreateControls();
@@ -168,14 +173,17 @@ void TStopWatchFrm::CreateControls() {
 
   const QString zero = QStringLiteral("00");
   const QString colon = QStringLiteral(":");
-  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "SecondsLabel", {72, 27, 20, 24});
-  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "MinutesLabel", {42, 27, 20, 24});
-  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "HoursLabel", {14, 27, 20, 24});
+  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "SecondsLabel", {72, 27, 20, 24},
+                           QStringLiteral("Seconds"));
+  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "MinutesLabel", {42, 27, 20, 24},
+                           QStringLiteral("Minutes"));
+  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "HoursLabel", {14, 27, 20, 24},
+                         QStringLiteral("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
-  TenthSecondLabel =
-      MakeLabel(new TTimeLabel(zero, this, *Image2), "TenthSecondLabel", {102, 27, 20, 24});
+  TenthSecondLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "TenthSecondLabel",
+                               {102, 27, 20, 24}, QStringLiteral("Hundredths"));
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
@@ -196,8 +204,13 @@ void TStopWatchFrm::CreateControls() {
   SettingsPanel =
       MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"), Gray, Bevel::Flat, 11);
   SettingsPanel->SetTextAngle(4);
-  SettingsPanel->setToolTip(QStringLiteral("Settings"));
   SettingsPanel->setAccessibleName(QStringLiteral("Settings"));
+
+  ShowKeyOn(*StartPanel, QStringLiteral("Start or stop"), ClockCommand::StartStop);
+  ShowKeyOn(*ResetPanel, QStringLiteral("Reset"), ClockCommand::Reset);
+  ShowKeyOn(*SettingsPanel, QStringLiteral("Settings"), ClockCommand::Settings);
+  ShowKeyOn(*Panel1, QStringLiteral("Minimize"), ClockCommand::Minimize);
+  ShowKeyOn(*ClosePanel, QStringLiteral("Close"), ClockCommand::Close);
 
   ClosePanel->OnClick = Handler(&TStopWatchFrm::ClosePanelClick);
   StartPanel->OnClick = Handler(&TStopWatchFrm::StartPanelClick);
@@ -324,6 +337,8 @@ void TStopWatchFrm::Timer1Timer() {
 void TStopWatchFrm::ApplySettings() {
   engine_.ApplySettings();
   ScheduleTicks();
+  // A change of mode alone changes the description's wording but maybe no field.
+  RefreshAccessibleDescription();
 }
 
 void TStopWatchFrm::OpenSettingsActionExecute() {
@@ -365,6 +380,55 @@ void TStopWatchFrm::mouseReleaseEvent(QMouseEvent* Event) {
   QWidget::mouseReleaseEvent(Event);
 }
 
+void TStopWatchFrm::keyPressEvent(QKeyEvent* Event) {
+  if (!RunKeyCommand(*Event)) QWidget::keyPressEvent(Event);
+}
+
+// No control of the window takes the focus: the window itself answers the keys.
+bool TStopWatchFrm::RunKeyCommand(const QKeyEvent& Event) {
+  const std::optional<ClockCommand> command = CommandForKey(Event);
+  if (!command) return false;
+  switch (*command) {
+    case ClockCommand::StartStop:
+      StartPanel->Click();
+      break;
+    case ClockCommand::Reset:
+      ResetPanel->Click();
+      break;
+    case ClockCommand::Settings:
+      SettingsPanel->Click();
+      break;
+    case ClockCommand::About:
+      AboutAction->trigger();
+      break;
+    case ClockCommand::Minimize:
+      Panel1->Click();
+      break;
+    case ClockCommand::Close:
+      ClosePanel->Click();
+      break;
+    case ClockCommand::WindowMenu:
+      ShowWindowMenu();
+      break;
+  }
+  return true;
+}
+
+void TStopWatchFrm::ShowWindowMenu() {
+  PopupMenu1->popup(mapToGlobal(rect().center()));
+}
+
+QList<QWidget*> TStopWatchFrm::AccessibleControls() const {
+  return {HoursLabel, MinutesLabel,  SecondsLabel, TenthSecondLabel, StartPanel,
+          ResetPanel, SettingsPanel, Panel1,       ClosePanel};
+}
+
+void TStopWatchFrm::RefreshAccessibleDescription() {
+  setAccessibleDescription(ClockDescription(clock_.ClockMode == app::TClockMode::cmCountdown,
+                                            HoursLabel->text(), MinutesLabel->text(),
+                                            SecondsLabel->text()));
+}
+
 void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
   Event->accept();
   emit Closed();
@@ -391,6 +455,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   const QString shown = label->text();
   if (shown == caption) return;
   label->setText(caption);
+  if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
   // Every digit has one width, so only a change in the number of digits can change the size.
   if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
@@ -439,12 +504,9 @@ void TStopWatchFrm::ScheduleTicks() {
   }
 }
 
-// Runs inside the show itself, where letting other messages run would be out of place.
 void TStopWatchFrm::CatchUpTick() {
   ticksHidden_ = false;
-  catchingUp_ = true;
   engine_.Timer1Timer();
-  catchingUp_ = false;
 }
 
 void TStopWatchFrm::SetTrayTip(const std::string& Tip) {
@@ -507,7 +569,7 @@ void TStopWatchFrm::MessageBeep(unsigned Type) {
 }
 
 void TStopWatchFrm::ProcessMessages() {
-  if (!catchingUp_) application_.ProcessMessages();
+  application_.ProcessMessages();
 }
 
 }  // namespace ui

@@ -16,14 +16,11 @@ namespace {
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
-// A clock in whole milliseconds, read as the engine reads the real one.
+// The steady clock in whole milliseconds, some time after boot.
 class FakeClock {
  public:
   std::int64_t ms = 0;
-  platform::TDateTime Now() const { return start_ + static_cast<double>(ms) / 86400000.0; }
-
- private:
-  platform::TDateTime start_ = platform::EncodeDateTime(2026, 12, 15, 9, 30, 0, 0);
+  platform::SteadyTime Now() const { return 3'600'000 + ms; }
 };
 
 struct DelayRow {
