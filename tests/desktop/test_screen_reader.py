@@ -86,6 +86,9 @@ class ClockTreeTest(harness.DesktopTest):
 
 class DialogTreeTest(harness.DesktopTest):
     accessibility = True
+
+    def setUp(self):
+        super().setUp()
         # A browser of our own that notes each address it is asked to open.
         folder = os.path.join(self.desktop.folder, "bin")
         os.makedirs(folder)
