@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         .Shell = shell,
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
-                     .Hive = &hive},
+                     .Hive = &hive,
+                     .UserCopyFolder = platform::UserCopyFolder()},
         .Now = [] { return platform::Now(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
     });
