@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "ui/ProgramVersion.h"
 #include "ui/common.h"
 
 namespace ui {
@@ -66,7 +67,7 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   QPointer<TfrmAbout> dialog = new TfrmAbout(&ClockWindow, Shell);
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
   SetAutoSizedCaption(*dialog->ProgramLabel, QStringLiteral("StopWatch"));
-  SetAutoSizedCaption(*dialog->VersionLabel, QStringLiteral("1.05"));
+  SetAutoSizedCaption(*dialog->VersionLabel, QLatin1String(ProgramVersion));
   dialog->exec();
 }
 
