@@ -47,7 +47,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
     platform::IShell& Shell;
     platform::IShellExecute& ShellExecute;
     app::SettingsLocation Settings;
-    platform::NowFunction Now;
+    platform::SteadyNowFunction Now;
     std::function<void(platform::UINT Type)> MessageBeep;
   };
 

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
                      .Hive = &hive,
                      .UserCopyFolder = platform::UserCopyFolder()},
-        .Now = [] { return platform::Now(); },
+        .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
     });
   } catch (const std::exception& E) {

@@ -181,7 +181,7 @@ class SettingsCommand : public ::testing::Test {
     state_.CountdownHours = 0;
     state_.CountdownMinutes = 3;
     state_.CountdownSeconds = 12;
-    state_.StartTime = 45000.5;
+    state_.StartTime = 45000500;
     state_.AccumulatedMs = 123456;
     state_.DisplayHours = 0;
     state_.DisplayMinutes = 3;

@@ -136,7 +136,7 @@ class StopWatchFrmTest : public ::testing::Test {
             Window.TenthSecondLabel->text().toStdString()};
   }
 
-  void Advance(int Milliseconds) { now += Milliseconds / 86400000.0; }
+  void Advance(int Milliseconds) { now += Milliseconds; }
 
   QTemporaryDir folder;
   QString iniPath = folder.filePath("StopWatch.INI");
@@ -149,7 +149,7 @@ class StopWatchFrmTest : public ::testing::Test {
                                      }};
   FakeShell shell;
   FakeShellExecute shellExecute;
-  platform::TDateTime now = platform::EncodeDateTime(2026, 12, 15, 12, 0, 0, 0);
+  platform::SteadyTime now = 12 * 3600 * 1000;
   std::vector<platform::UINT> beeps;
 };
 
