@@ -102,7 +102,11 @@ class StopWatchFrmTest : public ::testing::Test {
         .Shell = shell,
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
-        .Now = [this] { return now; },
+        .Now =
+            [this] {
+              if (onNow) onNow();
+              return now;
+            },
         .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
     });
   }
@@ -143,13 +147,18 @@ class StopWatchFrmTest : public ::testing::Test {
   platform::RegistryHive hive{folder.filePath("HKEY_CURRENT_USER.reg").toStdString()};
   desktop::WindowTable windows;
   std::vector<Message> messages;
-  desktop::QtApplication application{windows,
-                                     [this](QWidget*, const QString& Caption, const QString& Text) {
-                                       messages.push_back({Caption, Text});
-                                     }};
+  // Error boxes are recorded, and shown modally as well when a test asks for it.
+  bool modalMessages = false;
+  desktop::QtApplication application{
+      windows, [this](QWidget* Parent, const QString& Caption, const QString& Text) {
+        messages.push_back({Caption, Text});
+        if (modalMessages) desktop::ShowCriticalMessage(Parent, Caption, Text);
+      }};
   FakeShell shell;
   FakeShellExecute shellExecute;
   platform::SteadyTime now = 12 * 3600 * 1000;
+  // Runs at every read of the clock.
+  std::function<void()> onNow;
   std::vector<platform::UINT> beeps;
 };
 
@@ -785,6 +794,65 @@ TEST_F(StopWatchFrmTest, FailingShutDownWriteIsShownAndTheWindowStillGoes) {
   EXPECT_EQ(messages[0].Caption, "Quorbel StopWatch");
   EXPECT_EQ(messages[0].Text, "Unable to write to " + unwritable + ".");
   EXPECT_EQ(shell.NotifyCalls.back(), platform::NIM_DELETE);
+}
+
+// --- Dialogs while the clock runs --------------------------------------------------------------
+
+struct BehindDialogRow {
+  const char* Name;
+  std::function<void(TStopWatchFrm&, desktop::QtApplication&)> Open;
+};
+
+// A command that was queued while a tick ran used to open its dialog inside the tick's timer
+// handler, and the clock then stood still until the dialog closed.
+TEST_F(StopWatchFrmTest, ClockKeepsTickingBehindADialogOpenedWhileATickRuns) {
+  const BehindDialogRow rows[] = {
+      {"Settings",
+       [](TStopWatchFrm& W, desktop::QtApplication&) {
+         QTest::mouseClick(W.SettingsPanel, Qt::LeftButton);
+       }},
+      {"About", [](TStopWatchFrm& W, desktop::QtApplication&) { Trigger(W, "About2"); }},
+      {"ErrorBox",
+       [](TStopWatchFrm&, desktop::QtApplication& A) {
+         A.Protect([] { throw platform::EConvertError("'x' is not a valid integer value"); });
+       }},
+  };
+  modalMessages = true;
+  const auto window = MakeWindow();
+  window->show();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  for (const BehindDialogRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    // The command is queued from inside a tick, as a click that arrives while the clock is read.
+    bool queued = false;
+    onNow = [&] {
+      if (queued) return;
+      queued = true;
+      QMetaObject::invokeMethod(
+          window.get(), [&] { row.Open(*window, application); }, Qt::QueuedConnection);
+    };
+    std::vector<std::string> atOpen;
+    std::vector<std::string> behind;
+    bool seen = false;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr || seen) return;
+      seen = true;
+      atOpen = Fields(*window);
+      Advance(3'000);
+      QTest::qWait(200);
+      behind = Fields(*window);
+      dialog->close();
+    });
+    probe.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
+    probe.stop();
+    onNow = nullptr;
+    EXPECT_NE(behind, atOpen) << "the fields stood still behind the dialog";
+    EXPECT_TRUE(window->Timer1->isActive());
+  }
 }
 
 }  // namespace
