@@ -1,14 +1,17 @@
 #include "ui/DialogControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QWindow>
 #include <algorithm>
 
@@ -130,6 +133,28 @@ QIcon ButtonGlyph(const QString& Name, int NumGlyphs) {
 
 void SetItemIndex(QComboBox& Box, int Index) {
   Box.setCurrentIndex(Index >= 0 && Index < Box.count() ? Index : -1);
+}
+
+namespace {
+
+// The application's style in every respect but one: lists drop down instead of popping up.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  DropDownListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* ReturnData) const override {
+    if (Hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+  }
+};
+
+}  // namespace
+
+void DropDownBelow(QComboBox& Box) {
+  auto* style = new DropDownListStyle;
+  style->setParent(&Box);
+  Box.setStyle(style);
 }
 
 QRect VirtualDesktop() {
