@@ -678,6 +678,22 @@ class Desktop:
             self.run("xdotool", "key", name)
             time.sleep(0.05)
 
+    def active_window(self):
+        text = self.output("xdotool", "getactivewindow").strip()
+        return int(text) if text.isdigit() else None
+
+    def press_on(self, window, *keys):
+        """Activates window, then presses and releases each key there, as a person would. A key
+        aimed at a window by id (xdotool key --window) that has just closed can stay held in Xvfb
+        and repeat into every later window; a press and a release at the active window cannot."""
+        self.run("xdotool", "windowactivate", "--sync", str(window), check=False)
+        wait_until("the window to become active", lambda: self.active_window() == window, 5)
+        for key in keys:
+            self.run("xdotool", "keydown", key)
+            time.sleep(0.05)
+            self.run("xdotool", "keyup", key)
+            time.sleep(0.1)
+
     def raise_window(self, window):
         self.run("xdotool", "windowraise", str(window), check=False)
 
