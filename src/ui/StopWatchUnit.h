@@ -14,6 +14,7 @@
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
+#include "ui/ClockKeys.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
 
@@ -120,6 +121,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void showEvent(QShowEvent* Event) override;
   void hideEvent(QHideEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
   // The clock face the engine writes to.
@@ -172,6 +174,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   // Timer1 as the engine sees it: on from Start to Stop, whatever the timer is armed for.
   bool ticking_ = false;
   bool ticksHidden_ = false;
+  KeyRepeats keyRepeats_;
 };
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
+#include "ui/CommandLine.h"
 #include "ui/StopWatchUnit.h"
 #include "ui/common.h"
 
@@ -35,12 +36,16 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answer = ui::AnswerHelpOrVersion(argc, argv)) return ui::Print(*answer);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
   std::unique_ptr<QApplication> qtApplication;
   desktop::WithEnvironmentDefault(
       "QT_XCB_NO_MITSHM", "1", [&] { qtApplication = std::make_unique<QApplication>(argc, argv); });
+  // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
+  if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
+    return ui::Print(*answer);
   Q_INIT_RESOURCE(resources);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
@@ -64,7 +69,8 @@ int main(int argc, char** argv) {
         .Shell = shell,
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
-                     .Hive = &hive},
+                     .Hive = &hive,
+                     .UserCopyFolder = platform::UserCopyFolder()},
         .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
     });
