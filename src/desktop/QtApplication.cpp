@@ -1,6 +1,7 @@
 #include "QtApplication.h"
 
 #include <cxxabi.h>
+#include <syslog.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -153,7 +154,22 @@ void QtApplication::MainWindowStateChanged() {
 // until the dialog closed.
 void QtApplication::ProcessMessages() {}
 
+namespace {
+
+// The journal takes the system log, so a message nobody saw can still be found after logout.
+void LogMessage(const QString& Caption, const QString& Text) {
+  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", line.constData());
+  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
+}
+
+}  // namespace
+
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
+  if (sessionEnding_) {
+    LogMessage(Caption, Text);
+    return;
+  }
   // A box without a visible parent would stack below a stay-on-top clock.
   QWidget* parent = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   showMessage_(parent, Caption, Text);

@@ -68,6 +68,11 @@ class QtApplication : public QObject, public platform::TApplication {
   // The message for an error that ends the program before its message loop runs.
   void ShowUnhandledException(const std::exception& E, const std::string& Module);
 
+  // From now on the session is ending and nobody may be there to answer a message box, which
+  // would keep the process alive past the session's end: messages go to stderr and the system
+  // log instead.
+  void EndWithTheSession() { sessionEnding_ = true; }
+
   // Runs an event handler of a window. An exception that escapes it is shown by ShowException
   // and never reaches Qt's event loop.
   void Protect(const std::function<void()>& Handler) noexcept;
@@ -87,6 +92,7 @@ class QtApplication : public QObject, public platform::TApplication {
   QPointer<QWidget> mainWindow_;
   platform::HWND mainHandle_ = 0;
   bool minimized_ = false;
+  bool sessionEnding_ = false;
 };
 
 }  // namespace desktop

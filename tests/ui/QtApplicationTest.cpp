@@ -175,6 +175,19 @@ TEST_F(QtApplicationTest, ProtectShowsAnEscapingExceptionWithTheTitle) {
   EXPECT_EQ(messages[1].second, "Unknown error.");
 }
 
+// A box shown while the session ends kept the process alive behind a logout.
+TEST_F(QtApplicationTest, MessagesWhileTheSessionEndsShowNoBox) {
+  application.EndWithTheSession();
+  ::testing::internal::CaptureStderr();
+  application.Protect([] { throw platform::EIniFileException("Unable to write to /usr/bin/x"); });
+  application.ShowUnhandledException(std::runtime_error("gone"), "StopWatch");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(logged.find("Quorbel StopWatch: Unable to write to /usr/bin/x."), std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find("Application Error: "), std::string::npos) << logged;
+}
+
 TEST_F(QtApplicationTest, ProtectSurvivesAFailingMessage) {
   desktop::QtApplication failing(windows, [](QWidget*, const QString&, const QString&) {
     throw std::runtime_error("no display");
