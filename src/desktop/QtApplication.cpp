@@ -86,6 +86,12 @@ void QtApplication::Minimize() {
 
 void QtApplication::Restore() {
   if (!minimized_) return;
+  if (mainWindow_ && mainWindow_->isHidden()) {
+    // A window that the window system iconified and brought back still carries the iconic start
+    // state in the toolkit's hints and would map iconified again: passing through the minimized
+    // state sets them afresh. While minimized_ holds, that is no new minimize.
+    mainWindow_->setWindowState(mainWindow_->windowState() | Qt::WindowMinimized);
+  }
   minimized_ = false;
   if (mainWindow_) {
     // A hidden window is placed anew by the window manager when it comes back, unless it asks

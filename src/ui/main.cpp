@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
 #include "desktop/Bell.h"
+#include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
+#include "desktop/PlatformChoice.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
 #include "desktop/TerminationSignals.h"
@@ -30,7 +33,9 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qtApplication(argc, argv);
+  // The skinned clock needs X11: a Wayland session runs it through XWayland.
+  desktop::QtArguments qtArguments(argc, argv, [](const char* Name) { return std::getenv(Name); });
+  QApplication qtApplication(qtArguments.Count(), qtArguments.Values());
   Q_INIT_RESOURCE(resources);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
@@ -45,6 +50,7 @@ int main(int argc, char** argv) {
 
   desktop::DesktopShellExecute shellExecute;
   desktop::Bell bell;
+  desktop::DesktopNotifications notifications(QStringLiteral("Quorbel StopWatch"), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
 
   std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
@@ -57,6 +63,8 @@ int main(int argc, char** argv) {
                      .Hive = &hive},
         .Now = [] { return platform::Now(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
+        .Notify = [&notifications](const QString& Summary,
+                                   const QString& Body) { notifications.Notify(Summary, Body); },
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
     application.ShowUnhandledException(E, "StopWatch");
     return 1;
   }
+  shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
                    &QCoreApplication::quit, Qt::QueuedConnection);
 

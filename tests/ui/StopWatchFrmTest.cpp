@@ -104,6 +104,10 @@ class StopWatchFrmTest : public ::testing::Test {
         .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
         .Now = [this] { return now; },
         .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
+        .Notify =
+            [this](const QString& Summary, const QString& Body) {
+              notices.push_back({Summary, Body});
+            },
     });
   }
 
@@ -151,6 +155,7 @@ class StopWatchFrmTest : public ::testing::Test {
   FakeShellExecute shellExecute;
   platform::TDateTime now = platform::EncodeDateTime(2026, 12, 15, 12, 0, 0, 0);
   std::vector<platform::UINT> beeps;
+  std::vector<Message> notices;
 };
 
 // --- The layout --------------------------------------------------------------------------------
@@ -525,6 +530,21 @@ TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_FALSE(window->Timer1->isActive());
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "02", "00"}));
+}
+
+TEST_F(StopWatchFrmTest, CountdownEndPostsOneDesktopNotificationNamingThePreset) {
+  const auto window = MakeWindow();
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->Clock().PresetSeconds = 2;
+  window->Clock().CountdownSeconds = 2;
+  window->ApplySettings();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  Advance(10);
+  window->Timer1Timer();
+  EXPECT_TRUE(notices.empty()) << "posted before the end";
+  Advance(1000);
+  window->Timer1Timer();
+  EXPECT_EQ(notices, (std::vector<Message>{{"Countdown finished", "00:00:02 is up"}}));
 }
 
 // --- Moving, minimizing, closing ---------------------------------------------------------------
