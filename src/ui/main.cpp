@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
                      .Hive = &hive},
-        .Now = [] { return platform::Now(); },
+        .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
         .Notify = [&notifications](const QString& Summary,
                                    const QString& Body) { notifications.Notify(Summary, Body); },
