@@ -81,17 +81,20 @@ void QtApplication::Minimize() {
   // iconifies it only when nobody did. Passing through the iconified state on the way to hidden
   // would make the toolkit drop the window's stay-on-top state when it comes back.
   if (OnMinimize) OnMinimize(this);
-  if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->showMinimized();
+  if (mainWindow_ && mainWindow_->isVisible()) {
+    mainWindow_->showMinimized();
+    iconicHint_ = true;
+  }
 }
 
 void QtApplication::Restore() {
   if (!minimized_) return;
-  if (mainWindow_ && mainWindow_->isHidden()) {
-    // A window that the window system iconified and brought back still carries the iconic start
-    // state in the toolkit's hints and would map iconified again: passing through the minimized
-    // state sets them afresh. While minimized_ holds, that is no new minimize.
-    mainWindow_->setWindowState(mainWindow_->windowState() | Qt::WindowMinimized);
+  if (mainWindow_ && iconicHint_ && mainWindow_->isHidden() && !mainWindow_->isMinimized()) {
+    // Iconified by us, brought back by the window system, then hidden: the toolkit still asks the
+    // window manager to map it iconified. A native window made anew asks for a normal one.
+    if (QWindow* native = mainWindow_->windowHandle()) native->destroy();
   }
+  iconicHint_ = false;
   minimized_ = false;
   if (mainWindow_) {
     // A hidden window is placed anew by the window manager when it comes back, unless it asks

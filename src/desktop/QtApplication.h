@@ -81,6 +81,7 @@ class QtApplication : public QObject, public platform::TApplication {
   QPointer<QWidget> mainWindow_;
   platform::HWND mainHandle_ = 0;
   bool minimized_ = false;
+  bool iconicHint_ = false;  // the window was iconified through the toolkit since its last restore
 };
 
 }  // namespace desktop

@@ -129,15 +129,16 @@ class NotificationTest(BusDesktopTest):
         self.assertEqual(picture["bytes"], picture["height"] * picture["width"] * 4)
 
     def test_without_a_notification_server_a_countdown_ends_as_ever(self):
-        program = self.start_program(self.install_countdown(2))
+        program = self.start_program(self.install_countdown(5))  # ends 4 s after Start
         program.click_on_clock(START)
         started = time.monotonic()
-        harness.wait_until("the beep at the end", self.desktop.sound_bytes, 6, interval=0.05)
-        self.assertLess(time.monotonic() - started, 3.5, "the end came late")
+        harness.wait_until("the beep at the end", self.desktop.sound_bytes, 8, interval=0.05)
+        self.assertLess(time.monotonic() - started, 5.5, "the end came late")
         # The clock goes on: it can run again at once, and nothing else opened.
+        program.wait_fields("the preset after the end", lambda fields: fields == ("00", "00", "05", "00"), 3)
         program.click_on_clock(START)
         program.wait_fields("the clock to count again",
-                            lambda fields: fields[:3] == ("00", "00", "01"), 3)
+                            lambda fields: fields[:2] == ("00", "00") and fields[2] in ("01", "02", "03", "04"), 4)
         self.assertTrue(program.running())
         windows = [window for window in program.windows() if self.desktop.map_state(window) == "IsViewable"]
         self.assertEqual(windows, [program.clock_window()], "another window opened")

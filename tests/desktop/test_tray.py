@@ -164,6 +164,11 @@ class NoTrayHostTest(TraySteps, harness.DesktopTest):
         self._choose_from_tray_menu(program, icon, first=True)  # Restore
         program.clock_window(timeout=5)
         self.assertEqual(program.clock_origin(), place)
+        # Back with its shape: the corner shows the desktop below.
+        time.sleep(0.3)
+        shot = self.desktop.screenshot()
+        corner = shot.pixel(place[0] + harness.SEE_THROUGH_CORNER[0], place[1] + harness.SEE_THROUGH_CORNER[1])
+        self.assertColourNear(corner, (255, 0, 255), 0, "the clock's see-through corner")
 
     def _message_boxes(self, program):
         return [node for node in harness.find_nodes(program.accessible_tree())
