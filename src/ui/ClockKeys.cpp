@@ -35,14 +35,29 @@ constexpr std::array kClockKeys = {
 }  // namespace
 
 std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
-  if (Event.isAutoRepeat()) return std::nullopt;
   // Enter on the keypad is the same key as Return for this window.
-  const Qt::KeyboardModifiers modifiers = Event.modifiers() & ~Qt::KeypadModifier;
-  const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(Event.key()));
+  Qt::KeyboardModifiers modifiers = Event.modifiers() & ~Qt::KeypadModifier;
+  const auto key = static_cast<Qt::Key>(Event.key());
+  // A letter is the same key typed as a capital: the tooltips show "S" and "R".
+  if (modifiers == Qt::ShiftModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    modifiers = Qt::NoModifier;
+  }
+  const QKeyCombination pressed(modifiers, key);
   for (const KeyBinding& binding : kClockKeys) {
     if (binding.Key == pressed) return binding.Command;
   }
   return std::nullopt;
+}
+
+void KeyRepeats::Released(const QKeyEvent& Release) {
+  releasedKey_ = Release.key();
+  releasedAt_ = Release.timestamp();
+}
+
+bool KeyRepeats::IsRepeat(const QKeyEvent& Press) const {
+  // Events made up without a time (timestamp 0) are never taken for repeats.
+  return Press.isAutoRepeat() || (Press.timestamp() != 0 && Press.key() == releasedKey_ &&
+                                  Press.timestamp() == releasedAt_);
 }
 
 QKeySequence KeyOf(ClockCommand Command) {

@@ -866,8 +866,10 @@ TEST_F(StopWatchFrmKeys, EachKeyDoesWhatItsButtonOrMenuDoes) {
       {"Return", Qt::Key_Return, "starts"},
       {"KeypadEnter", Qt::KeypadModifier | Qt::Key_Enter, "starts"},
       {"R", Qt::Key_R, "resets"},
+      {"ShiftR", Qt::SHIFT | Qt::Key_R, "resets"},
       {"Backspace", Qt::Key_Backspace, "resets"},
       {"S", Qt::Key_S, "opens SWSettingsForm"},
+      {"ShiftS", Qt::SHIFT | Qt::Key_S, "opens SWSettingsForm"},
       {"CtrlComma", Qt::CTRL | Qt::Key_Comma, "opens SWSettingsForm"},
       {"F1", Qt::Key_F1, "opens frmAbout"},
       {"Escape", Qt::Key_Escape, "minimizes"},
@@ -879,6 +881,7 @@ TEST_F(StopWatchFrmKeys, EachKeyDoesWhatItsButtonOrMenuDoes) {
       {"Tab", Qt::Key_Tab, "nothing"},
       {"A", Qt::Key_A, "nothing"},
       {"CtrlS", Qt::CTRL | Qt::Key_S, "nothing"},
+      {"ShiftSpace", Qt::SHIFT | Qt::Key_Space, "nothing"},
       {"F10", Qt::Key_F10, "nothing"},
   };
   for (const KeyRow& row : rows) {
@@ -896,6 +899,26 @@ TEST_F(StopWatchFrmKeys, SecondSpaceStopsAndAHeldSpaceDoesNotFlickTheClock) {
   EXPECT_EQ(window->StartPanel->Caption(), "Stop") << "an auto-repeat is no new press";
   Press(*window, Qt::Key_Space);
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
+}
+
+// Holding Enter on a busy X11 desktop flicked the clock: the toolkit had not marked one repeat,
+// whose release and press share a timestamp.
+TEST_F(StopWatchFrmKeys, AnUnmarkedRepeatIsKnownByTheTimestampItSharesWithItsRelease) {
+  const auto window = MakeWindow();
+  const auto send = [&](QEvent::Type Type, quint64 Timestamp) {
+    QKeyEvent event(Type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    event.setTimestamp(Timestamp);
+    QApplication::sendEvent(window.get(), &event);
+  };
+  send(QEvent::KeyPress, 1000);
+  ASSERT_EQ(window->StartPanel->Caption(), "Stop");
+  send(QEvent::KeyRelease, 1660);
+  send(QEvent::KeyPress, 1660);
+  EXPECT_EQ(window->StartPanel->Caption(), "Stop") << "the repeat ran the command again";
+  send(QEvent::KeyRelease, 1700);
+  send(QEvent::KeyPress, 1900);
+  EXPECT_EQ(window->StartPanel->Caption(), "Start")
+      << "a new press of the key was taken for a repeat";
 }
 
 TEST_F(StopWatchFrmKeys, ButtonsNameTheirKeyInTheirTipAndToAssistiveTechnologies) {
