@@ -8,6 +8,7 @@ STOPWATCH_PACKAGES=(
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
   at-spi2-core python3 python3-pyatspi dbus-x11
   python3-dbus python3-gi libsm-dev libice-dev weston qt6-wayland
+  xdg-utils qt6-svg-dev desktop-file-utils appstream groff-base
 )
 
 # Installs only what is missing, so a machine that has everything starts at once.

@@ -1,10 +1,12 @@
 #include "QtApplication.h"
 
 #include <cxxabi.h>
+#include <syslog.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
@@ -15,7 +17,41 @@ namespace desktop {
 
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text) {
   QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent);
+  KeepWithinReach(box);
   box.exec();
+}
+
+namespace {
+
+class WithinReach : public QObject {
+ public:
+  explicit WithinReach(QWidget& Window) : QObject(&Window), window_(Window) {
+    Window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == &window_ && Event->type() == QEvent::WindowStateChange &&
+        window_.isMinimized() && window_.isModal()) {
+      // Once the window manager has finished iconifying.
+      QTimer::singleShot(0, this, [this] {
+        if (!window_.isMinimized()) return;
+        window_.showNormal();
+        window_.raise();
+        window_.activateWindow();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void KeepWithinReach(QWidget& ModalWindow) {
+  new WithinReach(ModalWindow);
 }
 
 std::string ExceptionMessageText(const std::string& Message) {
@@ -147,6 +183,12 @@ bool QtApplication::eventFilter(QObject* Watched, QEvent* Event) {
 
 void QtApplication::MainWindowStateChanged() {
   const bool windowMinimized = mainWindow_->isMinimized();
+  // A window manager that iconifies a modal dialog takes its parent, the clock, along; the
+  // dialog comes back (KeepWithinReach), and so must the clock it belongs to.
+  if (windowMinimized && !minimized_ && QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(0, this, [this] { BringBackMainWindow(); });
+    return;
+  }
   if (windowMinimized == minimized_) return;
   Protect([this, windowMinimized] {
     minimized_ = windowMinimized;
@@ -162,7 +204,26 @@ void QtApplication::MainWindowStateChanged() {
 // until the dialog closed.
 void QtApplication::ProcessMessages() {}
 
+void QtApplication::BringBackMainWindow() {
+  if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
+}
+
+namespace {
+
+// The journal takes the system log, so a message nobody saw can still be found after logout.
+void LogMessage(const QString& Caption, const QString& Text) {
+  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", line.constData());
+  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
+}
+
+}  // namespace
+
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
+  if (sessionEnding_) {
+    LogMessage(Caption, Text);
+    return;
+  }
   // A box without a visible parent would stack below a stay-on-top clock.
   QWidget* parent = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   showMessage_(parent, Caption, Text);

@@ -22,6 +22,11 @@ using ShowMessageFunction =
 // A message box with the error icon and one OK button.
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
 
+// Brings a modal window straight back whenever the window manager iconifies it. Some window
+// managers offer to minimize any dialog whatever it asks for, and an iconified modal window would
+// strand the program: it blocks the clock and the tray menu, so nothing on screen leads back.
+void KeepWithinReach(QWidget& ModalWindow);
+
 // The text of an escaped exception as the default handler shows it: the message with a full stop
 // added when its last character sorts after ".".
 std::string ExceptionMessageText(const std::string& Message);
@@ -68,6 +73,11 @@ class QtApplication : public QObject, public platform::TApplication {
   // The message for an error that ends the program before its message loop runs.
   void ShowUnhandledException(const std::exception& E, const std::string& Module);
 
+  // From now on the session is ending and nobody may be there to answer a message box, which
+  // would keep the process alive past the session's end: messages go to stderr and the system
+  // log instead.
+  void EndWithTheSession() { sessionEnding_ = true; }
+
   // Runs an event handler of a window. An exception that escapes it is shown by ShowException
   // and never reaches Qt's event loop.
   void Protect(const std::function<void()>& Handler) noexcept;
@@ -79,6 +89,7 @@ class QtApplication : public QObject, public platform::TApplication {
   void ShowMessage(const QString& Caption, const QString& Text);
   void MainWindowStateChanged();
   void ShowTitleOnMainWindow();
+  void BringBackMainWindow();
 
   WindowTable& windows_;
   ShowMessageFunction showMessage_;
@@ -88,6 +99,7 @@ class QtApplication : public QObject, public platform::TApplication {
   platform::HWND mainHandle_ = 0;
   bool minimized_ = false;
   bool iconicHint_ = false;  // the window was iconified through the toolkit since its last restore
+  bool sessionEnding_ = false;
 };
 
 }  // namespace desktop

@@ -137,6 +137,8 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   CreateControls();
   CreateComponents();
   CreateMenus();
+  // Described before the create handler runs: a failing one leaves ApplySettings undone.
+  RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
   storedPositionUsed_ = placement_.ApplyPosition(ScreenGeometries());
 }

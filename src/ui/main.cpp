@@ -79,14 +79,23 @@ int main(int argc, char** argv) {
     return 1;
   }
   shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
-  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
-                   &QCoreApplication::quit, Qt::QueuedConnection);
+  bool closedByTheClock = false;
+  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
+    closedByTheClock = true;
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  });
 
   // A logout or kill closes the clock like its close button, so nothing is lost.
-  desktop::TerminationSignals terminationSignals([&StopWatchFrm] { StopWatchFrm->close(); });
+  desktop::TerminationSignals terminationSignals([&StopWatchFrm, &application] {
+    application.EndWithTheSession();
+    StopWatchFrm->close();
+  });
 
   StopWatchFrm->show();
   const int result = QApplication::exec();
+  // Only the clock ends the loop for the user; anything else (the session manager) ends it with
+  // the session.
+  if (!closedByTheClock) application.EndWithTheSession();
   // Saves placement and options, then removes the tray icon.
   StopWatchFrm.reset();
   return result;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -165,6 +166,28 @@ TEST_F(QtApplicationTest, WindowMinimizedByTheWindowSystemMinimizesTheApplicatio
   EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
 }
 
+// A window manager iconified a modal dialog and the clock with it; the dialog blocked the tray
+// menu, so nothing on screen led back.
+TEST_F(QtApplicationTest, ModalWindowIconifiedByTheWindowManagerComesBackWithTheMainWindow) {
+  QWidget window;
+  application.SetMainWindow(window);
+  window.show();
+  QDialog dialog(&window);
+  desktop::KeepWithinReach(dialog);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.setWindowState(Qt::WindowMinimized);
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !dialog.isMinimized() && !window.isMinimized() && dialog.isVisible(); }, 1000));
+  EXPECT_FALSE(application.Minimized());
+  EXPECT_TRUE(events.empty()) << "the application was never minimized";
+
+  dialog.hide();
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(application.Minimized()) << "without a modal window the clock minimizes as ever";
+}
+
 TEST_F(QtApplicationTest, ProtectShowsAnEscapingExceptionWithTheTitle) {
   application.Protect([] { throw platform::EConvertError("'x' is not a valid integer value"); });
   application.Protect([] { throw 42; });
@@ -173,6 +196,19 @@ TEST_F(QtApplicationTest, ProtectShowsAnEscapingExceptionWithTheTitle) {
   EXPECT_EQ(messages[0].first, "Quorbel StopWatch");
   EXPECT_EQ(messages[0].second, "'x' is not a valid integer value.");
   EXPECT_EQ(messages[1].second, "Unknown error.");
+}
+
+// A box shown while the session ends kept the process alive behind a logout.
+TEST_F(QtApplicationTest, MessagesWhileTheSessionEndsShowNoBox) {
+  application.EndWithTheSession();
+  ::testing::internal::CaptureStderr();
+  application.Protect([] { throw platform::EIniFileException("Unable to write to /usr/bin/x"); });
+  application.ShowUnhandledException(std::runtime_error("gone"), "StopWatch");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(logged.find("Quorbel StopWatch: Unable to write to /usr/bin/x."), std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find("Application Error: "), std::string::npos) << logged;
 }
 
 TEST_F(QtApplicationTest, ProtectSurvivesAFailingMessage) {

@@ -1015,6 +1015,13 @@ TEST_F(StopWatchFrmTest, FrameDescriptionGivesTheWholeTimeAndChangesOncePerSecon
                       {"Elapsed time 00:01:02", "Elapsed time 00:01:03", "Elapsed time 00:01:04"}));
 }
 
+TEST_F(StopWatchFrmTest, FrameIsDescribedAlsoWhenTheStartWasCutShortByBadSettings) {
+  WriteBytes(iniPath, "[Setting]\r\nCountDownM=abc\r\nMode=Countdown\r\n");
+  const auto window = MakeWindow();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:00:00");
+}
+
 TEST_F(StopWatchFrmTest, FrameDescriptionSaysTimeLeftWhenCountingDown) {
   const auto window = MakeWindow();
   // Both modes start at zero here: only the wording tells them apart.
