@@ -4,12 +4,15 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
 #include "desktop/Bell.h"
+#include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
 #include "desktop/EnvironmentDefault.h"
+#include "desktop/PlatformChoice.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
 #include "desktop/TerminationSignals.h"
@@ -37,12 +40,15 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerHelpOrVersion(argc, argv)) return ui::Print(*answer);
+  // The skinned clock needs X11: a Wayland session runs it through XWayland.
+  desktop::QtArguments qtArguments(argc, argv, [](const char* Name) { return std::getenv(Name); });
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
   std::unique_ptr<QApplication> qtApplication;
-  desktop::WithEnvironmentDefault(
-      "QT_XCB_NO_MITSHM", "1", [&] { qtApplication = std::make_unique<QApplication>(argc, argv); });
+  desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
+    qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
+  });
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
     return ui::Print(*answer);
@@ -60,6 +66,7 @@ int main(int argc, char** argv) {
 
   desktop::DesktopShellExecute shellExecute;
   desktop::Bell bell;
+  desktop::DesktopNotifications notifications(QStringLiteral("Quorbel StopWatch"), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
 
   std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
@@ -73,6 +80,8 @@ int main(int argc, char** argv) {
                      .UserCopyFolder = platform::UserCopyFolder()},
         .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
+        .Notify = [&notifications](const QString& Summary,
+                                   const QString& Body) { notifications.Notify(Summary, Body); },
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
     application.ShowUnhandledException(E, "StopWatch");
     return 1;
   }
+  shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;
   QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
     closedByTheClock = true;

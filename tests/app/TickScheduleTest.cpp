@@ -91,6 +91,7 @@ class TimedFace : public IClockFace {
   void SetStayOnTop(bool) override {}
   void RestoreApplication() override {}
   void MessageBeep(unsigned) override { beeps.push_back(clock_.ms); }
+  void AnnounceCountdownEnd() override {}
   void ProcessMessages() override {}
 
  private:
