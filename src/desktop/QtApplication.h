@@ -19,7 +19,7 @@ namespace desktop {
 using ShowMessageFunction =
     std::function<void(QWidget* Parent, const QString& Caption, const QString& Text)>;
 
-// A message box with the error icon and one OK button.
+// A message box with the error icon and one OK button, showing Text as plain text.
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
 
 // The text of an escaped exception as the default handler shows it: the message with a full stop

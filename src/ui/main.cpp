@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -36,6 +37,17 @@ int main(int argc, char** argv) {
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // A logout or kill closes the clock like its close button, so nothing is lost. Installed first:
+  // a signal while the window is being built (a start-up error box on show) ends the program once
+  // it stands, without saving, since options not yet read would be written over with defaults.
+  QPointer<QWidget> clockWindow;
+  bool endedDuringStart = false;
+  desktop::TerminationSignals terminationSignals([&clockWindow, &endedDuringStart] {
+    if (clockWindow) return (void)clockWindow->close();
+    endedDuringStart = true;
+    QCoreApplication::exit();  // leaves a start-up message box
+  });
+
   desktop::WindowTable windows;
   desktop::QtShell shell(windows);
   desktop::QtApplication application(windows);
@@ -64,11 +76,14 @@ int main(int argc, char** argv) {
     application.ShowUnhandledException(E, "StopWatch");
     return 1;
   }
+  if (endedDuringStart) {
+    // The window's destructor would save; ending here keeps the files as they were read.
+    (void)StopWatchFrm.release();
+    return 0;
+  }
+  clockWindow = StopWatchFrm.get();
   QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
                    &QCoreApplication::quit, Qt::QueuedConnection);
-
-  // A logout or kill closes the clock like its close button, so nothing is lost.
-  desktop::TerminationSignals terminationSignals([&StopWatchFrm] { StopWatchFrm->close(); });
 
   StopWatchFrm->show();
   const int result = QApplication::exec();
