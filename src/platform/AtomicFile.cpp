@@ -163,6 +163,7 @@ FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) Bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   while (ok) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,12 +89,13 @@ class NameIndex {
 // Names keep their letter case and are matched without regard to it.
 struct HiveKey {
   HiveKey() = default;
-  explicit HiveKey(std::string KeyName, std::vector<HiveValue> KeyValues = {},
+  explicit HiveKey(std::string KeyName, std::deque<HiveValue> KeyValues = {},
                    std::vector<HiveKey> KeySubKeys = {})
       : Name(std::move(KeyName)), Values(std::move(KeyValues)), SubKeys(std::move(KeySubKeys)) {}
 
   std::string Name;
-  std::vector<HiveValue> Values;
+  // A deque: a key with very many values grows without copying them or leaving spare room.
+  std::deque<HiveValue> Values;
   std::vector<HiveKey> SubKeys;
   bool operator==(const HiveKey&) const = default;
 
