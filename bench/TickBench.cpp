@@ -37,7 +37,7 @@ void RunningTick(benchmark::State& state, app::TClockMode Mode) {
   clock.ClockMode = Mode;
   clock.PresetHours = 99;
   NullFace face;
-  app::StopWatchEngine engine(clock, face, platform::Now);
+  app::StopWatchEngine engine(clock, face, [] { return platform::SteadyNow(); });
   engine.ApplySettings();
   engine.StartPanelClick();
   for (auto _ : state) engine.Timer1Timer();
@@ -49,13 +49,13 @@ void BM_StopwatchTick(benchmark::State& state) {
 void BM_CountdownTick(benchmark::State& state) {
   RunningTick(state, app::TClockMode::cmCountdown);
 }
-void BM_Now(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(platform::Now());
+void BM_SteadyNow(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(platform::SteadyNow());
 }
 
 BENCHMARK(BM_StopwatchTick);
 BENCHMARK(BM_CountdownTick);
-BENCHMARK(BM_Now);
+BENCHMARK(BM_SteadyNow);
 
 }  // namespace
 

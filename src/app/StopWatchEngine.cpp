@@ -34,7 +34,8 @@ std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B) {
 
 }  // namespace
 
-StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face, platform::NowFunction Now)
+StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face,
+                                 platform::SteadyNowFunction Now)
     : state_(State), face_(Face), now_(std::move(Now)) {}
 
 void StopWatchEngine::StartPanelClick() {

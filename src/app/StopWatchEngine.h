@@ -13,7 +13,8 @@ namespace app {
 // destroy handlers read and write it directly.
 struct ClockState {
   TClockMode ClockMode = TClockMode::cmNormal;
-  platform::TDateTime StartTime = 0;
+  // The instant the current run counts from, on the steady clock.
+  platform::SteadyTime StartTime = 0;
   std::int64_t AccumulatedMs = 0;
   std::int32_t PresetHours = 0;
   std::int32_t PresetMinutes = 0;
@@ -29,10 +30,11 @@ struct ClockState {
 };
 
 // Start/Stop, Reset, the 10 ms tick and ApplySettings, working on a ClockState through a clock
-// face.
+// face. Every span is measured on the steady clock that Now reads, so setting the wall clock never
+// moves the time shown.
 class StopWatchEngine {
  public:
-  StopWatchEngine(ClockState& State, IClockFace& Face, platform::NowFunction Now);
+  StopWatchEngine(ClockState& State, IClockFace& Face, platform::SteadyNowFunction Now);
 
   // In countdown mode a Start reads the start point from the shown hours, minutes and seconds; when
   // one of them is not a 32-bit integer it raises EConvertError and leaves the clock as it was.
@@ -57,7 +59,7 @@ class StopWatchEngine {
 
   ClockState& state_;
   IClockFace& face_;
-  platform::NowFunction now_;
+  platform::SteadyNowFunction now_;
 };
 
 }  // namespace app

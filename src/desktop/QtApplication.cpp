@@ -121,9 +121,12 @@ void QtApplication::MainWindowStateChanged() {
   });
 }
 
-void QtApplication::ProcessMessages() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+// Qt runs every queued event as soon as the running handler returns to the event loop, which is
+// what letting pending messages run asks for. Running them nested inside the handler instead would
+// open any modal dialog they start (a click on Settings, a menu command, an error box) inside that
+// handler, and Qt never fires a timer again while its handler runs: the clock would stand still
+// until the dialog closed.
+void QtApplication::ProcessMessages() {}
 
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
   // A box without a visible parent would stack below a stay-on-top clock.

@@ -55,6 +55,8 @@ class QtApplication : public QObject, public platform::TApplication {
   void Restore() override;
   bool Minimized() const override { return minimized_; }
 
+  // Leaves the queued events to the event loop, which runs them when the caller returns to it;
+  // nothing runs nested, so no modal dialog ever opens inside a timer's handler.
   void ProcessMessages() override;
 
   void ShowException(const std::exception& E) override;

@@ -1,20 +1,28 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace platform {
 
-// Days since 30 December 1899; the fraction is the time of day.
-using TDateTime = double;
+// An instant of the steady clock in whole milliseconds. Its zero is arbitrary (the boot): only the
+// distance between two instants means anything.
+using SteadyTime = std::int64_t;
 
-// The local wall clock to the millisecond.
-TDateTime Now();
+// Reads one of the system's clocks, as clock_gettime does; tests hand in fake clocks.
+using ClockReader = std::function<timespec(clockid_t Clock)>;
 
-// How the program reads "now"; tests hand in a fake wall clock.
-using NowFunction = std::function<TDateTime()>;
+// The system's clock of that id; a clock the system does not have reads as zero.
+timespec ReadSystemClock(clockid_t Clock);
 
-// Local civil time to TDateTime, exactly as Now() composes it.
-TDateTime EncodeDateTime(int Year, int Month, int Day, int Hour, int Minute, int Second,
-                         int Millisecond);
+// The boot clock (CLOCK_BOOTTIME): it never steps when the wall clock is set, by hand, by NTP or at
+// a change of daylight-saving time, and it keeps counting while the machine sleeps, so a span
+// measured on it is the time a person saw pass.
+SteadyTime SteadyNow(const ClockReader& Read);
+SteadyTime SteadyNow();
+
+// How the program reads the steady clock; tests hand in a fake one.
+using SteadyNowFunction = std::function<SteadyTime()>;
 
 }  // namespace platform

@@ -1,14 +1,19 @@
 #include "ui/DialogControls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QWindow>
 #include <algorithm>
 
@@ -20,6 +25,63 @@ static void RegisterEmbeddedPictures() {
 
 namespace ui {
 
+namespace {
+
+class ClickLabelAccessible : public QAccessibleWidget {
+ public:
+  ClickLabelAccessible(ClickLabel* Label, QAccessible::Role Role)
+      : QAccessibleWidget(Label, Role) {}
+
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+    return QAccessibleWidget::text(Kind);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& Action) override {
+    if (Action == pressAction()) Label()->Click();
+  }
+
+ private:
+  ClickLabel* Label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
+// Asked with the most derived class name first.
+QAccessibleInterface* ClickLabelFactory(const QString& ClassName, QObject* Object) {
+  if (!Object->isWidgetType()) return nullptr;
+  auto* label = static_cast<ClickLabel*>(Object);
+  if (ClassName == QLatin1String("ui::LinkLabel")) {
+    return new ClickLabelAccessible(label, QAccessible::Link);
+  }
+  if (ClassName == QLatin1String("ui::ClickLabel")) {
+    return new ClickLabelAccessible(label, QAccessible::Graphic);
+  }
+  return nullptr;
+}
+
+void InstallClickLabelAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(ClickLabelFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+bool FollowsLink(const QKeyEvent& Event) {
+  if (Event.isAutoRepeat()) return false;
+  const int key = Event.key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+ClickLabel::ClickLabel(QWidget* Parent) : QLabel(Parent) {
+  InstallClickLabelAccessibility();
+}
+
+void ClickLabel::Click() {
+  if (OnClick) OnClick();
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* Event) {
   pressed_ = Event->button() == Qt::LeftButton;
   Event->accept();
@@ -30,7 +92,30 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* Event) {
       pressed_ && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
   pressed_ = false;
   Event->accept();
-  if (click && OnClick) OnClick();
+  if (click) Click();
+}
+
+LinkLabel::LinkLabel(QWidget* Parent) : ClickLabel(Parent) {
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* Event) {
+  if (!FollowsLink(*Event)) {
+    ClickLabel::keyPressEvent(Event);
+    return;
+  }
+  Event->accept();
+  Click();
+}
+
+void LinkLabel::paintEvent(QPaintEvent* Event) {
+  ClickLabel::paintEvent(Event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.backgroundColor = palette().color(backgroundRole());
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 TRadioGroup::TRadioGroup(QWidget* Parent, const QString& Name, const QString& Caption,

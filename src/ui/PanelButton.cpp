@@ -89,6 +89,10 @@ class PanelButtonAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(Kind);
   }
   QStringList actionNames() const override { return {pressAction()}; }
+  QStringList keyBindingsForAction(const QString& Action) const override {
+    if (Action != pressAction() || Panel()->Key().isEmpty()) return {};
+    return {Panel()->Key().toString(QKeySequence::NativeText)};
+  }
   void doAction(const QString& Action) override {
     if (Action == pressAction()) Panel()->Click();
   }

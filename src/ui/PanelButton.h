@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,9 @@ class TPanelButton : public QWidget {
   // Counter-clockwise, in degrees.
   void SetTextAngle(double Degrees);
   double TextAngle() const { return angle_; }
+  // The key that does what a click does; assistive technologies name it with the press action.
+  void SetKey(const QKeySequence& Key) { key_ = Key; }
+  QKeySequence Key() const { return key_; }
 
   std::function<void()> OnClick;
 
@@ -41,6 +45,7 @@ class TPanelButton : public QWidget {
   QColor colour_;
   Bevel edge_;
   double angle_ = 0;
+  QKeySequence key_;
   bool pressed_ = false;
 };
 

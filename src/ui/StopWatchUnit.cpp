@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,6 +16,8 @@
 #include <QWindow>
 
 #include "platform/IntegerText.h"
+#include "ui/ClockAccessibility.h"
+#include "ui/ClockKeys.h"
 #include "ui/common.h"
 #include "ui/frmAboutUnit.h"
 #include "ui/frmSWSettings.h"
@@ -52,8 +55,10 @@ QFont TimeFieldFont() {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Geometry,
-                  const QString& Caption) {
+// Description: what a time field counts, for assistive technologies; its name stays the digits
+// it shows. Empty for the colons.
+QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Geometry, const QString& Caption,
+                  const QString& Description = {}) {
   auto* label = new QLabel(Caption, Parent);
   label->setObjectName(QLatin1String(Name));
   label->setGeometry(Geometry);
@@ -62,8 +67,7 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, const QRect& Geometry,
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(palette);
-  // The shown text is the label's accessible name; the description tells which field it is.
-  label->setAccessibleDescription(QLatin1String(Name));
+  label->setAccessibleDescription(Description);
   return label;
 }
 
@@ -74,7 +78,6 @@ TPanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry
   panel->setObjectName(QLatin1String(Name));
   panel->setGeometry(Geometry);
   panel->setFont(WindowFont(FontPixels));
-  panel->setAccessibleDescription(QLatin1String(Name));
   return panel;
 }
 
@@ -125,7 +128,9 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       placement_(*this),
       component_(nullptr) {
   InstallPanelButtonAccessibility();
+  InstallClockAccessibility();
   setObjectName(QStringLiteral("StopWatchFrm"));
+  setAccessibleName(QString::fromStdString(application_.Title()));
   component_.SetName("StopWatchFrm");
   application_.SetMainWindow(*this);
   CreateControls();
@@ -161,13 +166,17 @@ void TStopWatchFrm::CreateControls() {
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
-  SecondsLabel = MakeLabel(this, "SecondsLabel", {72, 27, 20, 24}, QStringLiteral("00"));
-  MinutesLabel = MakeLabel(this, "MinutesLabel", {42, 27, 20, 24}, QStringLiteral("00"));
-  HoursLabel = MakeLabel(this, "HoursLabel", {14, 27, 20, 24}, QStringLiteral("00"));
+  SecondsLabel = MakeLabel(this, "SecondsLabel", {72, 27, 20, 24}, QStringLiteral("00"),
+                           QStringLiteral("Seconds"));
+  MinutesLabel = MakeLabel(this, "MinutesLabel", {42, 27, 20, 24}, QStringLiteral("00"),
+                           QStringLiteral("Minutes"));
+  HoursLabel = MakeLabel(this, "HoursLabel", {14, 27, 20, 24}, QStringLiteral("00"),
+                         QStringLiteral("Hours"));
   Label1 = MakeLabel(this, "Label1", {35, 25, 5, 24}, QStringLiteral(":"));
   Label2 = MakeLabel(this, "Label2", {64, 25, 5, 24}, QStringLiteral(":"));
   Label3 = MakeLabel(this, "Label3", {94, 25, 5, 24}, QStringLiteral(":"));
-  TenthSecondLabel = MakeLabel(this, "TenthSecondLabel", {102, 27, 20, 24}, QStringLiteral("00"));
+  TenthSecondLabel = MakeLabel(this, "TenthSecondLabel", {102, 27, 20, 24}, QStringLiteral("00"),
+                               QStringLiteral("Hundredths"));
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
@@ -188,8 +197,13 @@ void TStopWatchFrm::CreateControls() {
   SettingsPanel =
       MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"), Gray, Bevel::Flat, 11);
   SettingsPanel->SetTextAngle(4);
-  SettingsPanel->setToolTip(QStringLiteral("Settings"));
   SettingsPanel->setAccessibleName(QStringLiteral("Settings"));
+
+  ShowKeyOn(*StartPanel, QStringLiteral("Start or stop"), ClockCommand::StartStop);
+  ShowKeyOn(*ResetPanel, QStringLiteral("Reset"), ClockCommand::Reset);
+  ShowKeyOn(*SettingsPanel, QStringLiteral("Settings"), ClockCommand::Settings);
+  ShowKeyOn(*Panel1, QStringLiteral("Minimize"), ClockCommand::Minimize);
+  ShowKeyOn(*ClosePanel, QStringLiteral("Close"), ClockCommand::Close);
 
   ClosePanel->OnClick = Handler(&TStopWatchFrm::ClosePanelClick);
   StartPanel->OnClick = Handler(&TStopWatchFrm::StartPanelClick);
@@ -313,6 +327,8 @@ void TStopWatchFrm::Timer1Timer() {
 }
 void TStopWatchFrm::ApplySettings() {
   engine_.ApplySettings();
+  // A change of mode alone changes the description's wording but maybe no field.
+  RefreshAccessibleDescription();
 }
 
 void TStopWatchFrm::OpenSettingsActionExecute() {
@@ -354,6 +370,55 @@ void TStopWatchFrm::mouseReleaseEvent(QMouseEvent* Event) {
   QWidget::mouseReleaseEvent(Event);
 }
 
+void TStopWatchFrm::keyPressEvent(QKeyEvent* Event) {
+  if (!RunKeyCommand(*Event)) QWidget::keyPressEvent(Event);
+}
+
+// No control of the window takes the focus: the window itself answers the keys.
+bool TStopWatchFrm::RunKeyCommand(const QKeyEvent& Event) {
+  const std::optional<ClockCommand> command = CommandForKey(Event);
+  if (!command) return false;
+  switch (*command) {
+    case ClockCommand::StartStop:
+      StartPanel->Click();
+      break;
+    case ClockCommand::Reset:
+      ResetPanel->Click();
+      break;
+    case ClockCommand::Settings:
+      SettingsPanel->Click();
+      break;
+    case ClockCommand::About:
+      AboutAction->trigger();
+      break;
+    case ClockCommand::Minimize:
+      Panel1->Click();
+      break;
+    case ClockCommand::Close:
+      ClosePanel->Click();
+      break;
+    case ClockCommand::WindowMenu:
+      ShowWindowMenu();
+      break;
+  }
+  return true;
+}
+
+void TStopWatchFrm::ShowWindowMenu() {
+  PopupMenu1->popup(mapToGlobal(rect().center()));
+}
+
+QList<QWidget*> TStopWatchFrm::AccessibleControls() const {
+  return {HoursLabel, MinutesLabel,  SecondsLabel, TenthSecondLabel, StartPanel,
+          ResetPanel, SettingsPanel, Panel1,       ClosePanel};
+}
+
+void TStopWatchFrm::RefreshAccessibleDescription() {
+  setAccessibleDescription(ClockDescription(clock_.ClockMode == app::TClockMode::cmCountdown,
+                                            HoursLabel->text(), MinutesLabel->text(),
+                                            SecondsLabel->text()));
+}
+
 void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
   Event->accept();
   emit Closed();
@@ -380,6 +445,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   const QString shown = label->text();
   if (shown == caption) return;
   label->setText(caption);
+  if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
   // Every digit has one width, so only a change in the number of digits can change the size.
   if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));

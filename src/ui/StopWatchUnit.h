@@ -47,7 +47,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
     platform::IShell& Shell;
     platform::IShellExecute& ShellExecute;
     app::SettingsLocation Settings;
-    platform::NowFunction Now;
+    platform::SteadyNowFunction Now;
     std::function<void(platform::UINT Type)> MessageBeep;
   };
 
@@ -99,6 +99,10 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   // The clock's numbers.
   app::ClockState& Clock() { return clock_; }
 
+  // The controls that assistive technologies are shown, in reading order: the time fields,
+  // then the buttons.
+  QList<QWidget*> AccessibleControls() const;
+
   // False when the stored position was refused because the window would have been off every
   // screen.
   bool StoredPositionUsed() const { return storedPositionUsed_; }
@@ -113,6 +117,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void changeEvent(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
  private:
   // The clock face the engine writes to.
@@ -132,6 +137,12 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void CreateComponents();
   void CreateMenus();
   QLabel* TimeField(app::TimeField Field) const;
+  // Runs the command of a key as its button or menu would; false for a key without one.
+  bool RunKeyCommand(const QKeyEvent& Event);
+  // The window's own menu, opened from the keyboard at the window rather than at the mouse.
+  void ShowWindowMenu();
+  // The whole time, for assistive technologies; changes at most once a second.
+  void RefreshAccessibleDescription();
   // Binds a handler so that an escaping exception goes to the application's error box.
   std::function<void()> Handler(void (TStopWatchFrm::*Method)());
 

@@ -23,7 +23,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
 
-  Label1 = MakeControl<ClickLabel>(this, "Label1", QRect(8, 94, 76, 13));
+  Label1 = MakeControl<LinkLabel>(this, "Label1", QRect(8, 94, 76, 13));
   StyleAsLink(*Label1);
   Label1->setText(
       QLatin1String(WebSiteLinkText.data(), static_cast<qsizetype>(WebSiteLinkText.size())));
@@ -42,6 +42,8 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   BitBtn1->setIconSize(QSize(20, 16));
   BitBtn1->setDefault(false);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  // The link comes after the button, so the button still has the focus when the dialog opens.
+  setTabOrder(BitBtn1, Label1);
   BitBtn1->setFocus();
 }
 
@@ -67,6 +69,9 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
   SetAutoSizedCaption(*dialog->ProgramLabel, QStringLiteral("StopWatch"));
   SetAutoSizedCaption(*dialog->VersionLabel, QStringLiteral("1.05"));
+  // A bare "1.05" says nothing to someone who hears it.
+  dialog->ProgramLabel->setAccessibleName(QStringLiteral("Program StopWatch"));
+  dialog->VersionLabel->setAccessibleName(QStringLiteral("Version 1.05"));
   dialog->exec();
 }
 

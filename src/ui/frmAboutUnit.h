@@ -17,7 +17,7 @@ class TfrmAbout : public QDialog {
  public:
   TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell);
 
-  ClickLabel* Label1;
+  LinkLabel* Label1;
   QLabel* Image1;
   QPushButton* BitBtn1;
   QLabel* ProgramLabel;

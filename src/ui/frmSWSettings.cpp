@@ -67,7 +67,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   Image1->setAccessibleDescription(QStringLiteral("Opens the web site"));
   Image1->OnClick = [this] { Image1Click(); };
 
-  Label4 = MakeControl<ClickLabel>(this, "Label4", QRect(8, 47, 76, 13));
+  Label4 = MakeControl<LinkLabel>(this, "Label4", QRect(8, 47, 76, 13));
   StyleAsLink(*Label4);
   SetAutoSizedCaption(*Label4, QLatin1String(WebSiteLinkText.data(),
                                              static_cast<qsizetype>(WebSiteLinkText.size())));
@@ -89,6 +89,10 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
       NumberList(GroupBox1, "CountDownMComboBox", QRect(54, 40, 40, 21), 60, "Minutes");
   CountDownSComboBox =
       NumberList(GroupBox1, "CountDownSComboBox", QRect(104, 40, 40, 21), 60, "Seconds");
+  // Each list is labelled by its caption as well as by the group around it.
+  Label1->setBuddy(CountDownHComboBox);
+  Label2->setBuddy(CountDownMComboBox);
+  Label3->setBuddy(CountDownSComboBox);
 
   AlwaysOnTopCheckBox = MakeControl<QCheckBox>(this, "AlwaysOnTopCheckBox", QRect(8, 218, 97, 33));
   AlwaysOnTopCheckBox->setText(QStringLiteral("Always On Top"));
@@ -104,8 +108,8 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
 
   const QList<QAbstractButton*> modes = ModeRadioGroup->Buttons();
   const QList<QWidget*> tabOrder = {
-      CancelBitBtn, AlwaysOnTopCheckBox, OKBitBtn,           modes[0],
-      modes[1],     CountDownSComboBox,  CountDownMComboBox, CountDownHComboBox};
+      CancelBitBtn,       AlwaysOnTopCheckBox, OKBitBtn,           modes[0], modes[1],
+      CountDownSComboBox, CountDownMComboBox,  CountDownHComboBox, Label4};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   CancelBitBtn->setFocus();
 }

@@ -35,7 +35,7 @@ class TSWSettingsForm : public QDialog {
   QComboBox* CountDownMComboBox;
   QComboBox* CountDownHComboBox;
   ClickLabel* Image1;
-  ClickLabel* Label4;
+  LinkLabel* Label4;
 
   void Image1Click();
   void Label4Click();

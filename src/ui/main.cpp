@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
                      .Hive = &hive},
-        .Now = [] { return platform::Now(); },
+        .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
     });
   } catch (const std::exception& E) {

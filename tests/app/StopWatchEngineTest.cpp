@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -15,40 +16,37 @@
 namespace app {
 namespace {
 
-using platform::TDateTime;
+using platform::SteadyTime;
 
-constexpr std::int64_t kMsPerDay = 86400000;
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kMinute = 60 * kSecond;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
-// A wall clock that shows what the local clock would: whole milliseconds since midnight of
-// 15 December 2026, composed exactly as the platform composes the current time.
+// The machine's clocks: the boot clock that keeps time, and a wall clock that can be set anywhere
+// without moving the boot clock. The engine reads them as the program does.
 class FakeClock {
  public:
-  // Milliseconds since midnight of the first day; may go back and forth.
+  // Milliseconds of boot time; the wall clock moves along.
   void Set(std::int64_t Ms) { ms_ = Ms; }
-  void SetTime(int Hour, int Minute, int Second, int Millisecond) {
-    ms_ = Hour * kHour + Minute * kMinute + Second * kSecond + Millisecond;
-  }
   std::int64_t Ms() const { return ms_; }
+  // The wall clock set forward or back by hand, by NTP or at a change of daylight-saving time.
+  void SetWallClockBy(std::int64_t Ms) { wallOffsetMs_ += Ms; }
 
-  TDateTime Now() const {
-    std::int64_t day = ms_ / kMsPerDay;
-    std::int64_t msOfDay = ms_ % kMsPerDay;
-    if (msOfDay < 0) {
-      msOfDay += kMsPerDay;
-      --day;
-    }
-    return firstDay_ + static_cast<double>(day) +
-           static_cast<double>(msOfDay) / static_cast<double>(kMsPerDay);
+  timespec Read(clockid_t Clock) const {
+    const std::int64_t ms = Clock == CLOCK_REALTIME ? kWallAtBootMs + ms_ + wallOffsetMs_ : ms_;
+    return timespec{static_cast<time_t>(ms / kSecond), static_cast<long>(ms % kSecond) * 1000000};
+  }
+  SteadyTime Now() const {
+    return platform::SteadyNow([this](clockid_t Clock) { return Read(Clock); });
   }
 
  private:
-  TDateTime firstDay_ = platform::EncodeDateTime(2026, 12, 15, 0, 0, 0, 0);
+  // 15 December 2026, 00:00 UTC.
+  static constexpr std::int64_t kWallAtBootMs = 1797292800000;
   std::int64_t ms_ = 10 * kHour;
+  std::int64_t wallOffsetMs_ = 0;
 };
 
 // The clock window as far as the engine sees it; keeps every call in order.
@@ -230,20 +228,45 @@ TEST_F(EngineTest, StopKeepsTheLastTimeShownAndTheTip) {
   EXPECT_EQ(state.AccumulatedMs, 4505);
 }
 
-TEST_F(EngineTest, WallClockSetBackShowsTheDistanceToTheStartThenFallsAndRisesAgain) {
-  clock.SetTime(10, 0, 0, 0);
+// The shown time once went back by an hour at a change of daylight-saving time and then counted
+// down; a countdown ended early when the wall clock was set forward.
+struct WallClockStepCase {
+  std::string name;
+  TClockMode mode;
+  std::vector<std::int64_t> steps;
+};
+
+class WallClockStepTest : public EngineTest,
+                          public testing::WithParamInterface<WallClockStepCase> {};
+
+TEST_P(WallClockStepTest, NeverMovesTheTimeShown) {
+  const WallClockStepCase& c = GetParam();
+  if (c.mode == TClockMode::cmCountdown) UseCountdown(0, 0, 10);
   Press();
-  const std::vector<std::pair<std::vector<int>, std::string>> ticks = {
-      {{10, 10, 0, 5}, "00:10:00:00"},   {{9, 9, 59, 995}, "00:50:00:00"},
-      {{9, 39, 59, 995}, "00:20:00:00"}, {{9, 59, 59, 995}, "00:00:00:00"},
-      {{10, 5, 0, 5}, "00:05:00:00"},
-  };
-  for (const auto& [at, shown] : ticks) {
-    clock.SetTime(at[0], at[1], at[2], at[3]);
-    engine.Timer1Timer();
-    EXPECT_EQ(face.Shown(), shown) << "at " << at[0] << ":" << at[1] << ":" << at[2];
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    clock.SetWallClockBy(c.steps[i]);
+    const std::int64_t second = static_cast<std::int64_t>(i) + 1;
+    TickAfterPress(second * kSecond + 5);
+    const std::int64_t shown = c.mode == TClockMode::cmCountdown ? 10 - 1 - second : second;
+    EXPECT_EQ(face.Shown(), "00:00:0" + std::to_string(shown) + ":00") << "after step " << i;
+    EXPECT_EQ(face.caption, "Stop");
   }
+  PressAt(pressedAt + 8 * kSecond + 5);
+  EXPECT_EQ(state.AccumulatedMs, c.mode == TClockMode::cmCountdown ? 9005 : 8005);
+  EXPECT_TRUE(face.beeps.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WallClockStepTest,
+    testing::Values(
+        WallClockStepCase{"CountingUpThroughSummerTime", TClockMode::cmNormal, {kHour, -kHour}},
+        WallClockStepCase{"CountingUpBackAndForth",
+                          TClockMode::cmNormal,
+                          {-kHour, -24 * kHour, 365 * 24 * kHour, 1, -kSecond}},
+        WallClockStepCase{"CountingDownBackAndForth",
+                          TClockMode::cmCountdown,
+                          {kHour, -2 * kHour, 24 * kHour, -kMinute, kSecond}}),
+    [](const testing::TestParamInfo<WallClockStepCase>& info) { return info.param.name; });
 
 TEST_F(EngineTest, AnyCaptionOtherThanStartCountsAsRunning) {
   face.caption = "start";
@@ -332,7 +355,7 @@ TEST_F(EngineTest, CountdownFromZeroEndsAtTheFirstTick) {
 TEST_F(EngineTest, CountdownPastZeroOutsideTheFirstHundredTwentyMsShowsZerosAndEndsNextSecond) {
   UseCountdown(0, 10, 0);
   Press();
-  TickAfterPress(kHour + 500);  // the wall clock jumped an hour ahead
+  TickAfterPress(kHour + 500);  // the machine slept for an hour
   EXPECT_EQ(face.Shown(), "00:00:00:50");
   EXPECT_EQ(face.caption, "Stop");
   EXPECT_TRUE(face.beeps.empty());
@@ -361,7 +384,7 @@ TEST_F(EngineTest, StopInCountdownAddsTheRunWithItsEarlySecondToTheTotal) {
   UseCountdown(0, 10, 0);
   Press();
   PressAt(pressedAt + 2 * kSecond);
-  EXPECT_NEAR(static_cast<double>(state.AccumulatedMs), 3000.0, 1.0);
+  EXPECT_EQ(state.AccumulatedMs, 3000);
   state.ClockMode = TClockMode::cmNormal;
   engine.ApplySettings();
   PressAt(pressedAt + kMinute);
@@ -580,7 +603,7 @@ class StartWithBadFieldTest : public EngineTest,
 TEST_P(StartWithBadFieldTest, RaisesAndLeavesTheClockStoppedAsItWas) {
   const BadFieldCase& c = GetParam();
   UseCountdown(0, 1, 0);
-  state.StartTime = 1234.5;
+  state.StartTime = 1234;
   face.fields[c.field] = c.text;
   face.log.clear();
 
@@ -588,7 +611,7 @@ TEST_P(StartWithBadFieldTest, RaisesAndLeavesTheClockStoppedAsItWas) {
   EXPECT_EQ(face.caption, "Start");
   EXPECT_FALSE(face.timerEnabled);
   EXPECT_TRUE(face.log.empty());
-  EXPECT_EQ(state.StartTime, 1234.5);
+  EXPECT_EQ(state.StartTime, 1234);
   EXPECT_EQ(state.CountdownMinutes, 1);
 }
 

@@ -33,6 +33,30 @@ def states_of(node):
         return []
 
 
+def actions_of(node):
+    """[name, key binding] of each action the node offers."""
+    try:
+        action = node.queryAction()
+        return [[action.getName(index), action.getKeyBinding(index)] for index in range(action.nActions)]
+    except Exception:  # not every node has actions
+        return []
+
+
+def labels_of(node):
+    """Names of the nodes that label this one."""
+    names = []
+    try:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                for index in range(relation.getNTargets()):
+                    target = relation.getTarget(index)
+                    if target is not None:
+                        names.append(target.name or "")
+    except Exception:  # a node that went away while we looked
+        pass
+    return names
+
+
 def describe(node, depth=0):
     children = []
     role = node.getRoleName()
@@ -49,6 +73,8 @@ def describe(node, depth=0):
         "text": text_of(node),
         "extents": extents_of(node),
         "states": states_of(node),
+        "actions": actions_of(node),
+        "labelled_by": labels_of(node),
         "children": children,
     }
 

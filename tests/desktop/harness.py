@@ -97,14 +97,14 @@ class Screenshot:
 class Program:
     """One run of the program under test."""
 
-    def __init__(self, desktop, executable, log_path):
+    def __init__(self, desktop, executable, log_path, env=None):
         self.desktop = desktop
         self.executable = executable
         self.folder = os.path.dirname(executable)
         self.log_path = log_path
         self._log = open(log_path, "wb")
         self.process = subprocess.Popen(
-            [executable], cwd=desktop.folder, env=desktop.env, stdin=subprocess.DEVNULL,
+            [executable], cwd=desktop.folder, env=dict(desktop.env, **(env or {})), stdin=subprocess.DEVNULL,
             stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
         desktop._processes.append(self.process)
 
@@ -302,6 +302,26 @@ def read_hive(path):
                         data = data[1:-1]
                     current[match.group(1)] = data
     return keys
+
+
+class ClockShim:
+    """The program's clock reads through clock_shim (built with the tests): a wall clock that the
+    test can set while the program runs, and clock reads that take slow_us microseconds each."""
+
+    def __init__(self, desktop, slow_us=0):
+        library = os.environ.get("STOPWATCH_CLOCK_SHIM", "")
+        if not os.path.isfile(library):
+            raise AssertionError(f"no clock shim at {library!r} (run through ctest)")
+        self.shift_path = os.path.join(desktop.folder, "wall-clock-shift")
+        self.set_wall_clock_by(0)
+        self.env = {"LD_PRELOAD": library, "STOPWATCH_SHIM_SHIFT_FILE": self.shift_path,
+                    "STOPWATCH_SHIM_SLOW_US": str(slow_us)}
+
+    def set_wall_clock_by(self, seconds):
+        """Moves the program's wall clock by seconds from the true time, at once."""
+        with open(self.shift_path + ".part", "w") as shift:
+            shift.write(str(seconds))
+        os.replace(self.shift_path + ".part", self.shift_path)
 
 
 class WindowBelow:
@@ -546,9 +566,10 @@ class Desktop:
         shutil.copy2(source, target)
         return target
 
-    def start_program(self, executable):
+    def start_program(self, executable, env=None):
+        """Starts the program; env adds to or overrides the desktop's environment for it alone."""
         log = os.path.join(self.folder, f"program-{len(self.programs)}.log")
-        program = Program(self, executable, log)
+        program = Program(self, executable, log, env)
         self.programs.append(program)
         return program
 
@@ -657,6 +678,22 @@ class Desktop:
             self.run("xdotool", "key", name)
             time.sleep(0.05)
 
+    def active_window(self):
+        text = self.output("xdotool", "getactivewindow").strip()
+        return int(text) if text.isdigit() else None
+
+    def press_on(self, window, *keys):
+        """Activates window, then presses and releases each key there, as a person would. A key
+        aimed at a window by id (xdotool key --window) that has just closed can stay held in Xvfb
+        and repeat into every later window; a press and a release at the active window cannot."""
+        self.run("xdotool", "windowactivate", "--sync", str(window), check=False)
+        wait_until("the window to become active", lambda: self.active_window() == window, 5)
+        for key in keys:
+            self.run("xdotool", "keydown", key)
+            time.sleep(0.05)
+            self.run("xdotool", "keyup", key)
+            time.sleep(0.1)
+
     def raise_window(self, window):
         self.run("xdotool", "windowraise", str(window), check=False)
 
@@ -684,8 +721,8 @@ class DesktopTest(unittest.TestCase):
         self.desktop.start()
         self.addCleanup(self.desktop.stop)
 
-    def start_program(self, executable=None):
-        program = self.desktop.start_program(executable or self.desktop.install())
+    def start_program(self, executable=None, env=None):
+        program = self.desktop.start_program(executable or self.desktop.install(), env)
         program.clock_window(timeout=15)
         return program
 

@@ -68,8 +68,10 @@ class BadSettingsTest(harness.DesktopTest):
 
     def _message_boxes(self, program):
         tree = program.accessible_tree()
+        # The clock's own frame carries the program's name too; a message box is the one with OK.
         return [node for node in harness.find_nodes(tree, name=harness.APP_TITLE)
-                if node["role"] in ("alert", "dialog", "frame", "window") and "showing" in node["states"]]
+                if node["role"] in ("alert", "dialog", "frame", "window") and "showing" in node["states"]
+                and harness.find_nodes(node, role="push button", name="OK")]
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         AboutRow{"BitBtn1", QRect(40, 174, 97, 29), Width::Designed, "Close"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(AboutDialogDesign, IsAFixedSizeDialogWhoseOnlyFocusableControlIsClose) {
+TEST(AboutDialogDesign, IsAFixedSizeDialogWhereOnlyCloseAndTheLinkTakeTheFocus) {
   RecordingShellExecute shell;
   TfrmAbout dialog(nullptr, shell);
   EXPECT_EQ(dialog.windowTitle(), "About");
@@ -126,10 +127,11 @@ TEST(AboutDialogDesign, IsAFixedSizeDialogWhoseOnlyFocusableControlIsClose) {
   EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(dialog.BitBtn1->isDefault());
   for (QWidget* control : dialog.findChildren<QWidget*>()) {
-    if (control != dialog.BitBtn1) {
+    if (control != dialog.BitBtn1 && control != dialog.Label1) {
       EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
     }
   }
+  EXPECT_EQ(dialog.Label1->focusPolicy(), Qt::TabFocus) << "a click on the link takes no focus";
   EXPECT_GE(dialog.Label1->width(), 76);
   EXPECT_GE(dialog.Label1->width(), dialog.Label1->sizeHint().width());
   EXPECT_EQ(dialog.Label1->cursor().shape(), Qt::PointingHandCursor);
@@ -266,6 +268,45 @@ TEST_F(AboutCommand, AFailingBrowserLeavesTheDialogOpenAndSaysNothing) {
     QTest::mouseClick(Dialog.Label1, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(shell_.Calls.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), &Dialog);
+    Dialog.BitBtn1->click();
+  });
+}
+
+// --- Keyboard and assistive technologies
+// ----------------------------------------------------------
+
+TEST_F(AboutCommand, TabGoesFromCloseToTheLinkAndEnterOrSpaceThereOpenTheSite) {
+  Run([this](TfrmAbout& Dialog) {
+    EXPECT_EQ(Focused(Dialog), Dialog.BitBtn1);
+    QTest::keyClick(Focused(Dialog), Qt::Key_Tab);
+    ASSERT_EQ(Focused(Dialog), Dialog.Label1);
+    QTest::keyClick(Dialog.Label1, Qt::Key_Return);
+    QTest::keyClick(Dialog.Label1, Qt::Key_Space);
+    EXPECT_EQ(shell_.Calls.size(), 2u);
+    EXPECT_TRUE(Dialog.isVisible()) << "Enter on the link is not the dialog's Enter";
+    QTest::keyClick(Focused(Dialog), Qt::Key_Tab);
+    EXPECT_EQ(Focused(Dialog), Dialog.BitBtn1);
+    Dialog.BitBtn1->click();
+  });
+}
+
+TEST_F(AboutCommand, AssistiveTechnologiesHearLabelledTextsAndALinkThatOpensTheSite) {
+  Run([this](TfrmAbout& Dialog) {
+    QAccessibleInterface* version = QAccessible::queryAccessibleInterface(Dialog.VersionLabel);
+    EXPECT_EQ(version->text(QAccessible::Name), "Version 1.05");
+    QAccessibleInterface* program = QAccessible::queryAccessibleInterface(Dialog.ProgramLabel);
+    EXPECT_EQ(program->text(QAccessible::Name), "Program StopWatch");
+
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Dialog.Label1);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), "example.com");
+    EXPECT_TRUE(link->state().focusable);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    EXPECT_EQ(link->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(shell_.Calls.size(), 1u);
+    EXPECT_EQ(shell_.Calls[0].File, ui::WebSiteAddress);
     Dialog.BitBtn1->click();
   });
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
@@ -161,11 +162,14 @@ TEST_F(QtApplicationTest, ProtectSurvivesAFailingMessage) {
   EXPECT_NO_THROW(failing.Protect([] { throw std::runtime_error("first"); }));
 }
 
-TEST_F(QtApplicationTest, ProcessMessagesRunsWhatIsQueued) {
+// Events run nested in a tick once opened dialogs inside the clock's timer handler, which stopped
+// the clock behind them.
+TEST_F(QtApplicationTest, ProcessMessagesLeavesQueuedEventsToTheEventLoop) {
   bool ran = false;
   QTimer::singleShot(0, [&ran] { ran = true; });
   application.ProcessMessages();
-  EXPECT_TRUE(ran);
+  EXPECT_FALSE(ran) << "nothing runs nested in the caller";
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 1000)) << "the event loop runs it";
 }
 
 TEST_F(QtApplicationTest, IconHandleIsTheOneRegistered) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -181,7 +182,7 @@ class SettingsCommand : public ::testing::Test {
     state_.CountdownHours = 0;
     state_.CountdownMinutes = 3;
     state_.CountdownSeconds = 12;
-    state_.StartTime = 45000.5;
+    state_.StartTime = 45000500;
     state_.AccumulatedMs = 123456;
     state_.DisplayHours = 0;
     state_.DisplayMinutes = 3;
@@ -277,20 +278,20 @@ TEST_F(SettingsCommand, DialogOpensAtTheDesktopCentreWithFocusOnCancel) {
   });
 }
 
-TEST_F(SettingsCommand, TabVisitsCancelCheckBoxOkModeThenSecondsMinutesHours) {
+TEST_F(SettingsCommand, TabVisitsCancelCheckBoxOkModeSecondsMinutesHoursThenTheLink) {
   state_.ClockMode = TClockMode::cmCountdown;
   std::vector<std::string> visited;
   Run([&](TSWSettingsForm& Dialog) {
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
       visited.push_back(Focused(Dialog)->objectName().toStdString());
       QTest::keyClick(Focused(Dialog), Qt::Key_Tab);
     }
     Dialog.reject();
   });
-  EXPECT_EQ(visited,
-            std::vector<std::string>({"CancelBitBtn", "AlwaysOnTopCheckBox", "OKBitBtn",
-                                      "ModeRadioGroupItem1", "CountDownSComboBox",
-                                      "CountDownMComboBox", "CountDownHComboBox", "CancelBitBtn"}));
+  EXPECT_EQ(visited, std::vector<std::string>({"CancelBitBtn", "AlwaysOnTopCheckBox", "OKBitBtn",
+                                               "ModeRadioGroupItem1", "CountDownSComboBox",
+                                               "CountDownMComboBox", "CountDownHComboBox", "Label4",
+                                               "CancelBitBtn"}));
 }
 
 TEST_F(SettingsCommand, ArrowKeysMoveTheModeChoice) {
@@ -603,6 +604,73 @@ TEST_F(SettingsCommand, AFailingBrowserLeavesTheDialogOpenAndSaysNothing) {
     EXPECT_EQ(shell_.Calls.size(), 1u);
     EXPECT_TRUE(Dialog.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &Dialog);
+    Dialog.reject();
+  });
+}
+
+// --- Keyboard and assistive technologies
+// ----------------------------------------------------------
+
+TEST_F(SettingsCommand, EnterOrSpaceOnTheLinkOpenTheSiteAndLeaveTheDialogOpen) {
+  Run([this](TSWSettingsForm& Dialog) {
+    Dialog.Label4->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Focused(Dialog), Dialog.Label4);
+    QTest::keyClick(Dialog.Label4, Qt::Key_Return);
+    QTest::keyClick(Dialog.Label4, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(Dialog.Label4, Qt::Key_Space);
+    EXPECT_EQ(shell_.Calls.size(), 3u);
+    EXPECT_TRUE(Dialog.isVisible()) << "Enter on the link must not press OK";
+    Dialog.reject();
+  });
+  EXPECT_EQ(applyCalls_, 0);
+}
+
+TEST_F(SettingsCommand, EachListIsLabelledByItsCaptionAndItsGroup) {
+  Run([](TSWSettingsForm& Dialog) {
+    const std::pair<QComboBox*, QString> lists[] = {{Dialog.CountDownHComboBox, "Hours"},
+                                                    {Dialog.CountDownMComboBox, "Minutes"},
+                                                    {Dialog.CountDownSComboBox, "Seconds"}};
+    for (const auto& [list, caption] : lists) {
+      SCOPED_TRACE(caption.toStdString());
+      QStringList labels;
+      const auto relations =
+          QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+      for (const auto& [label, relation] : relations) labels.append(label->text(QAccessible::Name));
+      labels.sort();
+      EXPECT_EQ(labels, QStringList({"Countdown", caption}));
+    }
+    Dialog.reject();
+  });
+}
+
+TEST_F(SettingsCommand, BannerAndLinkOfferTheActionThatOpensTheSite) {
+  struct Row {
+    const char* Name;
+    std::function<QWidget*(TSWSettingsForm&)> Control;
+    QAccessible::Role Role;
+    const char* AccessibleName;
+    bool Focusable;
+  };
+  const Row rows[] = {
+      {"banner", [](TSWSettingsForm& D) -> QWidget* { return D.Image1; }, QAccessible::Graphic,
+       "Quorbel banner", false},
+      {"link", [](TSWSettingsForm& D) -> QWidget* { return D.Label4; }, QAccessible::Link,
+       "example.com", true},
+  };
+  Run([&](TSWSettingsForm& Dialog) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.Name);
+      shell_.Calls.clear();
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(row.Control(Dialog));
+      EXPECT_EQ(control->role(), row.Role);
+      EXPECT_EQ(control->text(QAccessible::Name), row.AccessibleName);
+      EXPECT_EQ(control->text(QAccessible::Description), "Opens the web site");
+      EXPECT_EQ(bool(control->state().focusable), row.Focusable);
+      ASSERT_NE(control->actionInterface(), nullptr);
+      control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      ASSERT_EQ(shell_.Calls.size(), 1u);
+      EXPECT_EQ(shell_.Calls[0].File, ui::WebSiteAddress);
+    }
     Dialog.reject();
   });
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "ui/ClockAccessibility.h"
 #include "ui/StopWatchUnit.h"
 
 namespace {
@@ -102,7 +104,11 @@ class StopWatchFrmTest : public ::testing::Test {
         .Shell = shell,
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
-        .Now = [this] { return now; },
+        .Now =
+            [this] {
+              if (onNow) onNow();
+              return now;
+            },
         .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
     });
   }
@@ -136,20 +142,25 @@ class StopWatchFrmTest : public ::testing::Test {
             Window.TenthSecondLabel->text().toStdString()};
   }
 
-  void Advance(int Milliseconds) { now += Milliseconds / 86400000.0; }
+  void Advance(int Milliseconds) { now += Milliseconds; }
 
   QTemporaryDir folder;
   QString iniPath = folder.filePath("StopWatch.INI");
   platform::RegistryHive hive{folder.filePath("HKEY_CURRENT_USER.reg").toStdString()};
   desktop::WindowTable windows;
   std::vector<Message> messages;
-  desktop::QtApplication application{windows,
-                                     [this](QWidget*, const QString& Caption, const QString& Text) {
-                                       messages.push_back({Caption, Text});
-                                     }};
+  // Error boxes are recorded, and shown modally as well when a test asks for it.
+  bool modalMessages = false;
+  desktop::QtApplication application{
+      windows, [this](QWidget* Parent, const QString& Caption, const QString& Text) {
+        messages.push_back({Caption, Text});
+        if (modalMessages) desktop::ShowCriticalMessage(Parent, Caption, Text);
+      }};
   FakeShell shell;
   FakeShellExecute shellExecute;
-  platform::TDateTime now = platform::EncodeDateTime(2026, 12, 15, 12, 0, 0, 0);
+  platform::SteadyTime now = 12 * 3600 * 1000;
+  // Runs at every read of the clock.
+  std::function<void()> onNow;
   std::vector<platform::UINT> beeps;
 };
 
@@ -248,7 +259,7 @@ TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
     EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(row.AccessibleName));
   }
   EXPECT_EQ(window->SettingsPanel->TextAngle(), 4.0);
-  EXPECT_EQ(window->SettingsPanel->toolTip(), "Settings");
+  EXPECT_EQ(window->SettingsPanel->toolTip(), "Settings (S)");
 }
 
 TEST_F(StopWatchFrmTest, TimeFieldDigitsShareOneWidthAndTwoFitTheField) {
@@ -286,7 +297,7 @@ TEST_F(StopWatchFrmTest, TimeFieldsGiveTheirTextToAssistiveTechnologies) {
   QAccessibleInterface* minutes = QAccessible::queryAccessibleInterface(window->MinutesLabel);
   ASSERT_NE(minutes, nullptr);
   EXPECT_EQ(minutes->text(QAccessible::Name), "05");
-  EXPECT_EQ(minutes->text(QAccessible::Description), "MinutesLabel");
+  EXPECT_EQ(minutes->text(QAccessible::Description), "Minutes");
 }
 
 struct MenuItemRow {
@@ -785,6 +796,255 @@ TEST_F(StopWatchFrmTest, FailingShutDownWriteIsShownAndTheWindowStillGoes) {
   EXPECT_EQ(messages[0].Caption, "Quorbel StopWatch");
   EXPECT_EQ(messages[0].Text, "Unable to write to " + unwritable + ".");
   EXPECT_EQ(shell.NotifyCalls.back(), platform::NIM_DELETE);
+}
+
+// --- Keys ----------------------------------------------------------------------------------------
+
+void Press(QWidget& Window, QKeyCombination Key) {
+  QTest::keyClick(&Window, Key.key(), Key.keyboardModifiers());
+}
+
+struct KeyRow {
+  const char* Name;
+  QKeyCombination Key;
+  const char* Outcome;
+};
+
+class StopWatchFrmKeys : public StopWatchFrmTest {
+ protected:
+  // Presses Key on a shown clock that stands stopped at 00:01:01.50 and tells what followed.
+  std::string WhatKeyDoes(QKeyCombination Key) {
+    const auto window = MakeWindow();
+    window->show();
+    window->StartPanelClick();
+    Advance(61'500);
+    window->StartPanelClick();
+    QSignalSpy closed(window.get(), &TStopWatchFrm::Closed);
+
+    const auto [dialog, onClock] = ModalDialogOf(window.get(), [&] { Press(*window, Key); });
+    if (!dialog.empty()) return "opens " + dialog;
+    if (closed.count() == 1) return "closes";
+    if (application.Minimized()) {
+      application.Restore();  // the application outlives this window
+      return "minimizes";
+    }
+    if (window->PopupMenu1->isVisible()) {
+      const bool atWindow =
+          window->PopupMenu1->pos() == window->mapToGlobal(window->rect().center());
+      window->PopupMenu1->hide();
+      return atWindow ? "opens the window menu at the window" : "opens the window menu elsewhere";
+    }
+    if (window->StartPanel->Caption() == "Stop") return "starts";
+    if (window->Clock().AccumulatedMs == 0) return "resets";
+    return "nothing";
+  }
+};
+
+TEST_F(StopWatchFrmKeys, EachKeyDoesWhatItsButtonOrMenuDoes) {
+  const KeyRow rows[] = {
+      {"Space", Qt::Key_Space, "starts"},
+      {"Return", Qt::Key_Return, "starts"},
+      {"KeypadEnter", Qt::KeypadModifier | Qt::Key_Enter, "starts"},
+      {"R", Qt::Key_R, "resets"},
+      {"Backspace", Qt::Key_Backspace, "resets"},
+      {"S", Qt::Key_S, "opens SWSettingsForm"},
+      {"CtrlComma", Qt::CTRL | Qt::Key_Comma, "opens SWSettingsForm"},
+      {"F1", Qt::Key_F1, "opens frmAbout"},
+      {"Escape", Qt::Key_Escape, "minimizes"},
+      {"CtrlM", Qt::CTRL | Qt::Key_M, "minimizes"},
+      {"CtrlQ", Qt::CTRL | Qt::Key_Q, "closes"},
+      {"AltF4", Qt::ALT | Qt::Key_F4, "closes"},
+      {"ShiftF10", Qt::SHIFT | Qt::Key_F10, "opens the window menu at the window"},
+      {"Menu", Qt::Key_Menu, "opens the window menu at the window"},
+      {"Tab", Qt::Key_Tab, "nothing"},
+      {"A", Qt::Key_A, "nothing"},
+      {"CtrlS", Qt::CTRL | Qt::Key_S, "nothing"},
+      {"F10", Qt::Key_F10, "nothing"},
+  };
+  for (const KeyRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(WhatKeyDoes(row.Key), row.Outcome);
+  }
+}
+
+TEST_F(StopWatchFrmKeys, SecondSpaceStopsAndAHeldSpaceDoesNotFlickTheClock) {
+  const auto window = MakeWindow();
+  Press(*window, Qt::Key_Space);
+  ASSERT_EQ(window->StartPanel->Caption(), "Stop");
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+  QApplication::sendEvent(window.get(), &repeat);
+  EXPECT_EQ(window->StartPanel->Caption(), "Stop") << "an auto-repeat is no new press";
+  Press(*window, Qt::Key_Space);
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+}
+
+TEST_F(StopWatchFrmKeys, ButtonsNameTheirKeyInTheirTipAndToAssistiveTechnologies) {
+  const struct {
+    const char* Name;
+    const char* Tip;
+    const char* Key;
+  } rows[] = {
+      {"StartPanel", "Start or stop (Space)", "Space"}, {"ResetPanel", "Reset (R)", "R"},
+      {"SettingsPanel", "Settings (S)", "S"},           {"Panel1", "Minimize (Esc)", "Esc"},
+      {"ClosePanel", "Close (Ctrl+Q)", "Ctrl+Q"},
+  };
+  const auto window = MakeWindow();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto* panel = window->findChild<ui::TPanelButton*>(QLatin1String(row.Name));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->toolTip(), row.Tip);
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(panel)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+              QStringList{row.Key});
+  }
+}
+
+// --- Assistive technologies
+// -----------------------------------------------------------------------
+
+TEST_F(StopWatchFrmTest, ClockIsAFrameThatShowsOnlyItsFieldsAndButtons) {
+  const auto window = MakeWindow();
+  window->show();
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Quorbel StopWatch");
+
+  using Child = std::tuple<QAccessible::Role, std::string, std::string>;
+  std::vector<Child> children;
+  for (int i = 0; i < frame->childCount(); ++i) {
+    QAccessibleInterface* child = frame->child(i);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->parent()->object(), window.get());
+    EXPECT_EQ(frame->indexOfChild(child), i);
+    children.emplace_back(child->role(), child->text(QAccessible::Name).toStdString(),
+                          child->text(QAccessible::Description).toStdString());
+  }
+  const std::vector<Child> expected = {
+      {QAccessible::StaticText, "00", "Hours"},
+      {QAccessible::StaticText, "00", "Minutes"},
+      {QAccessible::StaticText, "00", "Seconds"},
+      {QAccessible::StaticText, "00", "Hundredths"},
+      {QAccessible::Button, "Start", "Start or stop (Space)"},
+      {QAccessible::Button, "Reset", "Reset (R)"},
+      {QAccessible::Button, "Settings", "Settings (S)"},
+      {QAccessible::Button, "Minimize", "Minimize (Esc)"},
+      {QAccessible::Button, "Close", "Close (Ctrl+Q)"},
+  };
+  EXPECT_EQ(children, expected) << "never the hidden option box, the skin or the colons";
+  EXPECT_EQ(frame->indexOfChild(QAccessible::queryAccessibleInterface(window->AlwaysOnTopCheckBox)),
+            -1);
+}
+
+TEST_F(StopWatchFrmTest, ControlsHiddenOrOfNoSizeAreNotShownToAssistiveTechnologies) {
+  const auto window = MakeWindow();
+  window->show();
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  const int all = frame->childCount();
+  window->ResetPanel->hide();
+  window->SettingsPanel->resize(0, 14);
+  EXPECT_EQ(frame->childCount(), all - 2);
+  EXPECT_EQ(frame->indexOfChild(QAccessible::queryAccessibleInterface(window->ResetPanel)), -1);
+  window->ResetPanel->show();
+  EXPECT_EQ(frame->childCount(), all - 1);
+}
+
+TEST_F(StopWatchFrmTest, FrameDescriptionGivesTheWholeTimeAndChangesOncePerSecond) {
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:00:00");
+  window->StartPanelClick();
+  Advance(62'340);
+  window->Timer1Timer();
+  EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:01:02");
+
+  // Two seconds of 10 ms ticks change the hundredths two hundred times, the description twice.
+  QStringList seen{window->accessibleDescription()};
+  for (int tick = 0; tick < 200; ++tick) {
+    Advance(10);
+    window->Timer1Timer();
+    if (window->accessibleDescription() != seen.back())
+      seen.append(window->accessibleDescription());
+  }
+  EXPECT_EQ(seen, QStringList(
+                      {"Elapsed time 00:01:02", "Elapsed time 00:01:03", "Elapsed time 00:01:04"}));
+}
+
+TEST_F(StopWatchFrmTest, FrameDescriptionSaysTimeLeftWhenCountingDown) {
+  const auto window = MakeWindow();
+  // Both modes start at zero here: only the wording tells them apart.
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->ApplySettings();
+  EXPECT_EQ(window->accessibleDescription(), "Time left 00:00:00");
+  window->Clock().PresetMinutes = 5;
+  window->ApplySettings();
+  EXPECT_EQ(window->accessibleDescription(), "Time left 00:05:00");
+}
+
+TEST(ClockDescription, NamesTheModeAndJoinsTheFieldsWithColons) {
+  EXPECT_EQ(ui::ClockDescription(false, "00", "01", "02"), "Elapsed time 00:01:02");
+  EXPECT_EQ(ui::ClockDescription(true, "100", "04", "59"), "Time left 100:04:59");
+}
+
+// --- Dialogs while the clock runs --------------------------------------------------------------
+
+struct BehindDialogRow {
+  const char* Name;
+  std::function<void(TStopWatchFrm&, desktop::QtApplication&)> Open;
+};
+
+// A command that was queued while a tick ran used to open its dialog inside the tick's timer
+// handler, and the clock then stood still until the dialog closed.
+TEST_F(StopWatchFrmTest, ClockKeepsTickingBehindADialogOpenedWhileATickRuns) {
+  const BehindDialogRow rows[] = {
+      {"Settings",
+       [](TStopWatchFrm& W, desktop::QtApplication&) {
+         QTest::mouseClick(W.SettingsPanel, Qt::LeftButton);
+       }},
+      {"About", [](TStopWatchFrm& W, desktop::QtApplication&) { Trigger(W, "About2"); }},
+      {"ErrorBox",
+       [](TStopWatchFrm&, desktop::QtApplication& A) {
+         A.Protect([] { throw platform::EConvertError("'x' is not a valid integer value"); });
+       }},
+  };
+  modalMessages = true;
+  const auto window = MakeWindow();
+  window->show();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  for (const BehindDialogRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    // The command is queued from inside a tick, as a click that arrives while the clock is read.
+    bool queued = false;
+    onNow = [&] {
+      if (queued) return;
+      queued = true;
+      QMetaObject::invokeMethod(
+          window.get(), [&] { row.Open(*window, application); }, Qt::QueuedConnection);
+    };
+    std::vector<std::string> atOpen;
+    std::vector<std::string> behind;
+    bool seen = false;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr || seen) return;
+      seen = true;
+      atOpen = Fields(*window);
+      Advance(3'000);
+      QTest::qWait(200);
+      behind = Fields(*window);
+      dialog->close();
+    });
+    probe.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
+    probe.stop();
+    onNow = nullptr;
+    EXPECT_NE(behind, atOpen) << "the fields stood still behind the dialog";
+    EXPECT_TRUE(window->Timer1->isActive());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "ui/ClockKeys.h"
+
+#include <QKeyEvent>
+#include <array>
+
+#include "ui/PanelButton.h"
+
+namespace ui {
+
+namespace {
+
+struct KeyBinding {
+  QKeyCombination Key;
+  ClockCommand Command;
+};
+
+// The first binding of each command is the one that is shown.
+constexpr std::array kClockKeys = {
+    KeyBinding{Qt::Key_Space, ClockCommand::StartStop},
+    KeyBinding{Qt::Key_Return, ClockCommand::StartStop},
+    KeyBinding{Qt::Key_Enter, ClockCommand::StartStop},
+    KeyBinding{Qt::Key_R, ClockCommand::Reset},
+    KeyBinding{Qt::Key_Backspace, ClockCommand::Reset},
+    KeyBinding{Qt::Key_S, ClockCommand::Settings},
+    KeyBinding{Qt::CTRL | Qt::Key_Comma, ClockCommand::Settings},
+    KeyBinding{Qt::Key_F1, ClockCommand::About},
+    KeyBinding{Qt::Key_Escape, ClockCommand::Minimize},
+    KeyBinding{Qt::CTRL | Qt::Key_M, ClockCommand::Minimize},
+    KeyBinding{Qt::CTRL | Qt::Key_Q, ClockCommand::Close},
+    KeyBinding{Qt::ALT | Qt::Key_F4, ClockCommand::Close},
+    KeyBinding{Qt::Key_Menu, ClockCommand::WindowMenu},
+    KeyBinding{Qt::SHIFT | Qt::Key_F10, ClockCommand::WindowMenu},
+};
+
+}  // namespace
+
+std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
+  if (Event.isAutoRepeat()) return std::nullopt;
+  // Enter on the keypad is the same key as Return for this window.
+  const Qt::KeyboardModifiers modifiers = Event.modifiers() & ~Qt::KeypadModifier;
+  const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(Event.key()));
+  for (const KeyBinding& binding : kClockKeys) {
+    if (binding.Key == pressed) return binding.Command;
+  }
+  return std::nullopt;
+}
+
+QKeySequence KeyOf(ClockCommand Command) {
+  for (const KeyBinding& binding : kClockKeys) {
+    if (binding.Command == Command) return QKeySequence(binding.Key);
+  }
+  return {};
+}
+
+QString TipWithKey(const QString& What, ClockCommand Command) {
+  return QStringLiteral("%1 (%2)").arg(What, KeyOf(Command).toString(QKeySequence::NativeText));
+}
+
+void ShowKeyOn(TPanelButton& Panel, const QString& What, ClockCommand Command) {
+  Panel.setToolTip(TipWithKey(What, Command));
+  Panel.SetKey(KeyOf(Command));
+}
+
+}  // namespace ui
