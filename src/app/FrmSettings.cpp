@@ -5,6 +5,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/RegIniFile.h"
+#include "platform/SettingsFileName.h"
 
 namespace app {
 namespace {
@@ -48,6 +49,14 @@ platform::RegistryHive& TFrmSettings::Hive() const {
   return *location_.Hive;
 }
 
+platform::TIniFile TFrmSettings::SettingsFile() const {
+  std::string file = location_.SettingsFileName();
+  std::string copy = location_.UserCopyFolder.empty()
+                         ? std::string()
+                         : platform::UserCopyPathFor(location_.UserCopyFolder, file);
+  return platform::TIniFile(std::move(file), std::move(copy));
+}
+
 void TFrmSettings::LoadPlacement() {
   if (FUseRegistry) {
     platform::TRegIniFile registry(Hive());
@@ -61,7 +70,7 @@ void TFrmSettings::LoadPlacement() {
                                                                      : TWindowState::wsNormal;
     return;
   }
-  const platform::TIniFile ini(location_.SettingsFileName());
+  const platform::TIniFile ini = SettingsFile();
   FTop = ini.ReadInteger(FSection, "Top", NotStored);
   FLeft = ini.ReadInteger(FSection, "Left", NotStored);
   FWidth = ini.ReadInteger(FSection, "Width", NotStored);
@@ -82,7 +91,7 @@ void TFrmSettings::SavePlacement() {
     registry.WriteBool(FRegistryKey, "InitMax", maximized);
     return;
   }
-  platform::TIniFile ini(location_.SettingsFileName());
+  platform::TIniFile ini = SettingsFile();
   ini.WriteInteger(FSection, "Top", FTop);
   ini.WriteInteger(FSection, "Left", FLeft);
   ini.WriteInteger(FSection, "Width", FWidth);
@@ -91,22 +100,22 @@ void TFrmSettings::SavePlacement() {
 }
 
 void TFrmSettings::ReadCheckBox(ICheckBox& Box) {
-  const platform::TIniFile ini(location_.SettingsFileName());
+  const platform::TIniFile ini = SettingsFile();
   Box.SetChecked(ini.ReadBool(FPrefix + Box.Name(), CheckedKey, false));
 }
 
 void TFrmSettings::WriteCheckBox(ICheckBox& Box) {
-  platform::TIniFile ini(location_.SettingsFileName());
+  platform::TIniFile ini = SettingsFile();
   ini.WriteBool(FPrefix + Box.Name(), CheckedKey, Box.Checked());
 }
 
 std::string TFrmSettings::ReadSetting(const std::string& SettingName) {
-  const platform::TIniFile ini(location_.SettingsFileName());
+  const platform::TIniFile ini = SettingsFile();
   return ini.ReadString(SettingSection, FPrefix + SettingName, "");
 }
 
 void TFrmSettings::WriteSetting(const std::string& Value, const std::string& SettingName) {
-  platform::TIniFile ini(location_.SettingsFileName());
+  platform::TIniFile ini = SettingsFile();
   ini.WriteString(SettingSection, FPrefix + SettingName, Value);
 }
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 class RegistryHive;
-}
+class TIniFile;
+}  // namespace platform
 
 namespace app {
 
@@ -50,10 +51,12 @@ class ICheckBox {
 };
 
 // Where the store finds its files. The settings-file path is computed anew by every operation.
-// A store that keeps placement in the registry (FUseRegistry) needs a hive.
+// A store that keeps placement in the registry (FUseRegistry) needs a hive. UserCopyFolder, when
+// given, holds the user's own copies of a settings file that refuses writing.
 struct SettingsLocation {
   std::function<std::string()> SettingsFileName;
   platform::RegistryHive* Hive = nullptr;
+  std::string UserCopyFolder = {};
 };
 
 // Keeps placement, check boxes and named texts between runs.
@@ -83,6 +86,7 @@ class TFrmSettings : public platform::TObject {
 
  private:
   platform::RegistryHive& Hive() const;
+  platform::TIniFile SettingsFile() const;
 
   SettingsLocation location_;
 };

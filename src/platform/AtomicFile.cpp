@@ -66,6 +66,35 @@ TempFile CreateTempBeside(const std::string& Path) {
   return {};
 }
 
+bool IsWritableFile(const std::string& Path) {
+  struct stat fileStat {};
+  return ::stat(Path.c_str(), &fileStat) == 0 && S_ISREG(fileStat.st_mode) &&
+         HasWriteBit(fileStat) && ::access(Path.c_str(), W_OK) == 0;
+}
+
+// Whether a new file may be made in Path's folder and renamed over Path.
+bool CanReplace(const std::string& Path) {
+  const std::string folder = FolderOf(Path);
+  struct stat folderStat {};
+  if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
+  if (!HasWriteBit(folderStat) || ::access(folder.c_str(), W_OK) != 0) return false;
+  struct stat fileStat {};
+  if (::stat(Path.c_str(), &fileStat) != 0) return errno == ENOENT;
+  return IsWritableFile(Path);
+}
+
+// The new bytes go over the old ones before the file is cut to size, so a failure part way keeps
+// the old file's length rather than leaving it empty.
+bool RewriteInPlace(const std::string& Target, std::string_view Bytes) {
+  const int fd = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, Bytes);
+  ok = ok && ::ftruncate(fd, static_cast<off_t>(Bytes.size())) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
 void SyncFolder(const std::string& Folder) {
   const int dirFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return;
@@ -117,43 +146,46 @@ void RemoveLeftoverTempFiles(const std::string& Target) {
   ::closedir(dir);
 }
 
-}  // namespace
-
-bool IsWritableTarget(const std::string& Path) {
-  if (Path.empty()) return false;
-  const std::string folder = FolderOf(Path);
-  struct stat folderStat {};
-  if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
-  if (!HasWriteBit(folderStat) || ::access(folder.c_str(), W_OK) != 0) return false;
-  struct stat fileStat {};
-  if (::stat(Path.c_str(), &fileStat) == 0) {
-    if (!S_ISREG(fileStat.st_mode)) return false;
-    if (!HasWriteBit(fileStat) || ::access(Path.c_str(), W_OK) != 0) return false;
-  }
-  return true;
-}
-
-bool WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
-  const std::string target = ResolvedTarget(Path);
-  if (!IsWritableTarget(target)) return false;
-
+bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
   struct stat oldStat {};
-  const bool existed = ::stat(target.c_str(), &oldStat) == 0;
+  const bool existed = ::stat(Target.c_str(), &oldStat) == 0;
 
-  TempFile temp = CreateTempBeside(target);
+  TempFile temp = CreateTempBeside(Target);
   if (temp.fd < 0) return false;
   bool ok = WriteAll(temp.fd, Bytes);
   if (existed) ok = ok && ::fchmod(temp.fd, oldStat.st_mode & 07777) == 0;
   ok = ::fsync(temp.fd) == 0 && ok;
   ok = ::close(temp.fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.path.c_str(), target.c_str()) == 0;
+  if (ok) ok = ::rename(temp.path.c_str(), Target.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.path.c_str());
     return false;
   }
-  SyncFolder(FolderOf(target));
-  RemoveLeftoverTempFiles(target);
+  SyncFolder(FolderOf(Target));
+  RemoveLeftoverTempFiles(Target);
   return true;
+}
+
+}  // namespace
+
+bool IsWritableTarget(const std::string& Path) {
+  return !Path.empty() && CanReplace(Path);
+}
+
+bool WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
+  const std::string target = ResolvedTarget(Path);
+  return IsWritableTarget(target) && ReplaceThroughTempFile(target, Bytes);
+}
+
+bool IsWritableAtomicallyOrInPlace(const std::string& Path) {
+  const std::string target = ResolvedTarget(Path);
+  return IsWritableTarget(target) || IsWritableFile(target);
+}
+
+bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes) {
+  const std::string target = ResolvedTarget(Path);
+  if (IsWritableTarget(target)) return ReplaceThroughTempFile(target, Bytes);
+  return IsWritableFile(target) && RewriteInPlace(target, Bytes);
 }
 
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {

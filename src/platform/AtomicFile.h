@@ -17,6 +17,15 @@ bool IsWritableTarget(const std::string& Path);
 // process that still runs, and every other file, are left alone.
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes);
 
+// Whether WriteFileAtomicallyOrInPlace may write Path.
+bool IsWritableAtomicallyOrInPlace(const std::string& Path);
+
+// As WriteFileAtomically where the folder allows it. A writable file in a folder that refuses new
+// files (a program folder prepared for its users) is rewritten in place instead: written over, cut
+// to size and synced. That is not proof against a crash, but it is the only write the system
+// allows. Returns false when the system refuses the write.
+bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes);
+
 enum class FileReadResult { Read, Missing, Failed };
 
 // The whole file in Bytes (Read); Missing when there is no file at Path; Failed when something is

@@ -1,8 +1,11 @@
 #include "IniFile.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
+#include "AtomicFile.h"
 #include "Exceptions.h"
 #include "IntegerText.h"
 #include "ProfileFile.h"
@@ -18,17 +21,45 @@ std::string FullPath(const std::string& FileName) {
   return absolute.lexically_normal().string();
 }
 
+bool Exists(const std::string& Path) {
+  struct stat st {};
+  return ::lstat(Path.c_str(), &st) == 0;
+}
+
+// The copy starts with what the user read so far, so a write changes one value, not all of them.
+// A failure here shows in the write that follows.
+void StartUserCopy(const std::string& Original, const std::string& Copy) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(Copy).parent_path(), ignored);
+  std::string bytes;
+  if (ReadFileIfExists(Original, bytes) == FileReadResult::Read) WriteFileAtomically(Copy, bytes);
+}
+
 }  // namespace
 
-TIniFile::TIniFile(std::string FileName) : fileName_(std::move(FileName)) {}
+TIniFile::TIniFile(std::string FileName, std::string UserCopy)
+    : fileName_(std::move(FileName)), userCopy_(std::move(UserCopy)) {}
 
 TIniFile::~TIniFile() {
-  WritePrivateProfileString(nullptr, nullptr, nullptr, fileName_);
+  WritePrivateProfileString(nullptr, nullptr, nullptr, ReadTarget());
+}
+
+const std::string& TIniFile::ReadTarget() const {
+  return !userCopy_.empty() && Exists(userCopy_) ? userCopy_ : fileName_;
+}
+
+// Once the copy exists it is what the user reads, so it must take the writes too.
+const std::string& TIniFile::WriteTarget() const {
+  if (userCopy_.empty()) return fileName_;
+  if (Exists(userCopy_)) return userCopy_;
+  if (IsWritableAtomicallyOrInPlace(fileName_)) return fileName_;
+  StartUserCopy(fileName_, userCopy_);
+  return userCopy_;
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Ident,
                                  const std::string& Default) const {
-  return GetPrivateProfileString(Section, Ident, Default, fileName_);
+  return GetPrivateProfileString(Section, Ident, Default, ReadTarget());
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string& Section, const std::string& Ident,
@@ -42,8 +73,9 @@ bool TIniFile::ReadBool(const std::string& Section, const std::string& Ident, bo
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
                            const std::string& Value) {
-  if (!WritePrivateProfileString(Section.c_str(), Ident.c_str(), Value.c_str(), fileName_))
-    throw EIniFileException(FormatMessage("Unable to write to %s", FullPath(fileName_)));
+  const std::string& target = WriteTarget();
+  if (!WritePrivateProfileString(Section.c_str(), Ident.c_str(), Value.c_str(), target))
+    throw EIniFileException(FormatMessage("Unable to write to %s", FullPath(target)));
 }
 
 void TIniFile::WriteInteger(const std::string& Section, const std::string& Ident,

@@ -258,7 +258,7 @@ bool WritePrivateProfileString(const char* Section, const char* Key, const char*
   if (!updated) return false;
   // Deleting from a file that is not there leaves it not there.
   if (read == FileReadResult::Missing && updated->empty()) return IsWritableTarget(FileName);
-  return WriteFileAtomically(FileName, *updated);
+  return WriteFileAtomicallyOrInPlace(FileName, *updated);
 }
 
 }  // namespace platform

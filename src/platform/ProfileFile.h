@@ -43,9 +43,10 @@ std::string GetPrivateProfileString(std::string_view Section, std::string_view K
                                     std::string_view Default, const std::string& FileName);
 
 // WritePrivateProfileStringA on a file: reads it, applies the write and replaces the file
-// atomically; a missing file is created. All of Section, Key and Value null asks to write out
+// atomically, or rewrites a writable file in place where its folder takes no new files; a missing
+// file is created. All of Section, Key and Value null asks to write out
 // cached contents; nothing is cached, so that succeeds at once. Returns false, with nothing
-// changed, when the file or its folder refuses writing or the folder is missing.
+// changed, when the file refuses writing (or, for a new file, its folder) or the folder is missing.
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,
                                const std::string& FileName);
 

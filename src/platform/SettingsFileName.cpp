@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "RegistryHive.h"
 
 namespace platform {
 
@@ -47,6 +51,22 @@ std::string RunningExecutablePath() {
 
 std::string SettingsFileName() {
   return SettingsFileNameFor(RunningExecutablePath());
+}
+
+// Beside the registry hive, so that everything the program keeps for a user is in one folder.
+std::string UserCopyFolderFrom(const char* XdgConfigHome, const char* Home) {
+  return std::filesystem::path(HivePathFrom(XdgConfigHome, Home)).parent_path() / "VirtualStore";
+}
+
+std::string UserCopyFolder() {
+  return std::filesystem::path(DefaultHivePath()).parent_path() / "VirtualStore";
+}
+
+std::string UserCopyPathFor(const std::string& Folder, const std::string& SettingsFile) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(SettingsFile, error);
+  if (error) full = SettingsFile;
+  return Folder + full.lexically_normal().string();
 }
 
 }  // namespace platform

@@ -16,4 +16,14 @@ std::string RunningExecutablePath();
 // The settings file of the running executable, computed anew on every call.
 std::string SettingsFileName();
 
+// Where the user's own copies of settings files live when the file beside the executable refuses
+// writing (an install in /usr, /opt, an image): "VirtualStore" in the program's folder of the
+// user's configuration, ${XDG_CONFIG_HOME:-$HOME/.config}/quorbel-stopwatch.
+std::string UserCopyFolderFrom(const char* XdgConfigHome, const char* Home);
+std::string UserCopyFolder();
+
+// The user's copy of SettingsFile below Folder: the file's full path mirrored there, so two
+// installs in different folders never share their copies.
+std::string UserCopyPathFor(const std::string& Folder, const std::string& SettingsFile);
+
 }  // namespace platform

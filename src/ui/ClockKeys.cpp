@@ -37,8 +37,13 @@ constexpr std::array kClockKeys = {
 std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
   if (Event.isAutoRepeat()) return std::nullopt;
   // Enter on the keypad is the same key as Return for this window.
-  const Qt::KeyboardModifiers modifiers = Event.modifiers() & ~Qt::KeypadModifier;
-  const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(Event.key()));
+  Qt::KeyboardModifiers modifiers = Event.modifiers() & ~Qt::KeypadModifier;
+  const auto key = static_cast<Qt::Key>(Event.key());
+  // A letter is the same key typed as a capital: the tooltips show "S" and "R".
+  if (modifiers == Qt::ShiftModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    modifiers = Qt::NoModifier;
+  }
+  const QKeyCombination pressed(modifiers, key);
   for (const KeyBinding& binding : kClockKeys) {
     if (binding.Key == pressed) return binding.Command;
   }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "ui/ProgramVersion.h"
 #include "ui/common.h"
 
 namespace ui {
@@ -68,10 +69,10 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   QPointer<TfrmAbout> dialog = new TfrmAbout(&ClockWindow, Shell);
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
   SetAutoSizedCaption(*dialog->ProgramLabel, QStringLiteral("StopWatch"));
-  SetAutoSizedCaption(*dialog->VersionLabel, QStringLiteral("1.05"));
+  SetAutoSizedCaption(*dialog->VersionLabel, QLatin1String(ProgramVersion));
   // A bare "1.05" says nothing to someone who hears it.
   dialog->ProgramLabel->setAccessibleName(QStringLiteral("Program StopWatch"));
-  dialog->VersionLabel->setAccessibleName(QStringLiteral("Version 1.05"));
+  dialog->VersionLabel->setAccessibleName(QStringLiteral("Version %1").arg(ProgramVersion));
   dialog->exec();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
+#include "ui/CommandLine.h"
 #include "ui/StopWatchUnit.h"
 
 namespace {
@@ -31,7 +32,11 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answer = ui::AnswerHelpOrVersion(argc, argv)) return ui::Print(*answer);
   QApplication qtApplication(argc, argv);
+  // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
+  if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
+    return ui::Print(*answer);
   Q_INIT_RESOURCE(resources);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
@@ -66,7 +71,8 @@ int main(int argc, char** argv) {
         .Shell = shell,
         .ShellExecute = shellExecute,
         .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
-                     .Hive = &hive},
+                     .Hive = &hive,
+                     .UserCopyFolder = platform::UserCopyFolder()},
         .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
     });

@@ -72,8 +72,11 @@ class FrmSettingsTest : public ::testing::Test {
     hive_.emplace(hivePath_);
   }
   void TearDown() override {
-    for (const fs::path& p : {folder_, folder_ / "exe", folder_ / "config"})
-      fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+    for (const fs::path& p :
+         {folder_, folder_ / "exe", folder_ / "config", folder_ / "a", folder_ / "b"}) {
+      std::error_code missing;
+      fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, missing);
+    }
     fs::remove_all(folder_);
   }
 
@@ -530,6 +533,36 @@ TEST_F(FrmSettingsTest, ASettingsFolderThatRefusesWritingIsReportedToo) {
     EXPECT_EQ(error.Message(), "Unable to write to " + iniPath_);
   }
   EXPECT_FALSE(fs::exists(iniPath_));
+}
+
+// Two installs the user can't write, each with its shipped file: each keeps the user's options in
+// its own copy, and each reads back its own.
+TEST_F(FrmSettingsTest, TwoReadOnlyInstallsKeepTheirOwnUserCopies) {
+  const std::string copies = (folder_ / "config" / "VirtualStore").string();
+  std::vector<std::string> files;
+  for (const char* install : {"a", "b"}) {
+    fs::create_directory(folder_ / install);
+    files.push_back((folder_ / install / "StopWatch.INI").string());
+    WriteFile(files.back(), "[Setting]\r\nMode=Countdown\r\nCountDownM=5\r\n");
+    ::chmod(files.back().c_str(), 0444);
+    ::chmod((folder_ / install).c_str(), 0555);
+  }
+  const auto storeFor = [&](const std::string& file) {
+    return std::make_unique<TFrmSettings>(
+        SettingsLocation{[file] { return file; }, &*hive_, copies});
+  };
+  EXPECT_EQ(storeFor(files[0])->ReadSetting("Mode"), "Countdown");
+  storeFor(files[0])->WriteSetting("Normal", "Mode");
+  storeFor(files[1])->WriteSetting("7", "CountDownM");
+
+  EXPECT_EQ(storeFor(files[0])->ReadSetting("Mode"), "Normal");
+  EXPECT_EQ(storeFor(files[0])->ReadSetting("CountDownM"), "5");
+  EXPECT_EQ(storeFor(files[1])->ReadSetting("Mode"), "Countdown");
+  EXPECT_EQ(storeFor(files[1])->ReadSetting("CountDownM"), "7");
+  for (const std::string& file : files)
+    EXPECT_EQ(ReadFile(file), "[Setting]\r\nMode=Countdown\r\nCountDownM=5\r\n");
+  EXPECT_TRUE(fs::exists(copies + files[0]));
+  EXPECT_TRUE(fs::exists(copies + files[1]));
 }
 
 }  // namespace

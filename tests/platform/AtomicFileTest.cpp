@@ -133,6 +133,62 @@ TEST_F(AtomicFileTest, SymbolicLinkIsFollowed) {
   EXPECT_EQ(ReadFile(real), "new");
 }
 
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+// A program folder prepared for its users: the file may be written, the folder takes no new file.
+TEST_F(AtomicFileTest, WritableFileInALockedFolderIsRewrittenInPlace) {
+  WriteFile(file_, "a longer old text");
+  const ino_t inode = InodeOf(file_);
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+  EXPECT_FALSE(WriteFileAtomically(file_, "new"));
+  EXPECT_TRUE(IsWritableAtomicallyOrInPlace(file_));
+  ASSERT_TRUE(WriteFileAtomicallyOrInPlace(file_, "short"));
+  EXPECT_EQ(ReadFile(file_), "short");
+  ASSERT_TRUE(WriteFileAtomicallyOrInPlace(file_, "grown past the old length"));
+  EXPECT_EQ(ReadFile(file_), "grown past the old length");
+  EXPECT_EQ(InodeOf(file_), inode);
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+}
+
+TEST_F(AtomicFileTest, WritableFolderStillReplacesAtomically) {
+  WriteFile(file_, "old");
+  const ino_t inode = InodeOf(file_);
+  ASSERT_TRUE(WriteFileAtomicallyOrInPlace(file_, "new"));
+  EXPECT_EQ(ReadFile(file_), "new");
+  EXPECT_NE(InodeOf(file_), inode);
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+}
+
+TEST_F(AtomicFileTest, LockedFolderRefusesANewOrReadOnlyFile) {
+  const std::string readOnly = folder_ / "readonly.txt";
+  WriteFile(readOnly, "old");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+  for (const std::string& path : {file_, readOnly, std::string()}) {
+    EXPECT_FALSE(IsWritableAtomicallyOrInPlace(path)) << path;
+    EXPECT_FALSE(WriteFileAtomicallyOrInPlace(path, "new")) << path;
+  }
+  EXPECT_FALSE(Exists(file_));
+  EXPECT_EQ(ReadFile(readOnly), "old");
+}
+
+TEST_F(AtomicFileTest, LinkToAFileInALockedFolderRewritesTheFile) {
+  ScratchFolder locked;
+  const std::string real = locked / "real.txt";
+  WriteFile(real, "old");
+  ASSERT_EQ(::chmod(locked.Path().c_str(), 0555), 0);
+  ASSERT_EQ(::symlink(real.c_str(), file_.c_str()), 0);
+  ASSERT_TRUE(WriteFileAtomicallyOrInPlace(file_, "new"));
+  EXPECT_EQ(ReadFile(real), "new");
+  struct stat st {};
+  ASSERT_EQ(::lstat(file_.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
 TEST_F(AtomicFileTest, ReadTellsMissingFromUnreadable) {
   std::string bytes = "stale";
   EXPECT_EQ(ReadFileIfExists(file_, bytes), FileReadResult::Missing);

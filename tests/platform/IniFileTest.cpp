@@ -17,19 +17,21 @@ using testing::ReadFile;
 using testing::ScratchFolder;
 using testing::WriteFile;
 
+std::string MessageOf(TIniFile& ini) {
+  try {
+    ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
+  } catch (const EIniFileException& error) {
+    return error.Message();
+  }
+  return "no exception";
+}
+
 class IniFileTest : public ::testing::Test {
  protected:
   ScratchFolder folder_;
   std::string file_ = folder_ / "Timer.INI";
 
-  std::string MessageOfWrite(TIniFile& ini) {
-    try {
-      ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
-    } catch (const EIniFileException& error) {
-      return error.Message();
-    }
-    return "no exception";
-  }
+  std::string MessageOfWrite(TIniFile& ini) { return MessageOf(ini); }
 };
 
 TEST_F(IniFileTest, CreatingNeitherOpensNorCreatesTheFile) {
@@ -176,6 +178,98 @@ TEST_F(IniFileTest, RelativeNameIsReportedAsAFullPath) {
   ASSERT_NE(resolvedFolder, nullptr);
   EXPECT_EQ(message, std::string("Unable to write to ") + resolvedFolder + "/sub/Timer.INI");
   std::free(resolvedFolder);
+}
+
+// An install the user can't write: the program's folder (and its shipped file) are read-only, the
+// user's copy lives elsewhere.
+class UserCopyTest : public ::testing::Test {
+ protected:
+  ScratchFolder install_;
+  ScratchFolder config_;
+  std::string file_ = install_ / "StopWatch.INI";
+  std::string copy_ = config_ / "VirtualStore/install/StopWatch.INI";
+
+  void LockInstall() {
+    if (Exists(file_)) {
+      ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+    }
+    ASSERT_EQ(::chmod(install_.Path().c_str(), 0555), 0);
+  }
+  std::string Mode(const std::string& copy) const {
+    return TIniFile(file_, copy).ReadString("Setting", "Mode", "");
+  }
+};
+
+TEST_F(UserCopyTest, ShippedValuesAreReadAndTheUsersChangesLandInTheCopyAndWin) {
+  const std::string shipped = "[Setting]\r\nMode=Countdown\r\nCountDownM=5\r\n";
+  WriteFile(file_, shipped);
+  LockInstall();
+  EXPECT_EQ(Mode(copy_), "Countdown");
+  EXPECT_FALSE(Exists(copy_));  // reading makes no copy
+  {
+    TIniFile ini(file_, copy_);
+    ini.WriteString("Setting", "Mode", "Normal");
+  }
+  EXPECT_EQ(ReadFile(file_), shipped);
+  EXPECT_EQ(ReadFile(copy_), "[Setting]\r\nMode=Normal\r\nCountDownM=5\r\n");
+  EXPECT_EQ(Mode(copy_), "Normal");
+  EXPECT_EQ(TIniFile(file_, copy_).ReadString("Setting", "CountDownM", ""), "5");
+}
+
+TEST_F(UserCopyTest, ReadOnlyFolderWithoutAFileWritesANewCopy) {
+  LockInstall();
+  {
+    TIniFile ini(file_, copy_);
+    ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
+  }
+  EXPECT_FALSE(Exists(file_));
+  EXPECT_EQ(ReadFile(copy_), "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n");
+  EXPECT_TRUE(TIniFile(file_, copy_).ReadBool("AlwaysOnTopCheckBox", "Checked", false));
+}
+
+// Portable use: a writable file beside the program stays the one in use.
+TEST_F(UserCopyTest, WritableFileBesideTheProgramIsUsedInPlace) {
+  for (const bool fileExists : {false, true}) {
+    if (fileExists) WriteFile(file_, "[Setting]\r\nMode=Countdown\r\n");
+    {
+      TIniFile ini(file_, copy_);
+      ini.WriteString("Setting", "Mode", "Normal");
+    }
+    EXPECT_EQ(ReadFile(file_), "[Setting]\r\nMode=Normal\r\n") << fileExists;
+    EXPECT_FALSE(Exists(copy_)) << fileExists;
+  }
+}
+
+// The copy is what the user reads, so a write must not go past it to the file beside the program.
+TEST_F(UserCopyTest, AnExistingCopyTakesReadsAndWritesEvenWhenTheFileIsWritable) {
+  WriteFile(file_, "[Setting]\r\nMode=Countdown\r\n");
+  ASSERT_EQ(::mkdir((config_ / "VirtualStore").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir((config_ / "VirtualStore/install").c_str(), 0700), 0);
+  WriteFile(copy_, "[Setting]\r\nMode=Normal\r\n");
+  EXPECT_EQ(Mode(copy_), "Normal");
+  {
+    TIniFile ini(file_, copy_);
+    ini.WriteString("Setting", "CountDownS", "30");
+  }
+  EXPECT_EQ(ReadFile(copy_), "[Setting]\r\nMode=Normal\r\nCountDownS=30\r\n");
+  EXPECT_EQ(ReadFile(file_), "[Setting]\r\nMode=Countdown\r\n");
+}
+
+TEST_F(UserCopyTest, CopyThatRefusesWritingRaisesWithItsPath) {
+  WriteFile(file_, "[Setting]\r\nMode=Countdown\r\n");
+  LockInstall();
+  // Root may make folders anywhere; the missing write bit of the copy's own folder still refuses.
+  ASSERT_EQ(::mkdir((config_ / "VirtualStore").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir((config_ / "VirtualStore/install").c_str(), 0555), 0);
+  TIniFile ini(file_, copy_);
+  EXPECT_EQ(MessageOf(ini), "Unable to write to " + copy_);
+  EXPECT_EQ(Mode(copy_), "Countdown");
+}
+
+TEST_F(UserCopyTest, WithoutACopyTheFileBesideTheProgramIsReported) {
+  LockInstall();
+  TIniFile ini(file_);
+  EXPECT_EQ(MessageOf(ini), "Unable to write to " + file_);
 }
 
 }  // namespace

@@ -325,13 +325,17 @@ TEST_F(ProfileFileOnDiskTest, ReadOnlyFileRefusesAndStaysUnchanged) {
   EXPECT_EQ(EntryCount(folder_.Path()), 1u);
 }
 
-TEST_F(ProfileFileOnDiskTest, ReadOnlyFolderRefusesAndStaysUnchanged) {
+// A locked folder takes no new file, but a writable file in it is still written.
+TEST_F(ProfileFileOnDiskTest, ReadOnlyFolderRefusesANewFileAndRewritesAWritableOne) {
   WriteFile(file_, "[S]\r\nk=1\r\n");
   ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
   EXPECT_FALSE(WritePrivateProfileString("S", "new", "2", folder_ / "Other.INI"));
-  EXPECT_EQ(ReadFile(file_), "[S]\r\nk=1\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "2", file_));
+  EXPECT_EQ(ReadFile(file_), "[S]\r\nk=2\r\n");
   EXPECT_EQ(EntryCount(folder_.Path()), 1u);
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "3", file_));
+  EXPECT_EQ(ReadFile(file_), "[S]\r\nk=2\r\n");
 }
 
 TEST_F(ProfileFileOnDiskTest, MissingFolderRefusesAndCreatesNothing) {

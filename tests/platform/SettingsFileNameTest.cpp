@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/SettingsFileName.h"
@@ -49,6 +50,28 @@ TEST(RunningExecutablePathTest, IsTheAbsolutePathOfThisProgram) {
   EXPECT_EQ(::access(path.c_str(), X_OK), 0) << path;
   EXPECT_NE(path.find("platform_tests"), std::string::npos) << path;
   EXPECT_EQ(SettingsFileName(), SettingsFileNameFor(path));
+}
+
+TEST(UserCopyPathTest, MirrorsTheFullPathSoTwoInstallsNeverShare) {
+  const std::string folder = "/home/u/.config/quorbel-stopwatch/VirtualStore";
+  EXPECT_EQ(UserCopyPathFor(folder, "/usr/bin/StopWatch.INI"), folder + "/usr/bin/StopWatch.INI");
+  EXPECT_EQ(UserCopyPathFor(folder, "/opt/sw/../sw2/./StopWatch.INI"),
+            folder + "/opt/sw2/StopWatch.INI");
+  EXPECT_NE(UserCopyPathFor(folder, "/opt/a/StopWatch.INI"),
+            UserCopyPathFor(folder, "/opt/b/StopWatch.INI"));
+  char* cwd = ::getcwd(nullptr, 0);
+  ASSERT_NE(cwd, nullptr);
+  EXPECT_EQ(UserCopyPathFor(folder, "StopWatch.INI"),
+            folder + std::string(cwd == std::string("/") ? "" : cwd) + "/StopWatch.INI");
+  std::free(cwd);
+}
+
+TEST(UserCopyPathTest, FolderFollowsTheUsersConfigurationFolder) {
+  EXPECT_EQ(UserCopyFolderFrom("/xdg", "/home/u"), "/xdg/quorbel-stopwatch/VirtualStore");
+  EXPECT_EQ(UserCopyFolderFrom(nullptr, "/home/u"),
+            "/home/u/.config/quorbel-stopwatch/VirtualStore");
+  EXPECT_EQ(UserCopyFolderFrom("relative", "/home/u"),
+            "/home/u/.config/quorbel-stopwatch/VirtualStore");
 }
 
 }  // namespace

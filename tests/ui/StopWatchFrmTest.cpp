@@ -846,8 +846,10 @@ TEST_F(StopWatchFrmKeys, EachKeyDoesWhatItsButtonOrMenuDoes) {
       {"Return", Qt::Key_Return, "starts"},
       {"KeypadEnter", Qt::KeypadModifier | Qt::Key_Enter, "starts"},
       {"R", Qt::Key_R, "resets"},
+      {"ShiftR", Qt::SHIFT | Qt::Key_R, "resets"},
       {"Backspace", Qt::Key_Backspace, "resets"},
       {"S", Qt::Key_S, "opens SWSettingsForm"},
+      {"ShiftS", Qt::SHIFT | Qt::Key_S, "opens SWSettingsForm"},
       {"CtrlComma", Qt::CTRL | Qt::Key_Comma, "opens SWSettingsForm"},
       {"F1", Qt::Key_F1, "opens frmAbout"},
       {"Escape", Qt::Key_Escape, "minimizes"},
@@ -859,6 +861,7 @@ TEST_F(StopWatchFrmKeys, EachKeyDoesWhatItsButtonOrMenuDoes) {
       {"Tab", Qt::Key_Tab, "nothing"},
       {"A", Qt::Key_A, "nothing"},
       {"CtrlS", Qt::CTRL | Qt::Key_S, "nothing"},
+      {"ShiftSpace", Qt::SHIFT | Qt::Key_Space, "nothing"},
       {"F10", Qt::Key_F10, "nothing"},
   };
   for (const KeyRow& row : rows) {

@@ -1,0 +1,73 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "ui/ProgramVersion.h"
+
+namespace ui {
+namespace {
+
+struct Parser {
+  QCommandLineParser parser;
+  QCommandLineOption help;
+  QCommandLineOption version;
+
+  Parser() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+    parser.setApplicationDescription(
+        QStringLiteral("A stopwatch and countdown timer that also shows its time in the tray."));
+    // "-reverse" is one word, not -r -e -v …: Qt's single-dash options must never read as ours.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  }
+};
+
+CommandLineAnswer UsageError(const QString& Program, const QString& Problem) {
+  const QString name = QFileInfo(Program).fileName();
+  return {CommandLineUsageError,
+          {},
+          QStringLiteral("%1: %2\nTry '%3 --help' for more information.\n")
+              .arg(name, Problem, Program)};
+}
+
+CommandLineAnswer VersionAnswer() {
+  return {0, QStringLiteral("StopWatch %1\n").arg(QLatin1String(ProgramVersion)), {}};
+}
+
+}  // namespace
+
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments) {
+  Parser p;
+  const QString program = Arguments.value(0, QStringLiteral("StopWatch"));
+  if (!p.parser.parse(Arguments)) return UsageError(program, p.parser.errorText());
+  if (p.parser.isSet(p.help)) return CommandLineAnswer{0, p.parser.helpText(), {}};
+  if (p.parser.isSet(p.version)) return VersionAnswer();
+  // Only the parser itself can list Qt's options; it prints them and ends the process.
+  if (p.parser.isSet(QStringLiteral("help-all"))) p.parser.process(Arguments);
+  if (!p.parser.positionalArguments().isEmpty())
+    return UsageError(program, QStringLiteral("Unexpected argument '%1'.")
+                                   .arg(p.parser.positionalArguments().constFirst()));
+  return std::nullopt;
+}
+
+std::optional<CommandLineAnswer> AnswerHelpOrVersion(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  Parser p;
+  p.parser.parse(arguments);
+  if (!p.parser.isSet(p.help) && !p.parser.isSet(p.version)) return std::nullopt;
+  // The usage line names the program as the application object reports it.
+  std::optional<QCoreApplication> core;
+  if (QCoreApplication::instance() == nullptr) core.emplace(argc, argv);
+  if (p.parser.isSet(p.help)) return CommandLineAnswer{0, p.parser.helpText(), {}};
+  return VersionAnswer();
+}
+
+int Print(const CommandLineAnswer& Answer) {
+  std::fputs(Answer.Out.toLocal8Bit().constData(), stdout);
+  std::fputs(Answer.Err.toLocal8Bit().constData(), stderr);
+  return Answer.ExitCode;
+}
+
+}  // namespace ui
