@@ -7,6 +7,7 @@ STOPWATCH_PACKAGES=(
   fonts-dejavu-core fonts-urw-base35
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
   at-spi2-core python3 python3-pyatspi dbus-x11
+  xdg-utils qt6-svg-dev desktop-file-utils appstream groff-base
 )
 
 # Installs only what is missing, so a machine that has everything starts at once.

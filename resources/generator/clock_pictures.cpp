@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QSvgGenerator>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -83,13 +84,13 @@ QImage DrawSkin() {
   return image;
 }
 
+// The icon's side in the units PaintIcon draws in.
+constexpr int IconUnits = 64;
+
 // A stopwatch: a steel case with a crown and a side button, a white dial with ticks and one hand.
-QImage DrawIcon(int Size) {
-  QImage image(Size, Size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
+// Drawn once for every size and for the scalable picture, so all of them show the same thing.
+void PaintIcon(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
-  p.scale(Size / 64.0, Size / 64.0);
 
   const QPointF centre(32, 36);
   // Crown and side button.
@@ -128,8 +129,31 @@ QImage DrawIcon(int Size) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 20, 110));
   p.drawEllipse(centre, 3, 3);
+}
+
+QImage DrawIcon(int Size) {
+  QImage image(Size, Size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.scale(Size / double(IconUnits), Size / double(IconUnits));
+  PaintIcon(p);
   p.end();
   return image;
+}
+
+bool SaveScalableIcon(const QString& Path) {
+  QSvgGenerator svg;
+  svg.setFileName(Path);
+  svg.setSize(QSize(IconUnits, IconUnits));
+  svg.setViewBox(QRect(0, 0, IconUnits, IconUnits));
+  svg.setTitle(QStringLiteral("Quorbel StopWatch"));
+  QPainter p;
+  if (!p.begin(&svg)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(Path));
+    return false;
+  }
+  PaintIcon(p);
+  return p.end();
 }
 
 bool Save(const QImage& Image, const QString& Path, const char* Format) {
@@ -149,8 +173,10 @@ int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argv[1]);
   // The bitmap writer stores 24 bits a pixel for an RGB image without alpha.
   bool ok = Save(DrawSkin().convertToFormat(QImage::Format_RGB888), folder + "/skin.bmp", "BMP");
-  for (const int size : {16, 22, 32, 48, 64}) {
+  // The program embeds the small sizes; the icon theme takes all of them and the scalable one.
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
     ok = Save(DrawIcon(size), folder + QString("/stopwatch-%1.png").arg(size), "PNG") && ok;
   }
+  ok = SaveScalableIcon(folder + "/stopwatch.svg") && ok;
   return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "QtApplication.h"
 
 #include <cxxabi.h>
+#include <syslog.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -45,8 +46,12 @@ std::string UnhandledExceptionText(const std::exception& E, const std::string& M
          ExceptionMessageText(E.what());
 }
 
+// The program is named by its desktop entry, not by a display name: Qt would append a display
+// name to every window title, and window managers then cut the dialogs' short captions.
 QtApplication::QtApplication(WindowTable& Windows, ShowMessageFunction ShowMessage)
-    : windows_(Windows), showMessage_(std::move(ShowMessage)) {}
+    : windows_(Windows), showMessage_(std::move(ShowMessage)) {
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+}
 
 QtApplication::~QtApplication() {
   if (mainHandle_ != 0) windows_.Unregister(mainHandle_);
@@ -58,7 +63,16 @@ std::string QtApplication::Title() const {
 
 void QtApplication::SetTitle(const std::string& ATitle) {
   title_ = ATitle;
-  QGuiApplication::setApplicationDisplayName(QString::fromLocal8Bit(ATitle));
+  ShowTitleOnMainWindow();
+}
+
+// The widget keeps its own caption; only the native window, which window lists read, shows the
+// application's title.
+void QtApplication::ShowTitleOnMainWindow() {
+  if (!mainWindow_) return;
+  QWindow* native = mainWindow_->windowHandle();
+  const QString title = QString::fromLocal8Bit(title_);
+  if (native != nullptr && native->title() != title) native->setTitle(title);
 }
 
 void QtApplication::SetIcon(const QIcon& Icon, platform::HICON Handle) {
@@ -74,6 +88,7 @@ void QtApplication::SetMainWindow(QWidget& Window) {
   mainWindow_ = &Window;
   mainHandle_ = windows_.Register(&Window);
   Window.installEventFilter(this);
+  ShowTitleOnMainWindow();
 }
 
 void QtApplication::Minimize() {
@@ -104,9 +119,22 @@ void QtApplication::Restore() {
 
 // The window system can minimize or restore the main window by itself (a window-manager key, a
 // task bar); the application follows so that the tray component sees every change.
+// The widget gives the native window its own caption whenever it creates the window anew or its
+// caption changes, so the application's title is put back each time.
 bool QtApplication::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == mainWindow_ && Event->type() == QEvent::WindowStateChange) {
-    MainWindowStateChanged();
+  if (Watched == mainWindow_) {
+    switch (Event->type()) {
+      case QEvent::WindowStateChange:
+        MainWindowStateChanged();
+        break;
+      case QEvent::WinIdChange:
+      case QEvent::WindowTitleChange:
+      case QEvent::Show:
+        ShowTitleOnMainWindow();
+        break;
+      default:
+        break;
+    }
   }
   return QObject::eventFilter(Watched, Event);
 }
@@ -128,7 +156,22 @@ void QtApplication::MainWindowStateChanged() {
 // until the dialog closed.
 void QtApplication::ProcessMessages() {}
 
+namespace {
+
+// The journal takes the system log, so a message nobody saw can still be found after logout.
+void LogMessage(const QString& Caption, const QString& Text) {
+  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", line.constData());
+  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
+}
+
+}  // namespace
+
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
+  if (sessionEnding_) {
+    LogMessage(Caption, Text);
+    return;
+  }
   // A box without a visible parent would stack below a stay-on-top clock.
   QWidget* parent = mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
   showMessage_(parent, Caption, Text);

@@ -29,9 +29,14 @@ std::string ExceptionMessageText(const std::string& Message);
 // "Exception <class> in module <module>." and the message, for an error that ends the program.
 std::string UnhandledExceptionText(const std::exception& E, const std::string& Module);
 
+// How the program is known to the desktop: the name of its desktop entry, without ".desktop".
+// Window lists, docks and Wayland compositors find its name and icon through it.
+inline constexpr char DesktopFileName[] = "com.example.QuorbelStopWatch";
+
 // The application object on Qt. The main window carries the task-bar button and is the window
-// behind Handle(). Minimizing the application raises OnMinimize, whose handler (the tray
-// component) hides the window; a window that nobody hid is iconified.
+// behind Handle(): window lists show the application's title for it, whatever its own caption.
+// Minimizing the application raises OnMinimize, whose handler (the tray component) hides the
+// window; a window that nobody hid is iconified.
 class QtApplication : public QObject, public platform::TApplication {
   Q_OBJECT
 
@@ -63,6 +68,11 @@ class QtApplication : public QObject, public platform::TApplication {
   // The message for an error that ends the program before its message loop runs.
   void ShowUnhandledException(const std::exception& E, const std::string& Module);
 
+  // From now on the session is ending and nobody may be there to answer a message box, which
+  // would keep the process alive past the session's end: messages go to stderr and the system
+  // log instead.
+  void EndWithTheSession() { sessionEnding_ = true; }
+
   // Runs an event handler of a window. An exception that escapes it is shown by ShowException
   // and never reaches Qt's event loop.
   void Protect(const std::function<void()>& Handler) noexcept;
@@ -73,6 +83,7 @@ class QtApplication : public QObject, public platform::TApplication {
  private:
   void ShowMessage(const QString& Caption, const QString& Text);
   void MainWindowStateChanged();
+  void ShowTitleOnMainWindow();
 
   WindowTable& windows_;
   ShowMessageFunction showMessage_;
@@ -81,6 +92,7 @@ class QtApplication : public QObject, public platform::TApplication {
   QPointer<QWidget> mainWindow_;
   platform::HWND mainHandle_ = 0;
   bool minimized_ = false;
+  bool sessionEnding_ = false;
 };
 
 }  // namespace desktop

@@ -35,7 +35,6 @@ constexpr std::array kClockKeys = {
 }  // namespace
 
 std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
-  if (Event.isAutoRepeat()) return std::nullopt;
   // Enter on the keypad is the same key as Return for this window.
   Qt::KeyboardModifiers modifiers = Event.modifiers() & ~Qt::KeypadModifier;
   const auto key = static_cast<Qt::Key>(Event.key());
@@ -48,6 +47,17 @@ std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
     if (binding.Key == pressed) return binding.Command;
   }
   return std::nullopt;
+}
+
+void KeyRepeats::Released(const QKeyEvent& Release) {
+  releasedKey_ = Release.key();
+  releasedAt_ = Release.timestamp();
+}
+
+bool KeyRepeats::IsRepeat(const QKeyEvent& Press) const {
+  // Events made up without a time (timestamp 0) are never taken for repeats.
+  return Press.isAutoRepeat() || (Press.timestamp() != 0 && Press.key() == releasedKey_ &&
+                                  Press.timestamp() == releasedAt_);
 }
 
 QKeySequence KeyOf(ClockCommand Command) {

@@ -13,9 +13,22 @@ class TPanelButton;
 // What a key on the clock window does: the twin of a button or of the window's menu.
 enum class ClockCommand { StartStop, Reset, Settings, About, Minimize, Close, WindowMenu };
 
-// The command of a key press on the clock window, or nothing for any other key. A held key's
-// repeats are nothing too, so holding Space cannot flick the clock between running and stopped.
+// The command of a key press on the clock window, or nothing for any other key.
 std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event);
+
+// Tells a held key's repeats from new presses. The toolkit marks a repeat itself, but on X11 it
+// can miss one on a busy machine: it looks for the repeat's press just behind the release, and that
+// press may not have been read yet. A repeat's release and press carry one timestamp; a new press
+// never does.
+class KeyRepeats {
+ public:
+  void Released(const QKeyEvent& Release);
+  bool IsRepeat(const QKeyEvent& Press) const;
+
+ private:
+  int releasedKey_ = 0;
+  quint64 releasedAt_ = 0;
+};
 
 // The first key of a command, the one that tooltips and assistive technologies name.
 QKeySequence KeyOf(ClockCommand Command);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -10,8 +11,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QWindow>
@@ -215,6 +218,28 @@ QIcon ButtonGlyph(const QString& Name, int NumGlyphs) {
 
 void SetItemIndex(QComboBox& Box, int Index) {
   Box.setCurrentIndex(Index >= 0 && Index < Box.count() ? Index : -1);
+}
+
+namespace {
+
+// The application's style in every respect but one: lists drop down instead of popping up.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  DropDownListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* ReturnData) const override {
+    if (Hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+  }
+};
+
+}  // namespace
+
+void DropDownBelow(QComboBox& Box) {
+  auto* style = new DropDownListStyle;
+  style->setParent(&Box);
+  Box.setStyle(style);
 }
 
 QRect VirtualDesktop() {

@@ -102,6 +102,11 @@ QIcon ButtonGlyph(const QString& Name, int NumGlyphs);
 // Pre-selects Index in a pick-from-list box; an index outside its items leaves nothing chosen.
 void SetItemIndex(QComboBox& Box, int Index);
 
+// Makes a pick-from-list box drop its list down below itself (above when the screen ends first),
+// at most its maxVisibleItems rows high, in whatever style the program runs with. Some styles,
+// Qt's default among them, would pop the list up over the box instead, as tall as the screen.
+void DropDownBelow(QComboBox& Box);
+
 // The rectangle that spans all monitors.
 QRect VirtualDesktop();
 

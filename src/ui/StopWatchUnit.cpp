@@ -17,7 +17,6 @@
 
 #include "platform/IntegerText.h"
 #include "ui/ClockAccessibility.h"
-#include "ui/ClockKeys.h"
 #include "ui/common.h"
 #include "ui/frmAboutUnit.h"
 #include "ui/frmSWSettings.h"
@@ -136,6 +135,8 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   CreateControls();
   CreateComponents();
   CreateMenus();
+  // Described before the create handler runs: a failing one leaves ApplySettings undone.
+  RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
   storedPositionUsed_ = placement_.ApplyPosition(ScreenGeometries());
 }
@@ -374,10 +375,17 @@ void TStopWatchFrm::keyPressEvent(QKeyEvent* Event) {
   if (!RunKeyCommand(*Event)) QWidget::keyPressEvent(Event);
 }
 
-// No control of the window takes the focus: the window itself answers the keys.
+void TStopWatchFrm::keyReleaseEvent(QKeyEvent* Event) {
+  keyRepeats_.Released(*Event);
+  QWidget::keyReleaseEvent(Event);
+}
+
+// No control of the window takes the focus: the window itself answers the keys. A held key
+// runs its command once.
 bool TStopWatchFrm::RunKeyCommand(const QKeyEvent& Event) {
   const std::optional<ClockCommand> command = CommandForKey(Event);
   if (!command) return false;
+  if (keyRepeats_.IsRepeat(Event)) return true;
   switch (*command) {
     case ClockCommand::StartStop:
       StartPanel->Click();

@@ -14,6 +14,7 @@
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
+#include "ui/ClockKeys.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
 
@@ -118,6 +119,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void closeEvent(QCloseEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
   // The clock face the engine writes to.
@@ -160,6 +162,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
   bool storedPositionUsed_ = true;
   std::optional<QPoint> dragOffset_;
+  KeyRepeats keyRepeats_;
 };
 
 }  // namespace ui

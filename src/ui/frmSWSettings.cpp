@@ -27,6 +27,7 @@ QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, 
   QComboBox* box = MakeControl<QComboBox>(Parent, Name, Geometry);
   for (int i = 0; i < Count; ++i) box->addItem(QString::number(i));
   box->setMaxVisibleItems(20);
+  DropDownBelow(*box);
   box->setCurrentIndex(-1);
   box->setAccessibleName(QLatin1String(AccessibleName));
   return box;

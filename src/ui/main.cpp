@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "desktop/Bell.h"
@@ -45,10 +45,10 @@ int main(int argc, char** argv) {
   // A logout or kill closes the clock like its close button, so nothing is lost. Installed first:
   // a signal while the window is being built (a start-up error box on show) ends the program once
   // it stands, without saving, since options not yet read would be written over with defaults.
-  QPointer<QWidget> clockWindow;
+  std::function<void()> endNormally;  // set once the clock stands
   bool endedDuringStart = false;
-  desktop::TerminationSignals terminationSignals([&clockWindow, &endedDuringStart] {
-    if (clockWindow) return (void)clockWindow->close();
+  desktop::TerminationSignals terminationSignals([&endNormally, &endedDuringStart] {
+    if (endNormally) return endNormally();
     endedDuringStart = true;
     QCoreApplication::exit();  // leaves a start-up message box
   });
@@ -87,12 +87,22 @@ int main(int argc, char** argv) {
     (void)StopWatchFrm.release();
     return 0;
   }
-  clockWindow = StopWatchFrm.get();
-  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, &qtApplication,
-                   &QCoreApplication::quit, Qt::QueuedConnection);
+  bool closedByTheClock = false;
+  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
+    closedByTheClock = true;
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  });
+  endNormally = [&StopWatchFrm, &application] {
+    if (!StopWatchFrm) return;  // already saving on the way out
+    application.EndWithTheSession();
+    StopWatchFrm->close();
+  };
 
   StopWatchFrm->show();
   const int result = QApplication::exec();
+  // Only the clock ends the loop for the user; anything else (the session manager) ends it with
+  // the session.
+  if (!closedByTheClock) application.EndWithTheSession();
   // Saves placement and options, then removes the tray icon.
   StopWatchFrm.reset();
   return result;

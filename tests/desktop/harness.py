@@ -689,9 +689,9 @@ class Desktop:
         self.run("xdotool", "windowactivate", "--sync", str(window), check=False)
         wait_until("the window to become active", lambda: self.active_window() == window, 5)
         for key in keys:
-            self.run("xdotool", "keydown", key)
-            time.sleep(0.05)
-            self.run("xdotool", "keyup", key)
+            # One process for both halves: a loaded machine must not hold the key long enough
+            # for it to repeat.
+            self.run("xdotool", "keydown", key, "keyup", key)
             time.sleep(0.1)
 
     def raise_window(self, window):

@@ -31,6 +31,24 @@ class ClockKeysTest(harness.DesktopTest):
                 self.press(program, reset)
                 program.wait_fields(f"{reset} to show zeros", lambda fields: fields == ZEROS, 3)
 
+    def test_a_held_key_runs_its_command_once(self):
+        program = self.start_program()
+        program.wait_fields("the fields in the accessibility tree", lambda fields: True, 10)
+        clock = program.clock_window()
+        for key, caption in (("space", "Stop"), ("Return", "Start"), ("space", "Stop")):
+            with self.subTest(key=key):
+                self.desktop.press_on(clock)
+                # Held well past the server's repeat delay: the key repeats many times.
+                self.desktop.run("xdotool", "keydown", key)
+                time.sleep(1.5)
+                self.desktop.run("xdotool", "keyup", key)
+                harness.wait_until(f"the run button to read {caption}", lambda: [
+                    node for node in harness.find_nodes(program.accessible_tree(), role="push button")
+                    if node["name"] == caption], 5, interval=0.2)
+                time.sleep(0.5)
+                self.assertTrue(harness.find_nodes(program.accessible_tree(), role="push button", name=caption),
+                                f"holding {key} ran its command more than once")
+
     def test_s_and_ctrl_comma_open_the_settings_and_f1_the_about_dialog(self):
         program = self.start_program()
         for key, title, close in (("s", "Stopwatch Settings", "Escape"),

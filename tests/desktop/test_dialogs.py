@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The dialogs on a real desktop: the clock keeps running behind them."""
+"""The dialogs on a real desktop: the clock keeps running behind them, their titles, their lists."""
 
 import os
+import re
 import time
 
 import harness
@@ -95,6 +96,78 @@ class ClockBehindDialogsTest(harness.DesktopTest):
     def _close(self, program, dialog, title):
         self.desktop.run("xdotool", "windowactivate", "--sync", str(dialog), check=False)
         # Esc cancels the settings; the About box closes by its focused Close button.
+        self.desktop.key("Escape" if title == SETTINGS_TITLE else "space")
+        harness.wait_until(f"the dialog \"{title}\" to close",
+                           lambda: self.desktop.map_state(dialog) != "IsViewable", 5)
+
+
+class DialogWindowsTest(harness.DesktopTest):
+    # Where the countdown lists sit in the settings dialog: (left, top) of each, then their size.
+    LISTS = {"hours": (16, 178), "minutes": (62, 178), "seconds": (112, 178)}
+    LIST_SIZE = (40, 21)
+
+    def test_windows_carry_exact_titles_and_the_clock_is_listed_by_the_programs_name(self):
+        program = self.start_program()
+        clock = program.clock_window()
+        self.assertEqual(self._names(clock), ("Quorbel StopWatch", "Quorbel StopWatch"))
+        self.assertIn(clock, self.desktop.client_list())
+        for title, open_dialog in ((SETTINGS_TITLE, self._open_settings),
+                                   (ABOUT_TITLE, self._open_about)):
+            dialog = open_dialog(program)
+            self.assertEqual(self._names(dialog), (title, title))
+            self._close(dialog, title)
+
+    def test_countdown_lists_drop_down_below_their_box_twenty_rows_at_most(self):
+        program = self.start_program()
+        dialog = self._open_settings(program)
+        x, y = self.desktop.geometry(dialog)[:2]
+        heights = {}
+        for name, (left, top) in self.LISTS.items():
+            box_bottom = y + top + self.LIST_SIZE[1]
+            self.desktop.click(x + left + self.LIST_SIZE[0] // 2, y + top + self.LIST_SIZE[1] // 2)
+            popup = harness.wait_until("the list to drop down", program.popup_menus, 3)[0]
+            _, popup_y, _, height = self.desktop.geometry(popup)
+            self.assertTrue(box_bottom - 2 <= popup_y <= box_bottom + 2,
+                            f"the {name} list starts at {popup_y}, the box ends at {box_bottom}")
+            heights[name] = height
+            self.desktop.key("Escape")
+            harness.wait_until("the list to close", lambda: not program.popup_menus(), 3)
+        # Twenty rows of the minutes and seconds lists; the hours list has 24 and shows twenty too.
+        self.assertEqual(len(set(heights.values())), 1, f"lists of different heights: {heights}")
+        rows = heights["hours"] / self.LIST_SIZE[1]
+        self.assertTrue(10 <= rows <= 20, f"the lists are {heights['hours']} px high")
+        self._close(dialog, SETTINGS_TITLE)
+
+    # --- steps -------------------------------------------------------------------------------
+
+    def _names(self, window):
+        """_NET_WM_NAME and WM_NAME of a window."""
+        text = self.desktop.output("xprop", "-id", str(window), "_NET_WM_NAME", "WM_NAME")
+        names = dict(re.findall(r'^(_NET_WM_NAME|WM_NAME)\([A-Z0-9_]+\) = "(.*)"$', text, re.M))
+        return names.get("_NET_WM_NAME"), names.get("WM_NAME")
+
+    def _dialog_window(self, title):
+        def shown():
+            for window in self.desktop.search("--name", f"^{re.escape(title)}"):
+                if self.desktop.map_state(window) == "IsViewable":
+                    return window
+            return None
+
+        return harness.wait_until(f"the dialog \"{title}\"", shown, 5)
+
+    def _open_settings(self, program):
+        program.click_on_clock(SETTINGS)
+        return self._dialog_window(SETTINGS_TITLE)
+
+    def _open_about(self, program):
+        program.click_on_clock(harness.FREE_SKIN, button=3)
+        harness.wait_until("the clock's menu", program.popup_menus, 5)
+        time.sleep(0.2)
+        self.desktop.key("Up", "Return")
+        return self._dialog_window(ABOUT_TITLE)
+
+    def _close(self, dialog, title):
+        self.desktop.run("xdotool", "windowactivate", "--sync", str(dialog), check=False)
         self.desktop.key("Escape" if title == SETTINGS_TITLE else "space")
         harness.wait_until(f"the dialog \"{title}\" to close",
                            lambda: self.desktop.map_state(dialog) != "IsViewable", 5)

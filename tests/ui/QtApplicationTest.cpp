@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,9 +85,46 @@ class QtApplicationTest : public ::testing::Test {
   std::vector<std::string> events;
 };
 
-TEST_F(QtApplicationTest, TitleIsTheDisplayName) {
+// A display name made Qt append " — Quorbel StopWatch" to every window title, which window
+// managers then cut to "Stop… atch".
+TEST_F(QtApplicationTest, ProgramIsKnownByItsDesktopEntryNotByADisplayNameInEveryTitle) {
   EXPECT_EQ(application.Title(), "Quorbel StopWatch");
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Quorbel StopWatch");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "com.example.QuorbelStopWatch");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+}
+
+struct MainWindowTitleRow {
+  const char* Name;
+  std::function<void(QWidget&)> Change;
+};
+
+// Window lists show the main window by the application's title; its own caption stays its own.
+TEST_F(QtApplicationTest, MainWindowShowsTheApplicationsTitleToTheDesktop) {
+  const MainWindowTitleRow rows[] = {
+      {"Shown", [](QWidget& W) { W.show(); }},
+      {"CaptionChanged", [](QWidget& W) { W.setWindowTitle(QStringLiteral("Other")); }},
+      {"NativeWindowMadeAnew",
+       [](QWidget& W) {
+         W.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+         W.show();
+       }},
+      {"HiddenAndShown",
+       [](QWidget& W) {
+         W.hide();
+         W.show();
+       }},
+  };
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("StopWatch"));
+  application.SetMainWindow(window);
+  for (const MainWindowTitleRow& row : rows) {
+    row.Change(window);
+    ASSERT_NE(window.windowHandle(), nullptr) << row.Name;
+    EXPECT_EQ(window.windowHandle()->title(), "Quorbel StopWatch") << row.Name;
+  }
+  EXPECT_EQ(window.windowTitle(), "Other");
+  application.SetTitle("Renamed");
+  EXPECT_EQ(window.windowHandle()->title(), "Renamed");
 }
 
 TEST_F(QtApplicationTest, HandleIsTheMainWindowsEntryInTheWindowTable) {
@@ -153,6 +192,19 @@ TEST_F(QtApplicationTest, ProtectShowsAnEscapingExceptionWithTheTitle) {
   EXPECT_EQ(messages[0].first, "Quorbel StopWatch");
   EXPECT_EQ(messages[0].second, "'x' is not a valid integer value.");
   EXPECT_EQ(messages[1].second, "Unknown error.");
+}
+
+// A box shown while the session ends kept the process alive behind a logout.
+TEST_F(QtApplicationTest, MessagesWhileTheSessionEndsShowNoBox) {
+  application.EndWithTheSession();
+  ::testing::internal::CaptureStderr();
+  application.Protect([] { throw platform::EIniFileException("Unable to write to /usr/bin/x"); });
+  application.ShowUnhandledException(std::runtime_error("gone"), "StopWatch");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_NE(logged.find("Quorbel StopWatch: Unable to write to /usr/bin/x."), std::string::npos)
+      << logged;
+  EXPECT_NE(logged.find("Application Error: "), std::string::npos) << logged;
 }
 
 TEST_F(QtApplicationTest, ProtectSurvivesAFailingMessage) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,7 +11,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -117,6 +122,37 @@ TEST_F(SettingsDialogDesign, NumberListsOfferEachNumberAtItsOwnIndexAndNothingCh
     EXPECT_EQ(list->currentIndex(), -1);
   }
   EXPECT_EQ(dialog_.ModeRadioGroup->ItemIndex(), -1);
+}
+
+// With Qt's default style a list popped up over its box, as tall as the screen, whatever
+// maxVisibleItems said.
+TEST(SettingsDialogLists, DropDownClearOfTheirBoxAtMostTwentyRowsHighInEveryStyle) {
+  const QString original = QApplication::style()->name();
+  for (const QString& key : QStyleFactory::keys()) {
+    SCOPED_TRACE(key.toStdString());
+    QApplication::setStyle(key);
+    RecordingShellExecute shell;
+    TSWSettingsForm dialog(nullptr, shell);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (QComboBox* list :
+         {dialog.CountDownHComboBox, dialog.CountDownMComboBox, dialog.CountDownSComboBox}) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      list->showPopup();
+      const QWidget* popup = list->view()->window();
+      ASSERT_TRUE(popup->isVisible());
+      const int rows = list->view()->viewport()->height() / list->view()->sizeHintForRow(0);
+      EXPECT_EQ(rows, std::min(20, list->count()));
+      const QRect box(list->mapToGlobal(QPoint(0, 0)), list->size());
+      // Qt lets a list below its box begin on the box's last row of pixels.
+      const QRect shown = popup->geometry();
+      EXPECT_TRUE(shown.top() >= box.bottom() || shown.bottom() <= box.top())
+          << "the list at " << shown.y() << " to " << shown.bottom() << " covers its box at "
+          << box.y() << " to " << box.bottom();
+      list->hidePopup();
+    }
+  }
+  QApplication::setStyle(original);
 }
 
 TEST_F(SettingsDialogDesign, OkIsTheDefaultButtonAndBothButtonsCarryTransparentGlyphs) {

@@ -881,6 +881,26 @@ TEST_F(StopWatchFrmKeys, SecondSpaceStopsAndAHeldSpaceDoesNotFlickTheClock) {
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
 }
 
+// Holding Enter on a busy X11 desktop flicked the clock: the toolkit had not marked one repeat,
+// whose release and press share a timestamp.
+TEST_F(StopWatchFrmKeys, AnUnmarkedRepeatIsKnownByTheTimestampItSharesWithItsRelease) {
+  const auto window = MakeWindow();
+  const auto send = [&](QEvent::Type Type, quint64 Timestamp) {
+    QKeyEvent event(Type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    event.setTimestamp(Timestamp);
+    QApplication::sendEvent(window.get(), &event);
+  };
+  send(QEvent::KeyPress, 1000);
+  ASSERT_EQ(window->StartPanel->Caption(), "Stop");
+  send(QEvent::KeyRelease, 1660);
+  send(QEvent::KeyPress, 1660);
+  EXPECT_EQ(window->StartPanel->Caption(), "Stop") << "the repeat ran the command again";
+  send(QEvent::KeyRelease, 1700);
+  send(QEvent::KeyPress, 1900);
+  EXPECT_EQ(window->StartPanel->Caption(), "Start")
+      << "a new press of the key was taken for a repeat";
+}
+
 TEST_F(StopWatchFrmKeys, ButtonsNameTheirKeyInTheirTipAndToAssistiveTechnologies) {
   const struct {
     const char* Name;
@@ -973,6 +993,13 @@ TEST_F(StopWatchFrmTest, FrameDescriptionGivesTheWholeTimeAndChangesOncePerSecon
   }
   EXPECT_EQ(seen, QStringList(
                       {"Elapsed time 00:01:02", "Elapsed time 00:01:03", "Elapsed time 00:01:04"}));
+}
+
+TEST_F(StopWatchFrmTest, FrameIsDescribedAlsoWhenTheStartWasCutShortByBadSettings) {
+  WriteBytes(iniPath, "[Setting]\r\nCountDownM=abc\r\nMode=Countdown\r\n");
+  const auto window = MakeWindow();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:00:00");
 }
 
 TEST_F(StopWatchFrmTest, FrameDescriptionSaysTimeLeftWhenCountingDown) {
