@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <memory>
@@ -18,7 +19,41 @@ void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString&
   QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent);
   // The text quotes what the user typed or the file held; "<b>" in it is text, not markup.
   box.setTextFormat(Qt::PlainText);
+  KeepWithinReach(box);
   box.exec();
+}
+
+namespace {
+
+class WithinReach : public QObject {
+ public:
+  explicit WithinReach(QWidget& Window) : QObject(&Window), window_(Window) {
+    Window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == &window_ && Event->type() == QEvent::WindowStateChange &&
+        window_.isMinimized() && window_.isModal()) {
+      // Once the window manager has finished iconifying.
+      QTimer::singleShot(0, this, [this] {
+        if (!window_.isMinimized()) return;
+        window_.showNormal();
+        window_.raise();
+        window_.activateWindow();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void KeepWithinReach(QWidget& ModalWindow) {
+  new WithinReach(ModalWindow);
 }
 
 std::string ExceptionMessageText(const std::string& Message) {
@@ -141,6 +176,12 @@ bool QtApplication::eventFilter(QObject* Watched, QEvent* Event) {
 
 void QtApplication::MainWindowStateChanged() {
   const bool windowMinimized = mainWindow_->isMinimized();
+  // A window manager that iconifies a modal dialog takes its parent, the clock, along; the
+  // dialog comes back (KeepWithinReach), and so must the clock it belongs to.
+  if (windowMinimized && !minimized_ && QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(0, this, [this] { BringBackMainWindow(); });
+    return;
+  }
   if (windowMinimized == minimized_) return;
   Protect([this, windowMinimized] {
     minimized_ = windowMinimized;
@@ -155,6 +196,10 @@ void QtApplication::MainWindowStateChanged() {
 // handler, and Qt never fires a timer again while its handler runs: the clock would stand still
 // until the dialog closed.
 void QtApplication::ProcessMessages() {}
+
+void QtApplication::BringBackMainWindow() {
+  if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "desktop/QtApplication.h"
 #include "ui/ProgramVersion.h"
 #include "ui/common.h"
 
@@ -17,6 +18,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   setWindowTitle(QStringLiteral("About"));
   setFont(DialogFont());
   new DesktopCentring(*this);
+  desktop::KeepWithinReach(*this);
   setFixedSize(183, 211);
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));

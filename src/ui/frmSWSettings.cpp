@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "desktop/QtApplication.h"
 #include "ui/common.h"
 
 namespace ui {
@@ -57,6 +58,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   setWindowTitle(QStringLiteral("Stopwatch Settings"));
   setFont(DialogFont());
   new DesktopCentring(*this);
+  desktop::KeepWithinReach(*this);
   setFixedSize(182, 292);
 
   // Created in stacking order: the link lies over the bottom rows of the banner.

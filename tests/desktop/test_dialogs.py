@@ -138,6 +138,31 @@ class DialogWindowsTest(harness.DesktopTest):
         self.assertTrue(10 <= rows <= 20, f"the lists are {heights['hours']} px high")
         self._close(dialog, SETTINGS_TITLE)
 
+    def test_a_dialog_iconified_by_the_window_manager_comes_back_with_the_clock(self):
+        program = self.start_program()
+        clock = program.clock_window()
+        for title, open_dialog in ((SETTINGS_TITLE, self._open_settings),
+                                   (ABOUT_TITLE, self._open_about)):
+            dialog = open_dialog(program)
+            # The window manager's own hints leave no minimize button, and say the dialog is modal.
+            hints = self.desktop.output("xprop", "-id", str(dialog), "_MOTIF_WM_HINTS", "WM_NORMAL_HINTS")
+            functions, decorations = (int(value, 16) for value in
+                                      re.search(r"= 0x[0-9a-f]+, (0x[0-9a-f]+), (0x[0-9a-f]+)", hints).groups())
+            self.assertFalse(functions & (8 | 16), f"{title} asks for minimize or maximize: {hints}")
+            self.assertFalse(decorations & (32 | 64), f"{title} asks for their buttons: {hints}")
+            self.assertRegex(hints, r"minimum size: (\d+ by \d+).*\n.*maximum size: \1")
+            self.assertIn("_NET_WM_STATE_MODAL", self.desktop.wm_state(dialog))
+
+            # What openbox's minimize button does: a request to iconify, sent by the window manager.
+            self.desktop.run("xdotool", "windowminimize", str(dialog))
+            harness.wait_until(f"\"{title}\" and the clock to come back", lambda: (
+                self.desktop.map_state(dialog) == "IsViewable"
+                and self.desktop.map_state(clock) == "IsViewable"), 5)
+            self.assertEqual(program.clock_window(), clock)
+            self._close(dialog, title)
+        self.assertIn(clock, self.desktop.client_list())
+        program.tray_icon()
+
     # --- steps -------------------------------------------------------------------------------
 
     def _names(self, window):

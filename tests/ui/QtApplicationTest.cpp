@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +183,28 @@ TEST_F(QtApplicationTest, WindowMinimizedByTheWindowSystemMinimizesTheApplicatio
   window.setWindowState(Qt::WindowNoState);
   EXPECT_FALSE(application.Minimized());
   EXPECT_EQ(events, (std::vector<std::string>{"minimize", "restore"}));
+}
+
+// A window manager iconified a modal dialog and the clock with it; the dialog blocked the tray
+// menu, so nothing on screen led back.
+TEST_F(QtApplicationTest, ModalWindowIconifiedByTheWindowManagerComesBackWithTheMainWindow) {
+  QWidget window;
+  application.SetMainWindow(window);
+  window.show();
+  QDialog dialog(&window);
+  desktop::KeepWithinReach(dialog);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.setWindowState(Qt::WindowMinimized);
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !dialog.isMinimized() && !window.isMinimized() && dialog.isVisible(); }, 1000));
+  EXPECT_FALSE(application.Minimized());
+  EXPECT_TRUE(events.empty()) << "the application was never minimized";
+
+  dialog.hide();
+  window.setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(application.Minimized()) << "without a modal window the clock minimizes as ever";
 }
 
 TEST_F(QtApplicationTest, ProtectShowsAnEscapingExceptionWithTheTitle) {
