@@ -25,6 +25,7 @@ class NullFace : public app::IClockFace {
   void SetStayOnTop(bool) override {}
   void RestoreApplication() override {}
   void MessageBeep(unsigned) override {}
+  void AnnounceCountdownEnd() override {}
   void ProcessMessages() override {}
 
  private:

@@ -27,6 +27,8 @@ class IClockFace {
   // Brings the application back if minimized; nothing otherwise.
   virtual void RestoreApplication() = 0;
   virtual void MessageBeep(unsigned Type) = 0;
+  // Tells the desktop that a countdown has run out, for a user who neither saw nor heard it.
+  virtual void AnnounceCountdownEnd() = 0;
   virtual void ProcessMessages() = 0;
 };
 

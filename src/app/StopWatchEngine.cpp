@@ -161,6 +161,7 @@ void StopWatchEngine::CountdownFinished() {
   ApplySettings();
   face_.RestoreApplication();
   face_.MessageBeep(kDefaultBeep);
+  face_.AnnounceCountdownEnd();
   face_.ProcessMessages();
 }
 

@@ -211,7 +211,9 @@ void TTrayIcon::UpdateIcon() {
 }
 
 void TTrayIcon::DoMinimize() {
-  shell_.ShowWindow(application_.Handle(), SW_HIDE);
+  // Hidden without a notification area, the window could never be brought back: it stays
+  // minimized the ordinary way, reachable from the task bar.
+  if (shell_.HasNotificationArea()) shell_.ShowWindow(application_.Handle(), SW_HIDE);
   if (OnMinimize) OnMinimize(this);
 }
 

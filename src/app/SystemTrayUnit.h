@@ -21,7 +21,8 @@ constexpr std::size_t MaxTipLength = 127;
 
 // Keeps one icon with a tip in the notification area for as long as it exists, turns the shell's
 // mouse notifications into events, and takes over the application's minimize and restore so that
-// a minimized application leaves only the icon behind.
+// a minimized application leaves only the icon behind. While the desktop has no notification
+// area, minimizing leaves the window minimized the ordinary way instead of hiding it.
 class TTrayIcon : public platform::TComponent {
  public:
   // Adds the icon. Throws platform::EOutOfResources when the shell refuses it.

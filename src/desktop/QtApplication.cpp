@@ -133,11 +133,20 @@ void QtApplication::Minimize() {
   // iconifies it only when nobody did. Passing through the iconified state on the way to hidden
   // would make the toolkit drop the window's stay-on-top state when it comes back.
   if (OnMinimize) OnMinimize(this);
-  if (mainWindow_ && mainWindow_->isVisible()) mainWindow_->showMinimized();
+  if (mainWindow_ && mainWindow_->isVisible()) {
+    mainWindow_->showMinimized();
+    iconicHint_ = true;
+  }
 }
 
 void QtApplication::Restore() {
   if (!minimized_) return;
+  if (mainWindow_ && iconicHint_ && mainWindow_->isHidden() && !mainWindow_->isMinimized()) {
+    // Iconified by us, brought back by the window system, then hidden: the toolkit still asks the
+    // window manager to map it iconified. A native window made anew asks for a normal one.
+    if (QWindow* native = mainWindow_->windowHandle()) native->destroy();
+  }
+  iconicHint_ = false;
   minimized_ = false;
   if (mainWindow_) {
     // A hidden window is placed anew by the window manager when it comes back, unless it asks

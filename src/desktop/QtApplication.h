@@ -98,6 +98,7 @@ class QtApplication : public QObject, public platform::TApplication {
   QPointer<QWidget> mainWindow_;
   platform::HWND mainHandle_ = 0;
   bool minimized_ = false;
+  bool iconicHint_ = false;  // the window was iconified through the toolkit since its last restore
   bool sessionEnding_ = false;
 };
 

@@ -1,6 +1,12 @@
 #include "QtShell.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QWidget>
@@ -36,6 +42,22 @@ QString TipOf(const NOTIFYICONDATAA& Data) {
   return QString::fromLocal8Bit(Data.szTip, static_cast<qsizetype>(length));
 }
 
+// Qt shows its icons through a StatusNotifierItem host when, as the first icon is made, a
+// watcher on the session bus reports a registered host, and always off X11; otherwise it docks
+// them by XEmbed, for the rest of the run.
+bool TrayIconsUseDBus() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+  const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || !bus.interface()->isServiceRegistered(watcher)) return false;
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      watcher, QStringLiteral("/StatusNotifierWatcher"),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << watcher << QStringLiteral("IsStatusNotifierHostRegistered");
+  const QDBusReply<QDBusVariant> reply = bus.call(get);
+  return reply.isValid() && reply.value().variant().toBool();
+}
+
 }  // namespace
 
 TrayAppearance AppearanceOf(const NOTIFYICONDATAA& Data) {
@@ -63,9 +85,10 @@ std::vector<UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason) {
   }
 }
 
-QtShell::QtShell(WindowTable& Windows, QObject* Parent) : QObject(Parent), windows_(Windows) {
+QtShell::QtShell(WindowTable& Windows, QObject* Parent)
+    : QObject(Parent), windows_(Windows), exportedMenu_(std::make_unique<QMenu>()) {
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    connect(application, &QGuiApplication::commitDataRequest, this, &QtShell::CommitData,
+    connect(application, &QGuiApplication::commitDataRequest, this, &QtShell::SaveSession,
             Qt::DirectConnection);
   }
 }
@@ -89,9 +112,15 @@ bool QtShell::Shell_NotifyIconA(DWORD dwMessage, const NOTIFYICONDATAA& Data) {
   const auto existing = trays_.find(key);
   switch (dwMessage) {
     case NIM_ADD: {
-      if (existing != trays_.end() || !QSystemTrayIcon::isSystemTrayAvailable()) return false;
+      // No notification area yet is no refusal: Qt shows the icon once a host starts.
+      if (existing != trays_.end()) return false;
       Tray& tray = trays_[key];
+      if (!iconsUseDBus_) iconsUseDBus_ = TrayIconsUseDBus();
+      tray.OnDBus = *iconsUseDBus_;
       tray.Icon = new QSystemTrayIcon(this);
+      // Only D-Bus hosts need the menu itself; an XEmbed icon would pop it up on every right
+      // click, even while the window shows.
+      if (tray.OnDBus) tray.Icon->setContextMenu(exportedMenu_.get());
       connect(tray.Icon, &QSystemTrayIcon::activated, this,
               [this, key](QSystemTrayIcon::ActivationReason Reason) { Activated(key, Reason); });
       tray.Appearance = AppearanceOf(Data);
@@ -160,6 +189,34 @@ bool QtShell::IsWindowVisible(HWND Wnd) {
   return widget != nullptr && widget->isVisible();
 }
 
+bool QtShell::HasNotificationArea() {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtShell::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
+  if (trayMenuWindow_ != nullptr) trayMenuWindow_->removeEventFilter(this);
+  OfferTrayMenu(false);
+  trayMenu_ = &Menu;
+  trayMenuWindow_ = &Window;
+  Window.installEventFilter(this);
+  OfferTrayMenu(!Window.isVisible());
+}
+
+// The exported menu shares the tray menu's actions, so a host's click runs the same command.
+void QtShell::OfferTrayMenu(bool Offered) {
+  for (QAction* action : exportedMenu_->actions()) exportedMenu_->removeAction(action);
+  if (Offered && trayMenu_ != nullptr) exportedMenu_->addActions(trayMenu_->actions());
+}
+
+bool QtShell::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == trayMenuWindow_ &&
+      (Event->type() == QEvent::Show || Event->type() == QEvent::Hide)) {
+    // A window minimized the ordinary way gets a hide event too, yet counts as visible.
+    OfferTrayMenu(!trayMenuWindow_->isVisible());
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
 bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {
   QWidget* widget = windows_.Widget(Wnd);
   if (widget == nullptr) return false;
@@ -217,11 +274,12 @@ std::vector<HWND> QtShell::HiddenWindows() const {
   return windows;
 }
 
-void QtShell::CommitData(QSessionManager& Manager) {
-  // A refusal can only stop the session when the session manager lets us interact.
-  const bool ending = QueryEndSession() || !Manager.allowsInteraction();
-  if (!ending) Manager.cancel();
-  EndSession(ending);
+bool QtShell::AnswerSessionSave(const std::function<bool()>& AllowsInteraction) {
+  return !QueryEndSession() && AllowsInteraction();
+}
+
+void QtShell::SaveSession(QSessionManager& Manager) {
+  if (AnswerSessionSave([&Manager] { return Manager.allowsInteraction(); })) Manager.cancel();
 }
 
 QSystemTrayIcon* QtShell::TrayIconOf(HWND Wnd, UINT ID) const {

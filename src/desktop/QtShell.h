@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,7 +36,8 @@ std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason R
 
 // The shell and window-system calls of the tray component, on Qt: one QSystemTrayIcon per
 // (hidden window, icon id), hidden windows as handles with a message procedure, and the windows
-// of WindowTable for showing and hiding.
+// of WindowTable for showing and hiding. An icon is accepted even while the desktop has no
+// notification area; it appears as soon as one starts.
 class QtShell : public QObject, public platform::IShell {
   Q_OBJECT
 
@@ -52,6 +56,14 @@ class QtShell : public QObject, public platform::IShell {
   platform::TPoint GetCursorPos() override;
   bool IsWindowVisible(platform::HWND Wnd) override;
   bool ShowWindow(platform::HWND Wnd, int CmdShow) override;
+  bool HasNotificationArea() override;
+
+  // The menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves, offered
+  // only while Window is hidden, as the tray component offers its popup menu. XEmbed icons keep
+  // reporting their clicks instead. Menu and Window must outlive the shell's icons.
+  void ExportTrayMenu(QMenu& Menu, QWidget& Window);
+  // The menu D-Bus tray hosts see right now (empty while the window shows); for tests.
+  const QMenu& ExportedTrayMenu() const { return *exportedMenu_; }
 
   // Queues a message for a hidden window; it is dropped if the window is gone by then.
   void PostMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
@@ -64,6 +76,11 @@ class QtShell : public QObject, public platform::IShell {
   bool QueryEndSession();
   // Tells every hidden window whether the session really ends.
   void EndSession(bool Ending);
+  // The session manager asks to save (a checkpoint, or the start of a logout that another
+  // program may still cancel): the hidden windows are asked whether the session may end, and
+  // nothing ends yet; that happens only when the manager ends the program. Returns true when a
+  // refusal is to cancel the logout, which needs the manager's leave to interact.
+  bool AnswerSessionSave(const std::function<bool()>& AllowsInteraction);
 
   // The tray icon shown for (Wnd, ID), or null; for tests.
   QSystemTrayIcon* TrayIconOf(platform::HWND Wnd, platform::UINT ID) const;
@@ -73,18 +90,25 @@ class QtShell : public QObject, public platform::IShell {
   struct Tray {
     QPointer<QSystemTrayIcon> Icon;
     TrayAppearance Appearance;
+    bool OnDBus = false;  // shown by a StatusNotifierItem host rather than docked by XEmbed
   };
 
   void Apply(Tray& Target, const TrayAppearance& Appearance);
   void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
-  void CommitData(QSessionManager& Manager);
+  void SaveSession(QSessionManager& Manager);
   std::vector<platform::HWND> HiddenWindows() const;
+  void OfferTrayMenu(bool Offered);
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   WindowTable& windows_;
   std::map<platform::HWND, std::shared_ptr<platform::WindowProcedure>> hiddenWindows_;
   std::map<TrayKey, Tray> trays_;
   std::map<platform::HICON, QIcon> icons_;
   platform::HICON nextIcon_ = 1;
+  std::optional<bool> iconsUseDBus_;
+  std::unique_ptr<QMenu> exportedMenu_;
+  QPointer<QMenu> trayMenu_;
+  QPointer<QWidget> trayMenuWindow_;
 };
 
 }  // namespace desktop

@@ -55,6 +55,10 @@ class IShell {
 
   virtual bool IsWindowVisible(HWND Wnd) = 0;
   virtual bool ShowWindow(HWND Wnd, int CmdShow) = 0;
+
+  // True while a notification area shows the icons added to it. Windows always has one; a
+  // desktop may have none, or get one later.
+  virtual bool HasNotificationArea() { return true; }
 };
 
 // The shell's "open a document" call, behind the web-site link.

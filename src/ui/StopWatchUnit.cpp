@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/IntegerText.h"
 #include "ui/ClockAccessibility.h"
@@ -123,6 +124,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       shellExecute_(World.ShellExecute),
       settings_(std::move(World.Settings)),
       messageBeep_(std::move(World.MessageBeep)),
+      notify_(std::move(World.Notify)),
       engine_(clock_, *this, std::move(World.Now)),
       placement_(*this),
       component_(nullptr) {
@@ -526,6 +528,17 @@ void TStopWatchFrm::RestoreApplication() {
 
 void TStopWatchFrm::MessageBeep(unsigned Type) {
   if (messageBeep_) messageBeep_(Type);
+}
+
+// "00:05:00 is up": the preset, since the fields already show it again.
+void TStopWatchFrm::AnnounceCountdownEnd() {
+  if (!notify_) return;
+  const auto twoDigits = [](std::int32_t Value) {
+    return QStringLiteral("%1").arg(std::max(Value, 0), 2, 10, QLatin1Char('0'));
+  };
+  notify_(QStringLiteral("Countdown finished"),
+          twoDigits(clock_.PresetHours) + QLatin1Char(':') + twoDigits(clock_.PresetMinutes) +
+              QLatin1Char(':') + twoDigits(clock_.PresetSeconds) + QStringLiteral(" is up"));
 }
 
 void TStopWatchFrm::ProcessMessages() {

@@ -50,6 +50,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
     app::SettingsLocation Settings;
     platform::SteadyNowFunction Now;
     std::function<void(platform::UINT Type)> MessageBeep;
+    // Posts a desktop notification; none is posted when it is empty.
+    std::function<void(const QString& Summary, const QString& Body)> Notify = {};
   };
 
   explicit TStopWatchFrm(Services World);
@@ -133,6 +135,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void SetStayOnTop(bool StayOnTop) override;
   void RestoreApplication() override;
   void MessageBeep(unsigned Type) override;
+  void AnnounceCountdownEnd() override;
   void ProcessMessages() override;
 
   void CreateControls();
@@ -153,6 +156,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   platform::IShellExecute& shellExecute_;
   app::SettingsLocation settings_;
   std::function<void(platform::UINT)> messageBeep_;
+  std::function<void(const QString&, const QString&)> notify_;
 
   app::ClockState clock_;
   app::StopWatchEngine engine_;

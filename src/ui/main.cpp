@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
 
 #include "desktop/Bell.h"
+#include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
+#include "desktop/PlatformChoice.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
 #include "desktop/TerminationSignals.h"
@@ -33,7 +36,9 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerHelpOrVersion(argc, argv)) return ui::Print(*answer);
-  QApplication qtApplication(argc, argv);
+  // The skinned clock needs X11: a Wayland session runs it through XWayland.
+  desktop::QtArguments qtArguments(argc, argv, [](const char* Name) { return std::getenv(Name); });
+  QApplication qtApplication(qtArguments.Count(), qtArguments.Values());
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
     return ui::Print(*answer);
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
 
   desktop::DesktopShellExecute shellExecute;
   desktop::Bell bell;
+  desktop::DesktopNotifications notifications(QStringLiteral("Quorbel StopWatch"), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
 
   std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
                      .UserCopyFolder = platform::UserCopyFolder()},
         .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
+        .Notify = [&notifications](const QString& Summary,
+                                   const QString& Body) { notifications.Notify(Summary, Body); },
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.
@@ -87,6 +95,7 @@ int main(int argc, char** argv) {
     (void)StopWatchFrm.release();
     return 0;
   }
+  shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;
   QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
     closedByTheClock = true;

@@ -104,6 +104,7 @@ class RecordingFace : public IClockFace {
     beeps.push_back(Type);
     log.push_back("beep " + std::to_string(Type));
   }
+  void AnnounceCountdownEnd() override { log.push_back("announce end"); }
   void ProcessMessages() override {
     ++messageRuns;
     log.push_back("process messages");
@@ -329,16 +330,17 @@ TEST_F(EngineTest, CountdownOfFiveSecondsShowsFourToOneAndEndsFourSecondsAfterSt
   EXPECT_EQ(face.tip, "00:00:01");
 }
 
-TEST_F(EngineTest, CountdownEndStopsThenShowsThePresetThenRestoresBeepsAndRunsMessages) {
+TEST_F(EngineTest, CountdownEndStopsThenShowsThePresetThenRestoresBeepsAnnouncesAndRunsMessages) {
   UseCountdown(0, 0, 1);
   face.alwaysOnTopChecked = true;
   Press();
   face.log.clear();
   TickAfterPress(15);
-  EXPECT_EQ(face.log, (std::vector<std::string>{
-                          "field hundredths 01", "timer off", "caption Start", "style stay-on-top",
-                          "field seconds 01", "field minutes 00", "field hours 00",
-                          "field hundredths 00", "restore", "beep 0", "process messages"}));
+  EXPECT_EQ(face.log,
+            (std::vector<std::string>{"field hundredths 01", "timer off", "caption Start",
+                                      "style stay-on-top", "field seconds 01", "field minutes 00",
+                                      "field hours 00", "field hundredths 00", "restore", "beep 0",
+                                      "announce end", "process messages"}));
 }
 
 TEST_F(EngineTest, CountdownFromZeroEndsAtTheFirstTick) {

@@ -103,6 +103,7 @@ class FakeShell : public IShell {
     calls_.push_back("ShowWindow " + std::to_string(Wnd) + " " + std::to_string(CmdShow));
     return true;
   }
+  bool HasNotificationArea() override { return NotificationArea; }
 
   // Delivers a message the way the window system would; returns its result.
   std::intptr_t Send(HWND Wnd, UINT Msg, std::uintptr_t WParam, std::intptr_t LParam) {
@@ -121,6 +122,7 @@ class FakeShell : public IShell {
   std::map<int, SHORT> Keys;
   TPoint Cursor{30, 40};
   bool ApplicationVisible = true;
+  bool NotificationArea = true;
 
  private:
   Log& calls_;
@@ -292,6 +294,32 @@ TEST_F(TrayIconTest, MinimizeAndRestoreWithoutHandlersOnlyHideAndShowTheWindow) 
   application.Minimize();
   application.Restore();
   EXPECT_EQ(log, (Log{"ShowWindow 77 0", "ShowWindow 77 9"}));
+}
+
+TEST_F(TrayIconTest, WithoutANotificationAreaMinimizeLeavesTheWindowToTheApplication) {
+  shell.NotificationArea = false;
+  auto tray = Create();
+  RecordEvents(*tray);
+  log.clear();
+
+  application.Minimize();
+  application.Restore();
+
+  // Not hidden: the application minimizes it the ordinary way; Restore still shows it.
+  EXPECT_EQ(log, (Log{"OnMinimize", "ShowWindow 77 9", "OnRestore"}));
+}
+
+TEST_F(TrayIconTest, MinimizeHidesOnceANotificationAreaAppears) {
+  shell.NotificationArea = false;
+  auto tray = Create();
+  application.Minimize();
+  application.Restore();
+  shell.NotificationArea = true;
+  log.clear();
+
+  application.Minimize();
+
+  EXPECT_EQ(log, (Log{"ShowWindow 77 0"}));
 }
 
 TEST_F(TrayIconTest, ARefusedAddFailsWithOutOfResourcesAndLeavesNothingBehind) {

@@ -356,12 +356,36 @@ class WindowBelow:
         return "below" in self._desktop._log(self.log_name)
 
 
-class Desktop:
-    """Xvfb + openbox (+ trayer) (+ accessibility bus) for one test."""
+class BusServices:
+    """Stand-in desktop services on the desktop's session bus (see fake_bus_services.py)."""
 
-    def __init__(self, tray=False, accessibility=False, background="#ff00ff"):
+    def __init__(self, desktop, kinds):
+        self.log_path = os.path.join(desktop.folder, f"bus-services-{len(desktop._processes)}.jsonl")
+        self.process = desktop._spawn(
+            [SYSTEM_PYTHON, os.path.join(HERE, "fake_bus_services.py"), self.log_path, *kinds],
+            os.path.basename(self.log_path) + ".out")
+        wait_until("the stand-in bus services", lambda: any("ready" in event for event in self.events()), 10)
+
+    def events(self):
+        """Every recorded call, oldest first."""
+        try:
+            with open(self.log_path) as log:
+                return [json.loads(line) for line in log if line.strip()]
+        except OSError:
+            return []
+
+    def calls(self, name):
+        return [event for event in self.events() if event.get("call") == name]
+
+
+class Desktop:
+    """Xvfb + openbox (+ trayer) (+ a session bus, with or without the accessibility bus) for one
+    test."""
+
+    def __init__(self, tray=False, accessibility=False, background="#ff00ff", session_bus=False):
         self.tray = tray
         self.accessibility = accessibility
+        self.session_bus = session_bus
         self.background = background
         self._processes = []
         self.programs = []
@@ -370,6 +394,7 @@ class Desktop:
         self.env = None
         self.tray_host = None
         self._shots = 0
+        self._connections = []
 
     def __enter__(self):
         self.start()
@@ -390,6 +415,8 @@ class Desktop:
                 self._start_tray_host()
             if self.accessibility:
                 self._start_accessibility_bus()
+            elif self.session_bus:
+                self._start_session_bus()
         except BaseException:
             self.stop()
             raise
@@ -484,6 +511,32 @@ class Desktop:
 
         wait_until("openbox", ready, 10)
 
+    def start_tray_host(self):
+        """Starts the XEmbed tray host now (a panel that starts after the program)."""
+        self._start_tray_host()
+
+    def _start_session_bus(self):
+        """A private session bus with nothing on it."""
+        address_file = os.path.join(self.folder, "session-bus")
+        script = 'printf %s "$DBUS_SESSION_BUS_ADDRESS" > "$1.part" && mv "$1.part" "$1" && exec sleep 100000'
+        self._spawn(["dbus-run-session", "--", "sh", "-c", script, "sh", address_file], "dbus.log")
+        wait_until("the session bus", lambda: os.path.exists(address_file), 10)
+        with open(address_file) as address:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address.read().strip()
+
+    def start_bus_services(self, *kinds):
+        """Stand-ins for "watcher" (a StatusNotifierItem host) and "notifications"."""
+        if "DBUS_SESSION_BUS_ADDRESS" not in self.env:
+            raise AssertionError("this desktop was started without a session bus")
+        return BusServices(self, kinds)
+
+    def bus(self):
+        """A connection of the test itself to the desktop's session bus (blocking calls only)."""
+        import dbus
+        connection = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        self._connections.append(connection)
+        return connection
+
     def _start_tray_host(self):
         self.tray_host = self._spawn(
             ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24"],
@@ -540,6 +593,9 @@ class Desktop:
     # --- tear-down ------------------------------------------------------------------------
 
     def stop(self):
+        for connection in self._connections:
+            connection.close()
+        self._connections = []
         for program in self.programs:
             text = program.log().strip()
             if text:
@@ -710,8 +766,7 @@ class Desktop:
 
 
 class DesktopTest(unittest.TestCase):
-    """A test case with one fresh desktop per test. The program cannot start without a place for
-    its notification-area icon, so the tray host runs by default."""
+    """A test case with one fresh desktop per test, with an XEmbed tray host by default."""
 
     tray = True
     accessibility = False

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The notification-area icon on a real tray host: minimize, its menu, Restore, the tip, Exit."""
+"""The notification-area icon on a real tray host: minimize, its menu, Restore, the tip, Exit; and
+a desktop that has no notification area, or gets one only later."""
 
 import os
 import re
@@ -11,7 +12,35 @@ from harness import MINIMIZE, START
 CLOCK_KEY = r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm"
 
 
-class TrayTest(harness.DesktopTest):
+class TraySteps:
+    """What a person does with the clock and its tray icon."""
+
+    def _centre(self, window):
+        x, y, width, height = self.desktop.geometry(window)
+        return x + width // 2, y + height // 2
+
+    def _minimize(self, program):
+        clock = program.clock_window()
+        program.click_on_clock(MINIMIZE)
+        harness.wait_until("the clock window to be unmapped",
+                           lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
+        harness.wait_until("the clock window to leave the client list",
+                           lambda: clock not in self.desktop.client_list(), 5)
+
+    def _choose_from_tray_menu(self, program, icon, first):
+        """Opens the tray menu and clicks its first item (Restore) or its last (Exit)."""
+        self.desktop.click(*self._centre(icon), button=3)
+        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
+        time.sleep(0.3)
+        x, y, width, height = self.desktop.geometry(menu)
+        self.desktop.click(x + width // 2, y + 12 if first else y + height - 12)
+        harness.wait_until("the tray menu to close", lambda: menu not in program.popup_menus(), 5)
+
+
+
+class TrayTest(TraySteps, harness.DesktopTest):
+    """Desktop: Xvfb, openbox, trayer (XEmbed tray), the accessibility bus."""
+
     tray = True
     accessibility = True
 
@@ -86,29 +115,6 @@ class TrayTest(harness.DesktopTest):
                          ("00", "00", "05", "00"))
         harness.wait_until("the beep at the end", self.desktop.sound_bytes, 3, interval=0.1)
 
-    # --- steps -------------------------------------------------------------------------------
-
-    def _centre(self, window):
-        x, y, width, height = self.desktop.geometry(window)
-        return x + width // 2, y + height // 2
-
-    def _minimize(self, program):
-        clock = program.clock_window()
-        program.click_on_clock(MINIMIZE)
-        harness.wait_until("the clock window to be unmapped",
-                           lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
-        harness.wait_until("the clock window to leave the client list",
-                           lambda: clock not in self.desktop.client_list(), 5)
-
-    def _choose_from_tray_menu(self, program, icon, first):
-        """Opens the tray menu and clicks its first item (Restore) or its last (Exit)."""
-        self.desktop.click(*self._centre(icon), button=3)
-        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
-        time.sleep(0.3)
-        x, y, width, height = self.desktop.geometry(menu)
-        self.desktop.click(x + width // 2, y + 12 if first else y + height - 12)
-        harness.wait_until("the tray menu to close", lambda: menu not in program.popup_menus(), 5)
-
     def _read_tip(self, program, icon):
         """Hovers the icon until its tip shows; returns the tip's text."""
         x, y = self._centre(icon)
@@ -127,32 +133,46 @@ class TrayTest(harness.DesktopTest):
         return re.sub(r"\s+", " ", text).strip()
 
 
-class NoTrayHostTest(harness.DesktopTest):
+class NoTrayHostTest(TraySteps, harness.DesktopTest):
+    """Desktop: Xvfb, openbox, the accessibility bus, no tray host until the test starts trayer."""
+
     tray = False
     accessibility = True
 
-    def test_without_a_tray_host_the_program_reports_it_and_ends(self):
-        program = self.desktop.start_program(self.desktop.install())
+    def test_without_a_tray_host_minimize_iconifies_and_a_host_that_starts_later_gets_the_icon(self):
+        program = self.start_program()
+        self.assertEqual(self._message_boxes(program), [], "a message box opened")
+        place = harness.put_clock(self.desktop, program, 300, 260)
+        program.click_on_clock(START)
 
-        def error_box():
-            for node in harness.find_nodes(program.accessible_tree()):
-                if "Cannot create shell notification icon" in (harness.node_text(node) or ""):
-                    return node
-            return None
+        # Minimized the ordinary way: still in the window list, where a task bar brings it back.
+        clock = program.clock_window()
+        program.click_on_clock(MINIMIZE)
+        harness.wait_until("the clock to be iconified",
+                           lambda: "_NET_WM_STATE_HIDDEN" in self.desktop.wm_state(clock), 5)
+        self.assertIn(clock, self.desktop.client_list(), "the clock left the window list")
+        self.desktop.run("xdotool", "windowactivate", str(clock), check=False)
+        program.clock_window(timeout=5)
+        self.assertEqual(program.clock_origin(), place, "the clock came back elsewhere")
+        fields = program.wait_fields("the clock's fields", lambda fields: True, 5)
+        self.assertGreaterEqual(harness.seconds_of(fields), 1, f"the clock stopped while minimized: {fields}")
 
-        harness.wait_until("the error about the notification icon", error_box, 15, interval=0.2)
-        boxes = [node for node in harness.find_nodes(program.accessible_tree())
-                 if node["role"] in ("alert", "dialog") and "showing" in node["states"]]
-        self.assertEqual(len(boxes), 1, "expected one message box")
-        ok = harness.find_nodes(boxes[0], role="push button", name="OK")
-        self.assertTrue(ok, "the message box has no OK button")
-        clocks = [window for window in program.windows()
-                  if (self.desktop.geometry(window) or (0, 0, 0, 0))[2:] == harness.CLOCK_SIZE
-                  and self.desktop.map_state(window) == "IsViewable"]
-        self.assertEqual(clocks, [], "the clock window showed although the icon could not be added")
+        # A notification area that starts now shows the icon, and Minimize hides into it.
+        self.desktop.start_tray_host()
+        icon = program.tray_icon(timeout=10)
+        self._minimize(program)
+        self._choose_from_tray_menu(program, icon, first=True)  # Restore
+        program.clock_window(timeout=5)
+        self.assertEqual(program.clock_origin(), place)
+        # Back with its shape: the corner shows the desktop below.
+        time.sleep(0.3)
+        shot = self.desktop.screenshot()
+        corner = shot.pixel(place[0] + harness.SEE_THROUGH_CORNER[0], place[1] + harness.SEE_THROUGH_CORNER[1])
+        self.assertColourNear(corner, (255, 0, 255), 0, "the clock's see-through corner")
 
-        self.desktop.click(*harness.centre(ok[0]))
-        program.wait_exit(10)
+    def _message_boxes(self, program):
+        return [node for node in harness.find_nodes(program.accessible_tree())
+                if node["role"] in ("alert", "dialog") and "showing" in node["states"]]
 
 
 if __name__ == "__main__":

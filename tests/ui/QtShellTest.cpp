@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QPixmap>
@@ -75,20 +76,34 @@ class QtShellTest : public ::testing::Test {
 
 // --- the notification area ------------------------------------------------------------------
 
-TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsRefused) {
+// A desktop without a notification area is no refusal: the icon waits for a host to start.
+TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsAccepted) {
   if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
   std::vector<Received> received;
   const HWND window = RecordingWindow(received);
 
-  EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
-  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr);
+  EXPECT_FALSE(shell.HasNotificationArea());
+  EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
+  EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "tip");
+  EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
+  EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "again"))) << "added twice";
+  EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
 }
 
-TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentCannotBeCreated) {
+TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentIsCreated) {
   if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
   FakeApplication application;
-  EXPECT_THROW(app::TTrayIcon(nullptr, application, shell), EOutOfResources);
-  EXPECT_TRUE(shell.QueryEndSession()) << "no hidden window is left to ask";
+  std::unique_ptr<app::TTrayIcon> tray;
+  EXPECT_NO_THROW(tray = std::make_unique<app::TTrayIcon>(nullptr, application, shell));
+  EXPECT_NE(shell.TrayIconOf(tray->IconData().hWnd, 0), nullptr);
+}
+
+TEST_F(QtShellTest, ARecordOfAnotherSizeIsRefused) {
+  NOTIFYICONDATAA data = Record(shell.AllocateHWnd([](TMessage&) {}), 7, "tip");
+  data.cbSize = 88;
+  EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, data));
+  EXPECT_EQ(shell.TrayIconOf(data.hWnd, 0), nullptr);
 }
 
 TEST_F(QtShellTest, ModifyAndDeleteOfAnIconNeverAddedAreRefused) {
@@ -252,6 +267,100 @@ TEST_F(QtShellTest, TheSessionEndsWhenEveryWindowAgreesAndEveryWindowIsTold) {
       {WM_QUERYENDSESSION, 0, 0}, {WM_ENDSESSION, 1, 0}, {WM_ENDSESSION, 0, 0}};
   EXPECT_EQ(first, expected);
   EXPECT_EQ(second, expected);
+}
+
+// A session save is a checkpoint or a logout that may yet be cancelled: it asks, and ends nothing.
+TEST_F(QtShellTest, ASessionSaveAsksEveryHiddenWindowButTellsNoneTheSessionEnded) {
+  std::vector<Received> received;
+  const HWND window = RecordingWindow(received, 1);
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  bool interactionAsked = false;
+
+  EXPECT_FALSE(shell.AnswerSessionSave([&] {
+    interactionAsked = true;
+    return true;
+  }));
+
+  EXPECT_EQ(received, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
+  EXPECT_FALSE(interactionAsked) << "nobody objected, so there is nothing to tell the user";
+  EXPECT_NE(shell.TrayIconOf(window, 0), nullptr) << "the icon must survive a session save";
+}
+
+TEST_F(QtShellTest, ARefusedSessionSaveCancelsOnlyWhenTheManagerLetsUsInteract) {
+  std::vector<Received> received;
+  RecordingWindow(received, 0);
+  EXPECT_TRUE(shell.AnswerSessionSave([] { return true; }));
+  EXPECT_FALSE(shell.AnswerSessionSave([] { return false; }));
+}
+
+TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
+  FakeApplication application;
+  app::TTrayIcon tray(nullptr, application, shell);
+  EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
+  EXPECT_NE(shell.TrayIconOf(tray.IconData().hWnd, 0), nullptr);
+}
+
+// --- the menu for D-Bus tray hosts ------------------------------------------------------------
+
+class ExportedTrayMenuTest : public QtShellTest {
+ protected:
+  void SetUp() override {
+    restore = menu.addAction("Restore");
+    menu.addSeparator();
+    exit = menu.addAction("Exit");
+    window.resize(136, 81);
+  }
+
+  std::vector<QAction*> Exported() const {
+    const QList<QAction*> actions = shell.ExportedTrayMenu().actions();
+    return {actions.begin(), actions.end()};
+  }
+  std::vector<QAction*> Source() const {
+    const QList<QAction*> actions = menu.actions();
+    return {actions.begin(), actions.end()};
+  }
+
+  QMenu menu;
+  QAction* restore = nullptr;
+  QAction* exit = nullptr;
+  QWidget window;
+};
+
+TEST_F(ExportedTrayMenuTest, IsOfferedExactlyWhileTheWindowIsHidden) {
+  window.show();
+  shell.ExportTrayMenu(menu, window);
+  EXPECT_TRUE(Exported().empty()) << "offered while the window shows";
+
+  window.hide();
+  EXPECT_EQ(Exported(), Source());
+
+  window.show();
+  EXPECT_TRUE(Exported().empty());
+
+  // Minimized the ordinary way, the window still counts as shown, as for the popup menu.
+  window.showMinimized();
+  EXPECT_TRUE(Exported().empty());
+}
+
+TEST_F(ExportedTrayMenuTest, AWindowHiddenAlreadyOffersItAtOnce) {
+  shell.ExportTrayMenu(menu, window);
+  EXPECT_EQ(Exported(), Source());
+}
+
+TEST_F(ExportedTrayMenuTest, ItsItemsRunTheTrayMenusCommands) {
+  int restores = 0;
+  QObject::connect(restore, &QAction::triggered, [&restores] { ++restores; });
+  shell.ExportTrayMenu(menu, window);
+  Exported().front()->trigger();
+  EXPECT_EQ(restores, 1);
+  EXPECT_EQ(menu.actions().size(), 3) << "the tray menu itself keeps its items";
+}
+
+TEST_F(ExportedTrayMenuTest, IsTheMenuOfIconsThatADBusHostShows) {
+  if (QGuiApplication::platformName() == "xcb") GTEST_SKIP() << "X11 decides by the session bus";
+  const HWND window = shell.AllocateHWnd([](TMessage&) {});
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  EXPECT_EQ(shell.TrayIconOf(window, 0)->contextMenu(), &shell.ExportedTrayMenu());
 }
 
 // --- keys and cursor ------------------------------------------------------------------------

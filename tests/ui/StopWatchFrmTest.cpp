@@ -110,6 +110,10 @@ class StopWatchFrmTest : public ::testing::Test {
               return now;
             },
         .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
+        .Notify =
+            [this](const QString& Summary, const QString& Body) {
+              notices.push_back({Summary, Body});
+            },
     });
   }
 
@@ -162,6 +166,7 @@ class StopWatchFrmTest : public ::testing::Test {
   // Runs at every read of the clock.
   std::function<void()> onNow;
   std::vector<platform::UINT> beeps;
+  std::vector<Message> notices;
 };
 
 // --- The layout --------------------------------------------------------------------------------
@@ -536,6 +541,21 @@ TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_FALSE(window->Timer1->isActive());
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "02", "00"}));
+}
+
+TEST_F(StopWatchFrmTest, CountdownEndPostsOneDesktopNotificationNamingThePreset) {
+  const auto window = MakeWindow();
+  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  window->Clock().PresetSeconds = 2;
+  window->Clock().CountdownSeconds = 2;
+  window->ApplySettings();
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  Advance(10);
+  window->Timer1Timer();
+  EXPECT_TRUE(notices.empty()) << "posted before the end";
+  Advance(1000);
+  window->Timer1Timer();
+  EXPECT_EQ(notices, (std::vector<Message>{{"Countdown finished", "00:00:02 is up"}}));
 }
 
 // --- Moving, minimizing, closing ---------------------------------------------------------------

@@ -1,0 +1,44 @@
+#include "PlatformChoice.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace desktop {
+
+namespace {
+
+bool IsSet(const EnvironmentFunction& Environment, const char* Name) {
+  const char* value = Environment(Name);
+  return value != nullptr && *value != '\0';
+}
+
+bool IsWaylandSession(const EnvironmentFunction& Environment) {
+  const char* type = Environment("XDG_SESSION_TYPE");
+  return IsSet(Environment, "WAYLAND_DISPLAY") ||
+         (type != nullptr && std::string_view(type) == "wayland");
+}
+
+bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
+  return std::any_of(Arguments.begin(), Arguments.end(), [](const std::string& Argument) {
+    return Argument == "-platform" || Argument == "--platform";
+  });
+}
+
+}  // namespace
+
+QtArguments::QtArguments(int Count, char** Values, const EnvironmentFunction& Environment)
+    : arguments_(Values, Values + Count) {
+  added_ = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
+           !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_);
+  if (added_) {
+    // After the program's name, so that Qt reads it and removes it again.
+    const auto position = arguments_.begin() + (arguments_.empty() ? 0 : 1);
+    arguments_.insert(position, {"-platform", "xcb"});
+  }
+  for (std::string& argument : arguments_) pointers_.push_back(argument.data());
+  count_ = static_cast<int>(pointers_.size());
+  // argv ends with a null pointer.
+  pointers_.push_back(nullptr);
+}
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// Reads an environment variable; null when it is not set.
+using EnvironmentFunction = std::function<const char*(const char* Name)>;
+
+// The program's command line as handed to Qt. In a Wayland session that also offers an X
+// display (XWayland), "-platform xcb" is added unless the user chose a platform (QT_QPA_PLATFORM
+// or -platform): the skinned clock needs X11 to keep its shape, its place and stay-on-top.
+class QtArguments {
+ public:
+  QtArguments(int Count, char** Values, const EnvironmentFunction& Environment);
+
+  // Qt keeps both for the life of the application: this object must outlive it.
+  int& Count() { return count_; }
+  char** Values() { return pointers_.data(); }
+
+  bool RunsOnX11ByChoice() const { return added_; }
+
+ private:
+  std::vector<std::string> arguments_;
+  std::vector<char*> pointers_;
+  int count_ = 0;
+  bool added_ = false;
+};
+
+}  // namespace desktop
