@@ -1,6 +1,6 @@
 # Debian packages the build, the program and the tests need. Sourced by scripts/run and scripts/test.
 STOPWATCH_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop

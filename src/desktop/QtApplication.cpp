@@ -17,6 +17,8 @@ namespace desktop {
 
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text) {
   QMessageBox box(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, Parent);
+  // The text quotes what the user typed or the file held; "<b>" in it is text, not markup.
+  box.setTextFormat(Qt::PlainText);
   KeepWithinReach(box);
   box.exec();
 }

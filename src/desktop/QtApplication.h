@@ -19,7 +19,7 @@ namespace desktop {
 using ShowMessageFunction =
     std::function<void(QWidget* Parent, const QString& Caption, const QString& Text)>;
 
-// A message box with the error icon and one OK button.
+// A message box with the error icon and one OK button, showing Text as plain text.
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
 
 // Brings a modal window straight back whenever the window manager iconifies it. Some window

@@ -1,13 +1,17 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -98,6 +102,50 @@ void SyncFolder(const std::string& Folder) {
   ::close(dirFd);
 }
 
+std::string BaseNameOf(const std::string& Path) {
+  const auto slash = Path.find_last_of('/');
+  return slash == std::string::npos ? Path : Path.substr(slash + 1);
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The process that made a temporary file of ours, read from its name "<file>.tmp<pid>-<n>".
+std::optional<pid_t> TempFileOwner(std::string_view Name, std::string_view Stem) {
+  if (!Name.starts_with(Stem)) return std::nullopt;
+  Name.remove_prefix(Stem.size());
+  const auto dash = Name.find('-');
+  if (dash == Name.npos || !AllDigits(Name.substr(0, dash)) || !AllDigits(Name.substr(dash + 1)))
+    return std::nullopt;
+  const std::string_view digits = Name.substr(0, dash);
+  if (digits.size() > 9) return std::nullopt;
+  pid_t pid = 0;
+  for (const char c : digits) pid = pid * 10 + (c - '0');
+  return pid;
+}
+
+bool IsRunning(pid_t Pid) {
+  return Pid > 0 && (::kill(Pid, 0) == 0 || errno != ESRCH);
+}
+
+// A crash between creating the temporary file and renaming it leaves the file behind. Only
+// regular files of our own naming whose process is gone are removed; a live writer keeps its own.
+void RemoveLeftoverTempFiles(const std::string& Target) {
+  const std::string folder = FolderOf(Target);
+  const std::string stem = BaseNameOf(Target) + ".tmp";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const auto owner = TempFileOwner(entry->d_name, stem);
+    if (!owner || IsRunning(*owner)) continue;
+    struct stat st {};
+    const std::string path = folder + "/" + entry->d_name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
 bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
   struct stat oldStat {};
   const bool existed = ::stat(Target.c_str(), &oldStat) == 0;
@@ -114,6 +162,7 @@ bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
     return false;
   }
   SyncFolder(FolderOf(Target));
+  RemoveLeftoverTempFiles(Target);
   return true;
 }
 
@@ -146,6 +195,7 @@ FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) Bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   while (ok) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -12,7 +12,9 @@ bool IsWritableTarget(const std::string& Path);
 // Replaces Path with Bytes through a temporary file in the same folder (flushed, then renamed over
 // the old file, keeping its permissions), so a crash never leaves half a file. A new file gets
 // 0666 less the umask. When Path is a symbolic link, the file it points to is replaced. On failure
-// nothing is changed and false is returned.
+// nothing is changed and false is returned. After a success, temporary files of this naming
+// ("<file>.tmp<pid>-<n>") that a crashed writer left beside the file are removed; those of a
+// process that still runs, and every other file, are left alone.
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes);
 
 // Whether WriteFileAtomicallyOrInPlace may write Path.

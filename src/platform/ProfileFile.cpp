@@ -1,7 +1,6 @@
 #include "ProfileFile.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "AtomicFile.h"
 
@@ -9,6 +8,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view DefaultLineEnd = "\r\n";
+// Editors may save the file with a UTF-8 byte-order mark; it belongs to no line and is kept.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -38,9 +39,9 @@ bool HasLineBreak(std::string_view text) {
 // One line of the file as byte offsets: [begin, contentEnd) is the text, [contentEnd, end) its
 // line end (empty only for a last line without one).
 struct Line {
-  std::size_t begin;
-  std::size_t contentEnd;
-  std::size_t end;
+  std::size_t begin = 0;
+  std::size_t contentEnd = 0;
+  std::size_t end = 0;
 };
 
 enum class LineKind { Section, Entry, Other };
@@ -51,22 +52,34 @@ struct ParsedLine {
   std::size_t valueBegin = 0;  // entries: offset just after the "="
 };
 
-std::vector<Line> SplitLines(std::string_view bytes) {
-  std::vector<Line> lines;
-  std::size_t begin = 0;
-  while (begin < bytes.size()) {
-    std::size_t contentEnd = bytes.find_first_of("\r\n", begin);
-    if (contentEnd == bytes.npos) {
-      lines.push_back({begin, bytes.size(), bytes.size()});
-      break;
-    }
-    std::size_t end = contentEnd + 1;
-    if (bytes[contentEnd] == '\r' && end < bytes.size() && bytes[end] == '\n') ++end;
-    lines.push_back({begin, contentEnd, end});
-    begin = end;
-  }
-  return lines;
+std::size_t FirstLineBegin(std::string_view bytes) {
+  return bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
 }
+
+// Hands out the file's lines one after the other. Nothing is kept per line, so a search costs one
+// pass over the bytes and no memory beyond them, whatever the file's size.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : bytes_(bytes), next_(FirstLineBegin(bytes)) {}
+
+  bool Next(Line& line) {
+    if (next_ >= bytes_.size()) return false;
+    line.begin = next_;
+    line.contentEnd = std::min(bytes_.find_first_of("\r\n", next_), bytes_.size());
+    line.end = line.contentEnd;
+    if (line.end < bytes_.size()) {
+      ++line.end;
+      if (bytes_[line.contentEnd] == '\r' && line.end < bytes_.size() && bytes_[line.end] == '\n')
+        ++line.end;
+    }
+    next_ = line.end;
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_;
+};
 
 ParsedLine Parse(std::string_view bytes, const Line& line) {
   const std::string_view content = bytes.substr(line.begin, line.contentEnd - line.begin);
@@ -89,70 +102,56 @@ ParsedLine Parse(std::string_view bytes, const Line& line) {
   return parsed;
 }
 
-// The lines of one file with their meaning, and where a given section and key sit in it.
-class ProfileText {
- public:
-  explicit ProfileText(std::string_view bytes) : bytes_(bytes), lines_(SplitLines(bytes)) {
-    parsed_.reserve(lines_.size());
-    for (const Line& line : lines_) parsed_.push_back(Parse(bytes_, line));
-  }
-
-  // Line indexes [header, end) of the first section with this name, end being the next header.
-  struct Span {
-    std::size_t header;
-    std::size_t end;
-  };
-
-  std::optional<Span> FindSection(std::string_view name) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (parsed_[i].kind != LineKind::Section || !SameName(parsed_[i].name, name)) continue;
-      std::size_t end = i + 1;
-      while (end < lines_.size() && parsed_[end].kind != LineKind::Section) ++end;
-      return Span{i, end};
-    }
-    return std::nullopt;
-  }
-
-  std::optional<std::size_t> FindEntry(const Span& span, std::string_view key) const {
-    for (std::size_t i = span.header + 1; i < span.end; ++i)
-      if (parsed_[i].kind == LineKind::Entry && SameName(parsed_[i].name, key)) return i;
-    return std::nullopt;
-  }
-
-  // The line after which a new entry of the section goes: its last non-blank line.
-  std::size_t LastEntryLine(const Span& span) const {
-    std::size_t last = span.header;
-    for (std::size_t i = span.header + 1; i < span.end; ++i)
-      if (!Trim(Content(i)).empty()) last = i;
-    return last;
-  }
-
-  std::string_view Value(std::size_t index) const {
-    return bytes_.substr(parsed_[index].valueBegin,
-                         lines_[index].contentEnd - parsed_[index].valueBegin);
-  }
-
-  std::string_view Content(std::size_t index) const {
-    return bytes_.substr(lines_[index].begin, lines_[index].contentEnd - lines_[index].begin);
-  }
-
-  const Line& LineAt(std::size_t index) const { return lines_[index]; }
-  std::size_t LineCount() const { return lines_.size(); }
-  std::size_t ValueBegin(std::size_t index) const { return parsed_[index].valueBegin; }
-
-  // New lines follow the file's own line ends.
-  std::string_view LineEnd() const {
-    for (const Line& line : lines_)
-      if (line.end > line.contentEnd)
-        return bytes_.substr(line.contentEnd, line.end - line.contentEnd);
-    return DefaultLineEnd;
-  }
-
- private:
-  std::string_view bytes_;
-  std::vector<Line> lines_;
-  std::vector<ParsedLine> parsed_;
+// Where the first section of a name, and the first entry of a key in it, sit in the file.
+struct Location {
+  bool sectionFound = false;
+  Line header;
+  std::size_t sectionEnd = 0;  // where the next section's header begins, or the file's end
+  Line lastNonBlank;           // the section's last non-blank line, its header when empty
+  bool entryFound = false;
+  Line entry;
+  std::size_t valueBegin = 0;
 };
+
+// One pass that ends at the header after the wanted section.
+Location Locate(std::string_view bytes, std::string_view section, std::string_view key) {
+  Location found;
+  LineReader reader(bytes);
+  Line line;
+  while (reader.Next(line)) {
+    const ParsedLine parsed = Parse(bytes, line);
+    if (!found.sectionFound) {
+      if (parsed.kind == LineKind::Section && SameName(parsed.name, section)) {
+        found.sectionFound = true;
+        found.header = found.lastNonBlank = line;
+      }
+      continue;
+    }
+    if (parsed.kind == LineKind::Section) {
+      found.sectionEnd = line.begin;
+      return found;
+    }
+    if (!Trim(bytes.substr(line.begin, line.contentEnd - line.begin)).empty())
+      found.lastNonBlank = line;
+    if (!found.entryFound && parsed.kind == LineKind::Entry && SameName(parsed.name, key)) {
+      found.entryFound = true;
+      found.entry = line;
+      found.valueBegin = parsed.valueBegin;
+    }
+  }
+  found.sectionEnd = bytes.size();
+  return found;
+}
+
+// New lines follow the file's own line ends.
+std::string_view LineEndOf(std::string_view bytes) {
+  LineReader reader(bytes);
+  Line line;
+  while (reader.Next(line))
+    if (line.end > line.contentEnd)
+      return bytes.substr(line.contentEnd, line.end - line.contentEnd);
+  return DefaultLineEnd;
+}
 
 std::string Spliced(std::string_view bytes, std::size_t from, std::size_t to,
                     std::string_view replacement) {
@@ -174,20 +173,19 @@ bool IsRepresentable(std::string_view section, const char* key, const char* valu
   return value == nullptr || !HasLineBreak(value);
 }
 
+// The caller gets a C string: it ends at the buffer's size or at the first NUL, whichever is first.
 std::string CutToBuffer(std::string_view text) {
-  return std::string(text.substr(0, ProfileBufferSize - 1));
+  text = text.substr(0, ProfileBufferSize - 1);
+  return std::string(text.substr(0, text.find('\0')));
 }
 
 }  // namespace
 
 std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
                                                  std::string_view Section, std::string_view Key) {
-  const ProfileText text(FileBytes);
-  const auto span = text.FindSection(Trim(Section));
-  if (!span) return std::nullopt;
-  const auto entry = text.FindEntry(*span, Trim(Key));
-  if (!entry) return std::nullopt;
-  return text.Value(*entry);
+  const Location found = Locate(FileBytes, Trim(Section), Trim(Key));
+  if (!found.entryFound) return std::nullopt;
+  return FileBytes.substr(found.valueBegin, found.entry.contentEnd - found.valueBegin);
 }
 
 std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
@@ -208,40 +206,34 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
                                              const char* Key, const char* Value) {
   if (Section == nullptr || !IsRepresentable(Section, Key, Value)) return std::nullopt;
   const std::string_view section = Trim(Section);
-  const ProfileText text(FileBytes);
-  const auto span = text.FindSection(section);
+  const std::string_view key = Key != nullptr ? Trim(Key) : std::string_view();
+  const Location found = Locate(FileBytes, section, key);
 
   if (Key == nullptr) {
-    if (!span) return std::string(FileBytes);
-    const std::size_t to =
-        span->end < text.LineCount() ? text.LineAt(span->end).begin : FileBytes.size();
-    return Spliced(FileBytes, text.LineAt(span->header).begin, to, {});
+    if (!found.sectionFound) return std::string(FileBytes);
+    return Spliced(FileBytes, found.header.begin, found.sectionEnd, {});
   }
-
-  const std::string_view key = Trim(Key);
-  const auto entry = span ? text.FindEntry(*span, key) : std::nullopt;
   if (Value == nullptr) {
-    if (!entry) return std::string(FileBytes);
-    const Line& line = text.LineAt(*entry);
-    return Spliced(FileBytes, line.begin, line.end, {});
+    if (!found.entryFound) return std::string(FileBytes);
+    return Spliced(FileBytes, found.entry.begin, found.entry.end, {});
   }
-  if (entry) {
+  if (found.entryFound) {
     // The blanks after "=" are the file's layout; only the value itself is replaced.
-    const std::string_view old = text.Value(*entry);
+    const std::string_view old =
+        FileBytes.substr(found.valueBegin, found.entry.contentEnd - found.valueBegin);
     const std::size_t layout = std::min(old.find_first_not_of(" \t"), old.size());
-    return Spliced(FileBytes, text.ValueBegin(*entry) + layout, text.LineAt(*entry).contentEnd,
-                   Value);
+    return Spliced(FileBytes, found.valueBegin + layout, found.entry.contentEnd, Value);
   }
 
-  const std::string_view lineEnd = text.LineEnd();
+  const std::string_view lineEnd = LineEndOf(FileBytes);
   std::string added;
   std::size_t at = FileBytes.size();
-  if (span) {
-    const Line& last = text.LineAt(text.LastEntryLine(*span));
-    at = last.end;
-    if (last.end == last.contentEnd) added.append(lineEnd);
+  if (found.sectionFound) {
+    at = found.lastNonBlank.end;
+    if (found.lastNonBlank.end == found.lastNonBlank.contentEnd) added.append(lineEnd);
   } else {
-    if (!FileBytes.empty() && FileBytes.back() != '\n' && FileBytes.back() != '\r')
+    if (FileBytes.size() > FirstLineBegin(FileBytes) && FileBytes.back() != '\n' &&
+        FileBytes.back() != '\r')
       added.append(lineEnd);
     added.append("[").append(section).append("]").append(lineEnd);
   }

@@ -10,6 +10,7 @@ namespace platform {
 // The profile-file (INI) functions with the semantics the Windows ones have:
 // - "[" name "]" starts a section (the name trimmed, text after "]" ignored); "key = value" is an
 //   entry; a line without "=" is no entry; no inline comments; CRLF, LF and CR end lines alike;
+// - a UTF-8 byte-order mark at the start belongs to no line and stays when the file is rewritten;
 // - section and key names are matched case-insensitively after trimming blanks; the first of
 //   repeated sections and the first of repeated keys win;
 // - a write rewrites only the line it concerns; every other line stays byte for byte.
@@ -24,7 +25,8 @@ std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
 
 // What GetPrivateProfileStringA hands back for these file contents: the value with the blanks
 // around it and one pair of matching outer quotes removed; Default (without trailing blanks) when
-// the section or key is missing; cut to ProfileBufferSize - 1 characters.
+// the section or key is missing; cut to ProfileBufferSize - 1 characters, and at the first NUL
+// (the result is a C string).
 std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
                               std::string_view Key, std::string_view Default);
 

@@ -1,11 +1,14 @@
 #include "RegistryHive.h"
 
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -18,7 +21,7 @@ constexpr std::string_view Header = "REGEDIT4";
 constexpr std::string_view RootName = "HKEY_CURRENT_USER";
 constexpr std::string_view DamagedSuffix = ".damaged";
 constexpr std::size_t MaxProblemsKept = 100;
-constexpr int MaxDamagedCopies = 99;
+constexpr std::size_t DamagedCopiesKept = 5;
 
 char FoldCase(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -29,6 +32,16 @@ bool SameName(std::string_view a, std::string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (FoldCase(a[i]) != FoldCase(b[i])) return false;
   return true;
+}
+
+// FNV-1a over the folded name: names that match hash alike.
+std::size_t FoldedHash(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(FoldCase(c));
+    hash *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -238,16 +251,14 @@ void WriteKey(const HiveKey& key, const std::string& path, bool isRoot, std::str
 
 HiveKey& SubKeyCreating(HiveKey& parent, const std::string& name) {
   if (HiveKey* existing = parent.FindSubKey(name)) return *existing;
-  parent.SubKeys.push_back(HiveKey{name, {}, {}});
+  parent.SubKeys.emplace_back(name);
   return parent.SubKeys.back();
 }
 
 void PutValue(HiveKey& key, std::string name, RegValue value) {
-  for (HiveValue& existing : key.Values) {
-    if (SameName(existing.Name, name)) {
-      existing.Value = std::move(value);
-      return;
-    }
+  if (HiveValue* existing = key.FindValue(name)) {
+    existing->Value = std::move(value);
+    return;
   }
   key.Values.push_back(HiveValue{std::move(name), std::move(value)});
 }
@@ -378,22 +389,72 @@ std::string StripTrailingSlashes(std::string path) {
 
 }  // namespace
 
+template <class List, class NameOf>
+std::size_t NameIndex::Find(const List& Entries, std::string_view Name, NameOf nameOf) const {
+  // A short list is searched faster than hashed, and costs no index.
+  constexpr std::size_t ShortList = 8;
+  if (Entries.size() <= ShortList) {
+    Clear();
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+      if (SameName(nameOf(Entries[i]), Name)) return i;
+    return Entries.size();
+  }
+  if (Entries.size() < indexed_) Clear();
+  Extend(Entries, nameOf);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = FoldedHash(Name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const std::size_t position = slots_[slot] - 1;
+    if (SameName(nameOf(Entries[position]), Name)) return position;
+  }
+  return Entries.size();
+}
+
+// Open addressing at most half full; growing rebuilds, so adding stays constant time on average.
+template <class List, class NameOf>
+void NameIndex::Extend(const List& Entries, NameOf nameOf) const {
+  if (indexed_ == Entries.size()) return;
+  if (Entries.size() * 2 > slots_.size()) {
+    std::size_t capacity = 32;
+    while (capacity < Entries.size() * 2) capacity *= 2;
+    slots_.assign(capacity, 0);
+    indexed_ = 0;
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (; indexed_ < Entries.size(); ++indexed_) {
+    std::size_t slot = FoldedHash(nameOf(Entries[indexed_])) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(indexed_ + 1);
+  }
+}
+
+namespace {
+
+std::string_view KeyNameOf(const HiveKey& key) {
+  return key.Name;
+}
+
+std::string_view ValueNameOf(const HiveValue& value) {
+  return value.Name;
+}
+
+}  // namespace
+
 HiveKey* HiveKey::FindSubKey(std::string_view Name) {
-  for (HiveKey& sub : SubKeys)
-    if (SameName(sub.Name, Name)) return &sub;
-  return nullptr;
+  return const_cast<HiveKey*>(std::as_const(*this).FindSubKey(Name));
 }
 
 const HiveKey* HiveKey::FindSubKey(std::string_view Name) const {
-  for (const HiveKey& sub : SubKeys)
-    if (SameName(sub.Name, Name)) return &sub;
-  return nullptr;
+  const std::size_t at = subKeyIndex_.Find(SubKeys, Name, KeyNameOf);
+  return at < SubKeys.size() ? &SubKeys[at] : nullptr;
 }
 
 const HiveValue* HiveKey::FindValue(std::string_view Name) const {
-  for (const HiveValue& value : Values)
-    if (SameName(value.Name, Name)) return &value;
-  return nullptr;
+  const std::size_t at = valueIndex_.Find(Values, Name, ValueNameOf);
+  return at < Values.size() ? &Values[at] : nullptr;
+}
+
+HiveValue* HiveKey::FindValue(std::string_view Name) {
+  return const_cast<HiveValue*>(std::as_const(*this).FindValue(Name));
 }
 
 HiveParseResult ParseHiveText(std::string_view Bytes) {
@@ -425,46 +486,106 @@ std::string DefaultHivePath() {
 }
 
 struct RegistryHive::Snapshot {
-  bool Readable = true;  // false: the file is there but cannot be read, so it must not be replaced
-  std::string Bytes;
+  // What was read, to tell whether the file changed since: how, and its bytes' size and hash.
+  FileReadResult Read = FileReadResult::Missing;
+  std::size_t Size = 0;
+  std::size_t Hash = 0;
   HiveParseResult Parsed;
+  std::string DamagedBytes;  // the file as read, kept only while it has problems
+  // A file that is there but cannot be read must not be replaced.
+  bool Readable() const { return Read != FileReadResult::Failed; }
   bool Damaged() const { return !Parsed.Problems.empty(); }
+  bool Holds(FileReadResult read, std::string_view bytes) const {
+    return Read == read && Size == bytes.size() && Hash == std::hash<std::string_view>{}(bytes);
+  }
 };
 
 RegistryHive::RegistryHive(std::string Path) : path_(std::move(Path)) {}
 
-RegistryHive::Snapshot RegistryHive::Load() const {
-  Snapshot snapshot;
-  switch (ReadFileIfExists(path_, snapshot.Bytes)) {
-    case FileReadResult::Read:
-      snapshot.Parsed = ParseHiveText(snapshot.Bytes);
-      break;
-    case FileReadResult::Missing:
-      break;
-    case FileReadResult::Failed:
-      snapshot.Readable = false;
-      break;
-  }
-  return snapshot;
+RegistryHive::~RegistryHive() = default;
+
+RegistryHive::Snapshot& RegistryHive::Load() const {
+  std::string bytes;
+  const FileReadResult read = ReadFileIfExists(path_, bytes);
+  if (snapshot_ && snapshot_->Holds(read, bytes)) return *snapshot_;
+  snapshot_.reset();  // the old tree goes before the new one is built
+  auto fresh = std::make_unique<Snapshot>();
+  fresh->Read = read;
+  fresh->Size = bytes.size();
+  fresh->Hash = std::hash<std::string_view>{}(bytes);
+  if (read == FileReadResult::Read) fresh->Parsed = ParseHiveText(bytes);
+  if (fresh->Damaged()) fresh->DamagedBytes = std::move(bytes);
+  snapshot_ = std::move(fresh);
+  return *snapshot_;
 }
 
-bool RegistryHive::KeepDamagedCopy(const std::string& Bytes) const {
-  for (int n = 1; n <= MaxDamagedCopies; ++n) {
-    const std::string copy =
-        path_ + std::string(DamagedSuffix) + (n == 1 ? std::string() : "." + std::to_string(n));
+namespace {
+
+// The damaged copies beside Path by number: "<file>.damaged" is 1, "<file>.damaged.<n>" is n.
+std::vector<std::pair<unsigned long long, std::string>> DamagedCopies(const std::string& Path) {
+  std::vector<std::pair<unsigned long long, std::string>> copies;
+  const std::string folder = FolderOf(Path);
+  const std::size_t slash = Path.find_last_of('/');
+  const std::string stem =
+      (slash == std::string::npos ? Path : Path.substr(slash + 1)) + std::string(DamagedSuffix);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return copies;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view name = entry->d_name;
+    if (!name.starts_with(stem)) continue;
+    name.remove_prefix(stem.size());
+    unsigned long long number = 1;
+    if (!name.empty()) {
+      if (name.front() != '.' || name.size() < 2 || name.size() > 18 ||
+          name.find_first_not_of("0123456789", 1) != std::string_view::npos)
+        continue;
+      number = std::stoull(std::string(name.substr(1)));
+    }
+    copies.emplace_back(number, folder + "/" + entry->d_name);
+  }
+  ::closedir(dir);
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+}  // namespace
+
+// A copy under the next number, unless one of the newest copies already holds these bytes; then
+// the oldest copies go, so that repeated damage never fills the folder.
+void RegistryHive::KeepDamagedCopy(const std::string& Bytes) const {
+  const auto copies = DamagedCopies(path_);
+  const std::size_t newest =
+      copies.size() > DamagedCopiesKept ? copies.size() - DamagedCopiesKept : 0;
+  for (std::size_t i = newest; i < copies.size(); ++i) {
     std::string existing;
-    const FileReadResult found = ReadFileIfExists(copy, existing);
-    if (found == FileReadResult::Missing) return WriteFileAtomically(copy, Bytes);
-    if (found == FileReadResult::Read && existing == Bytes) return true;
+    if (ReadFileIfExists(copies[i].second, existing) == FileReadResult::Read && existing == Bytes)
+      return;
   }
-  return false;
+  const unsigned long long number = copies.empty() ? 1 : copies.back().first + 1;
+  const std::string copy = path_ + std::string(DamagedSuffix) +
+                           (number == 1 ? std::string() : "." + std::to_string(number));
+  if (!WriteFileAtomically(copy, Bytes)) return;
+  for (const auto& [old, oldPath] : copies)
+    if (old + DamagedCopiesKept <= number) ::unlink(oldPath.c_str());
 }
 
-bool RegistryHive::Store(const Snapshot& Before, const HiveKey& Root) const {
-  if (!Before.Readable) return false;
-  MakeFolders(FolderOf(path_));
-  if (Before.Damaged() && !KeepDamagedCopy(Before.Bytes)) return false;
-  return WriteFileAtomically(path_, HiveToText(Root));
+bool RegistryHive::Store(Snapshot& Current) const {
+  if (Current.Readable()) {
+    MakeFolders(FolderOf(path_));
+    if (Current.Damaged()) KeepDamagedCopy(Current.DamagedBytes);
+    const std::string text = HiveToText(Current.Parsed.Root);
+    if (WriteFileAtomically(path_, text)) {
+      Current.Read = FileReadResult::Read;
+      Current.Size = text.size();
+      Current.Hash = std::hash<std::string_view>{}(text);
+      Current.Parsed.Problems.clear();
+      Current.DamagedBytes = std::string();
+      return true;
+    }
+  }
+  // The tree now holds a change the file does not: the next call reads the file again.
+  snapshot_.reset();
+  return false;
 }
 
 bool RegistryHive::PathOf(HKEY Key, std::vector<std::string>& Levels) const {
@@ -492,22 +613,21 @@ RegStatus RegistryHive::CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Re
   const auto below = SplitKeyPath(SubKey);
   if (!below || levels.size() + below->size() > MaxKeyDepth) return RegStatus::InvalidName;
 
-  Snapshot snapshot = Load();
-  HiveKey root = snapshot.Parsed.Root;
-  HiveKey* key = Find(root, levels);
+  Snapshot& snapshot = Load();
+  HiveKey* key = Find(snapshot.Parsed.Root, levels);
   if (key == nullptr) return RegStatus::NotFound;
   bool created = false;
   for (const std::string& level : *below) {
     HiveKey* next = key->FindSubKey(level);
     if (next == nullptr) {
-      key->SubKeys.push_back(HiveKey{level, {}, {}});
+      key->SubKeys.emplace_back(level);
       next = &key->SubKeys.back();
       created = true;
     }
     levels.push_back(next->Name);
     key = next;
   }
-  if (created && !Store(snapshot, root)) return RegStatus::WriteFailed;
+  if (created && !Store(snapshot)) return RegStatus::WriteFailed;
   Result = Remember(std::move(levels));
   return RegStatus::Success;
 }
@@ -518,8 +638,7 @@ RegStatus RegistryHive::OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Resu
   const auto below = SplitKeyPath(SubKey);
   if (!below) return RegStatus::InvalidName;
 
-  const Snapshot snapshot = Load();
-  const HiveKey* key = Find(snapshot.Parsed.Root, levels);
+  const HiveKey* key = Find(Load().Parsed.Root, levels);
   if (key == nullptr) return RegStatus::NotFound;
   for (const std::string& level : *below) {
     key = key->FindSubKey(level);
@@ -533,8 +652,7 @@ RegStatus RegistryHive::OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Resu
 RegStatus RegistryHive::QueryValue(HKEY Key, std::string_view Name, RegValue& Value) const {
   std::vector<std::string> levels;
   if (!PathOf(Key, levels)) return RegStatus::InvalidHandle;
-  const Snapshot snapshot = Load();
-  const HiveKey* key = Find(snapshot.Parsed.Root, levels);
+  const HiveKey* key = Find(Load().Parsed.Root, levels);
   if (key == nullptr) return RegStatus::NotFound;
   const HiveValue* value = key->FindValue(Name);
   if (value == nullptr) return RegStatus::NotFound;
@@ -548,15 +666,14 @@ RegStatus RegistryHive::SetValue(HKEY Key, std::string_view Name, DWORD Type,
   if (!PathOf(Key, levels)) return RegStatus::InvalidHandle;
   if (!IsValidValueName(Name)) return RegStatus::InvalidName;
 
-  Snapshot snapshot = Load();
-  HiveKey root = snapshot.Parsed.Root;
-  HiveKey* key = Find(root, levels);
+  Snapshot& snapshot = Load();
+  HiveKey* key = Find(snapshot.Parsed.Root, levels);
   if (key == nullptr) return RegStatus::NotFound;
   RegValue value{Type, std::string(Data)};
   if (const HiveValue* existing = key->FindValue(Name); existing && existing->Value == value)
     return RegStatus::Success;
   PutValue(*key, std::string(Name), std::move(value));
-  return Store(snapshot, root) ? RegStatus::Success : RegStatus::WriteFailed;
+  return Store(snapshot) ? RegStatus::Success : RegStatus::WriteFailed;
 }
 
 RegStatus RegistryHive::CloseKey(HKEY Key) {

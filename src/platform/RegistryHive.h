@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "WinTypes.h"
@@ -51,17 +54,59 @@ struct HiveValue {
   bool operator==(const HiveValue&) const = default;
 };
 
+// Finds a name in a list by its case-folded hash once the list is long, so that a key with many
+// values or subkeys is not searched from the start for each of them. It follows its list by
+// count: entries are only ever added at the end or changed in place without renaming.
+class NameIndex {
+ public:
+  // The position of the entry named Name (case-folded), or Entries.size().
+  template <class List, class NameOf>
+  std::size_t Find(const List& Entries, std::string_view Name, NameOf nameOf) const;
+  // Copies start without an index; they build their own on their first search.
+  NameIndex() = default;
+  NameIndex(const NameIndex&) {}
+  NameIndex& operator=(const NameIndex&) {
+    Clear();
+    return *this;
+  }
+  NameIndex(NameIndex&&) = default;
+  NameIndex& operator=(NameIndex&&) = default;
+  bool operator==(const NameIndex&) const { return true; }
+
+ private:
+  template <class List, class NameOf>
+  void Extend(const List& Entries, NameOf nameOf) const;
+  void Clear() const {
+    slots_.clear();
+    indexed_ = 0;
+  }
+
+  mutable std::vector<std::uint32_t> slots_;  // position + 1 of an entry, 0 for a free slot
+  mutable std::size_t indexed_ = 0;
+};
+
 // One key with its values and subkeys, each in the order in which it was first created.
 // Names keep their letter case and are matched without regard to it.
 struct HiveKey {
+  HiveKey() = default;
+  explicit HiveKey(std::string KeyName, std::deque<HiveValue> KeyValues = {},
+                   std::vector<HiveKey> KeySubKeys = {})
+      : Name(std::move(KeyName)), Values(std::move(KeyValues)), SubKeys(std::move(KeySubKeys)) {}
+
   std::string Name;
-  std::vector<HiveValue> Values;
+  // A deque: a key with very many values grows without copying them or leaving spare room.
+  std::deque<HiveValue> Values;
   std::vector<HiveKey> SubKeys;
   bool operator==(const HiveKey&) const = default;
 
   HiveKey* FindSubKey(std::string_view Name);
   const HiveKey* FindSubKey(std::string_view Name) const;
   const HiveValue* FindValue(std::string_view Name) const;
+  HiveValue* FindValue(std::string_view Name);
+
+ private:
+  NameIndex valueIndex_;
+  NameIndex subKeyIndex_;
 };
 
 struct HiveProblem {
@@ -86,14 +131,17 @@ std::string HiveToText(const HiveKey& Root);
 std::string HivePathFrom(const char* XdgConfigHome, const char* Home);
 std::string DefaultHivePath();
 
-// The current user's registry hive, kept in one text file. Every call reads the file afresh and
-// every change replaces it atomically, so two programs that write one after the other keep the
-// later values and a crash never leaves half a file. A missing file is an empty hive. A file with
-// lines that cannot be understood is copied beside itself ("<file>.damaged") before it is first
-// replaced; when that copy cannot be made, the change fails.
+// The current user's registry hive, kept in one text file. Every call reads the file afresh (and
+// parses it only when its bytes changed since) and every change replaces it atomically, so two
+// programs that write one after the other keep the later values and a crash never leaves half a
+// file. A missing file is an empty hive. A file with lines that cannot be understood is copied
+// beside itself ("<file>.damaged", then ".damaged.2" and up, the highest the newest) before it is
+// first replaced; only the newest few copies are kept, and a copy that cannot be made does not stop
+// the change.
 class RegistryHive {
  public:
   explicit RegistryHive(std::string Path);
+  ~RegistryHive();
   RegistryHive(const RegistryHive&) = delete;
   RegistryHive& operator=(const RegistryHive&) = delete;
 
@@ -112,15 +160,17 @@ class RegistryHive {
 
  private:
   struct Snapshot;
-  Snapshot Load() const;
-  bool Store(const Snapshot& Before, const HiveKey& Root) const;
-  bool KeepDamagedCopy(const std::string& Bytes) const;
+  // The hive as the file holds it now: parsed again only when the file's bytes changed.
+  Snapshot& Load() const;
+  bool Store(Snapshot& Current) const;
+  void KeepDamagedCopy(const std::string& Bytes) const;
   bool PathOf(HKEY Key, std::vector<std::string>& Levels) const;
   HKEY Remember(std::vector<std::string> Levels);
 
   std::string path_;
   std::map<HKEY, std::vector<std::string>> openKeys_;
   HKEY nextHandle_ = 1;
+  mutable std::unique_ptr<Snapshot> snapshot_;
 };
 
 }  // namespace platform

@@ -13,11 +13,9 @@ namespace ui {
 // The maker's web site. Fixed at build time; nothing read at run time ever reaches the shell call.
 inline constexpr char WebSiteAddress[] = "https://example.com";
 
-// The address as the dialogs' links show it: without its scheme.
-inline constexpr std::string_view WebSiteLinkText = [] {
-  constexpr std::string_view address = WebSiteAddress;
-  return address.substr(address.find("://") + 3);
-}();
+// The address as the dialogs' links show it: without its scheme. Plain pointer arithmetic on the
+// array, as GCC's UBSan checks make string_view searches unusable in constant expressions.
+inline constexpr std::string_view WebSiteLinkText(WebSiteAddress + 8, sizeof WebSiteAddress - 9);
 static_assert(std::string_view(WebSiteAddress).starts_with("https://"));
 
 // Opens WebSiteAddress in the default browser on behalf of Window. The shell's answer is not looked

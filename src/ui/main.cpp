@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "desktop/Bell.h"
@@ -57,6 +58,17 @@ int main(int argc, char** argv) {
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  // A logout or kill closes the clock like its close button, so nothing is lost. Installed first:
+  // a signal while the window is being built (a start-up error box on show) ends the program once
+  // it stands, without saving, since options not yet read would be written over with defaults.
+  std::function<void()> endNormally;  // set once the clock stands
+  bool endedDuringStart = false;
+  desktop::TerminationSignals terminationSignals([&endNormally, &endedDuringStart] {
+    if (endNormally) return endNormally();
+    endedDuringStart = true;
+    QCoreApplication::exit();  // leaves a start-up message box
+  });
+
   desktop::WindowTable windows;
   desktop::QtShell shell(windows);
   desktop::QtApplication application(windows);
@@ -89,18 +101,22 @@ int main(int argc, char** argv) {
     application.ShowUnhandledException(E, "StopWatch");
     return 1;
   }
+  if (endedDuringStart) {
+    // The window's destructor would save; ending here keeps the files as they were read.
+    (void)StopWatchFrm.release();
+    return 0;
+  }
   shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;
   QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
     closedByTheClock = true;
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   });
-
-  // A logout or kill closes the clock like its close button, so nothing is lost.
-  desktop::TerminationSignals terminationSignals([&StopWatchFrm, &application] {
+  endNormally = [&StopWatchFrm, &application] {
+    if (!StopWatchFrm) return;  // already saving on the way out
     application.EndWithTheSession();
     StopWatchFrm->close();
-  });
+  };
 
   StopWatchFrm->show();
   const int result = QApplication::exec();

@@ -172,7 +172,7 @@ class TrayIconTest : public ::testing::Test {
 
   // Every event of the component goes to the log, tagged with whether Sender was the component.
   void RecordEvents(TTrayIcon& Tray) {
-    const auto sender = [this, &Tray](TObject* Sender) {
+    const auto sender = [&Tray](TObject* Sender) {
       return Sender == &Tray ? std::string() : std::string(" (foreign sender)");
     };
     Tray.OnClick = [this, sender](TObject* Sender) { log.push_back("OnClick" + sender(Sender)); };

@@ -2,6 +2,7 @@
 """A settings file with letters for a number: an error box at start, then the clock as usual."""
 
 import os
+import signal
 import time
 
 import harness
@@ -46,6 +47,24 @@ class BadSettingsTest(harness.DesktopTest):
         # Exit writes back what the clock held: the hours read before the failure, zeros after it.
         self.assertEqual(harness.read_ini(program.ini_path).get("Setting"),
                          {"CountDownH": "2", "CountDownM": "0", "CountDownS": "0", "Mode": "Normal"})
+
+    # A signal during the start-up error box used to end the program at once (a kill); it ends in
+    # order now, and writes no defaults over the options it did not get to read.
+    def test_a_termination_signal_during_the_start_up_error_box_ends_without_writing(self):
+        executable = self.desktop.install()
+        ini_path = os.path.join(os.path.dirname(executable), "StopWatch.INI")
+        original = ("[AlwaysOnTopCheckBox]\nChecked=0\n[Setting]\n"
+                    "CountDownH=2\nCountDownM=abc\nCountDownS=7\nMode=Countdown\n")
+        with open(ini_path, "w") as ini:
+            ini.write(original)
+        program = self.desktop.start_program(executable)
+        harness.wait_until("a message box titled \"Quorbel StopWatch\"",
+                           lambda: self._message_boxes(program), 15, interval=0.1)
+
+        os.kill(program.pid, signal.SIGTERM)
+        self.assertEqual(program.wait_exit(10), 0)
+        with open(ini_path) as ini:
+            self.assertEqual(ini.read(), original)
 
     def _message_boxes(self, program):
         tree = program.accessible_tree()

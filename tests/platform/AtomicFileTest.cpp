@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -49,6 +50,47 @@ TEST_F(AtomicFileTest, ReplacedFileKeepsItsMode) {
   ASSERT_EQ(::chmod(file_.c_str(), 0604), 0);
   ASSERT_TRUE(WriteFileAtomically(file_, "new"));
   EXPECT_EQ(ModeOf(file_), 0604u);
+}
+
+pid_t FinishedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Every crash in the middle of a save left a temporary file behind for good.
+TEST_F(AtomicFileTest, SaveRemovesOnlyLeftoversOfFinishedWriters) {
+  const std::string dead = std::to_string(FinishedProcess());
+  const std::string live = std::to_string(::getpid());
+  const std::string removed[] = {file_ + ".tmp" + dead + "-0", file_ + ".tmp" + dead + "-17"};
+  const std::string kept[] = {
+      file_ + ".tmp" + live + "-900",             // a writer that still runs
+      file_ + ".tmp" + dead + "-x",               // not our naming
+      file_ + ".tmp" + dead,                      // not our naming
+      file_ + ".tmp-" + dead + "-0",              // not our naming
+      folder_ / ("other.txt.tmp" + dead + "-0"),  // beside another file
+      file_ + ".damaged",
+  };
+  for (const auto& path : removed) WriteFile(path, "half");
+  for (const auto& path : kept) WriteFile(path, "keep");
+  const std::string folderLeftover = file_ + ".tmp" + dead + "-5";
+  ASSERT_EQ(::mkdir(folderLeftover.c_str(), 0755), 0);
+
+  ASSERT_TRUE(WriteFileAtomically(file_, "new"));
+  for (const auto& path : removed) EXPECT_FALSE(Exists(path)) << path;
+  for (const auto& path : kept) EXPECT_EQ(ReadFile(path), "keep") << path;
+  EXPECT_TRUE(Exists(folderLeftover));
+  EXPECT_EQ(ReadFile(file_), "new");
+}
+
+TEST_F(AtomicFileTest, FailedSaveLeavesLeftoversAlone) {
+  const std::string leftover = file_ + ".tmp" + std::to_string(FinishedProcess()) + "-0";
+  WriteFile(file_, "old");
+  WriteFile(leftover, "half");
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  EXPECT_FALSE(WriteFileAtomically(file_, "new"));
+  EXPECT_TRUE(Exists(leftover));
 }
 
 // Root passes the system's permission check, so the write bits are what refuse.

@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadRow{"ValueOf2047Whole", "[S]\r\nk=" + std::string(2047, 'y') + "\r\n", "S", "k", "",
                 std::string(2047, 'y')},
         ReadRow{"DefaultCutTo2047", "", "S", "k", std::string(2048, 'z'), std::string(2047, 'z')},
+        ReadRow{"ValueEndsAtNul", std::string("[S]\r\nCountDownH=1\0 2\r\n", 22), "S", "CountDownH",
+                "", "1"},
+        ReadRow{"QuotedValueEndsAtNul", std::string("[S]\r\nk=\"a\0b\"\r\n", 14), "S", "k", "",
+                "a"},
+        ReadRow{"ByteOrderMarkBeforeFirstSection",
+                "\xEF\xBB\xBF[AlwaysOnTopCheckBox]\r\nChecked=1\r\n", "AlwaysOnTopCheckBox",
+                "Checked", "0", "1"},
+        ReadRow{"ByteOrderMarkOnlyAtTheStart", "[T]\r\n\xEF\xBB\xBF[S]\r\nk=v\r\n", "S", "k", "d",
+                "d"},
         ReadRow{"SearchedNamesTrimmed", "[S]\r\nk=v\r\n", " S ", " k ", "", "v"},
         ReadRow{
             "TheProgramsFile",
@@ -166,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr, nullptr, "[T]\r\nx=1\r\n[U]\r\ny=2\r\n"},
         WriteRow{"NullKeyOnLastSection", "[T]\r\nx=1\r\n[S]\r\na=1", "S", nullptr, nullptr,
                  "[T]\r\nx=1\r\n"},
+        WriteRow{"KeepsByteOrderMarkAndFirstSection", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "2",
+                 "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+        WriteRow{"AddsToFirstSectionAfterByteOrderMark", "\xEF\xBB\xBF[S]\r\na=1\r\n", "S", "k",
+                 "v", "\xEF\xBB\xBF[S]\r\na=1\r\nk=v\r\n"},
+        WriteRow{"ByteOrderMarkAloneIsAnEmptyFile", "\xEF\xBB\xBF", "S", "k", "v",
+                 "\xEF\xBB\xBF[S]\r\nk=v\r\n"},
+        WriteRow{"DeletesFirstSectionKeepingByteOrderMark", "\xEF\xBB\xBF[S]\r\nk=1\r\n[T]\r\n",
+                 "S", nullptr, nullptr, "\xEF\xBB\xBF[T]\r\n"},
         WriteRow{"NullSectionRefused", "", nullptr, "k", "v", Refused},
         WriteRow{"LineBreakInValueRefused", "[S]\r\nk=1\r\n", "S", "k", "1\r\n[T]\r\nx=2", Refused},
         WriteRow{"LineBreakInKeyRefused", "", "S", "a\nb", "v", Refused},
@@ -264,6 +281,22 @@ TEST_F(ProfileFileOnDiskTest, WritesProduceTheProgramsFile) {
             "CountDownS=30\r\nMode=Countdown\r\n");
   EXPECT_EQ(GetPrivateProfileString("setting", "mode", "", file_), "Countdown");
   EXPECT_EQ(EntryCount(folder_.Path()), 1u) << "a temporary file was left behind";
+}
+
+// A NUL byte in the file cut the value in the middle of an error message instead of ending it.
+TEST_F(ProfileFileOnDiskTest, NulInTheFileEndsTheValue) {
+  WriteFile(file_, std::string("[Setting]\r\nCountDownH=1\0 2\r\nCountDownM=5\r\n", 42));
+  EXPECT_EQ(GetPrivateProfileString("Setting", "CountDownH", "", file_), "1");
+  EXPECT_EQ(GetPrivateProfileString("Setting", "CountDownM", "", file_), "5");
+}
+
+// An editor's byte-order mark hid the first section: its option went unread and a second section
+// of the same name was appended on saving.
+TEST_F(ProfileFileOnDiskTest, ByteOrderMarkKeepsTheFirstSection) {
+  WriteFile(file_, "\xEF\xBB\xBF[AlwaysOnTopCheckBox]\r\nChecked=1\r\n");
+  EXPECT_EQ(GetPrivateProfileString("AlwaysOnTopCheckBox", "Checked", "0", file_), "1");
+  ASSERT_TRUE(WritePrivateProfileString("AlwaysOnTopCheckBox", "Checked", "0", file_));
+  EXPECT_EQ(ReadFile(file_), "\xEF\xBB\xBF[AlwaysOnTopCheckBox]\r\nChecked=0\r\n");
 }
 
 TEST_F(ProfileFileOnDiskTest, FlushWithAllNullSucceedsAndTouchesNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -361,6 +362,48 @@ TEST_F(RegistryHiveTest, EveryCallSeesWhatAnotherWriterLeft) {
   EXPECT_EQ(value.Data, Sz("1"));
 }
 
+// Parsed contents are reused while the file is unchanged; an edit in place that keeps the size
+// must still be seen.
+TEST_F(RegistryHiveTest, SeesAnEditInPlaceOfTheSameSize) {
+  RegistryHive hive(path_);
+  const HKEY key = Create(hive, "Software");
+  ASSERT_EQ(hive.SetValue(key, "Mode", REG_SZ, Sz("1")), RegStatus::Success);
+  std::string text = ReadFile(path_);
+  text.replace(text.find("\"1\""), 3, "\"2\"");
+  WriteFile(path_, text);
+  RegValue value;
+  ASSERT_EQ(hive.QueryValue(key, "Mode", value), RegStatus::Success);
+  EXPECT_EQ(value.Data, Sz("2"));
+}
+
+TEST_F(RegistryHiveTest, KeysWithManyValuesAndSubkeysFindEachWithoutRegardToCase) {
+  RegistryHive hive(path_);
+  const HKEY key = Create(hive, "Software\\Many");
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(hive.SetValue(key, "Value" + std::to_string(i), REG_SZ, Sz(std::to_string(i))),
+              RegStatus::Success);
+    HKEY sub = 0;
+    ASSERT_EQ(hive.CreateKey(key, "Sub" + std::to_string(i), sub), RegStatus::Success);
+    hive.CloseKey(sub);
+  }
+  ASSERT_EQ(hive.SetValue(key, "VALUE7", REG_SZ, Sz("seven")), RegStatus::Success);
+  RegistryHive reader(path_);
+  HKEY seen = 0;
+  ASSERT_EQ(reader.OpenKey(HKEY_CURRENT_USER, "software\\MANY", seen), RegStatus::Success);
+  for (int i = 0; i < 300; ++i) {
+    RegValue value;
+    ASSERT_EQ(reader.QueryValue(seen, "vAlUe" + std::to_string(i), value), RegStatus::Success);
+    EXPECT_EQ(value.Data, Sz(i == 7 ? "seven" : std::to_string(i))) << i;
+    HKEY sub = 0;
+    EXPECT_EQ(reader.OpenKey(seen, "SUB" + std::to_string(i), sub), RegStatus::Success) << i;
+    reader.CloseKey(sub);
+  }
+  RegValue missing;
+  EXPECT_EQ(reader.QueryValue(seen, "Value300", missing), RegStatus::NotFound);
+  const HiveParseResult parsed = ParseHiveText(ReadFile(path_));
+  EXPECT_EQ(parsed.Root.FindSubKey("Software")->FindSubKey("Many")->Values.size(), 300u);
+}
+
 TEST_F(RegistryHiveTest, AChangeThatCannotBeWrittenFailsAndChangesNothing) {
   {
     RegistryHive hive(path_);
@@ -389,6 +432,9 @@ TEST_F(RegistryHiveTest, ReadOnlyHiveFileRefusesChanges) {
   // Setting what is already there changes nothing and so succeeds.
   EXPECT_EQ(hive.SetValue(key, "Top", REG_SZ, Sz("1")), RegStatus::Success);
   EXPECT_EQ(ReadFile(path_), before);
+  RegValue value;
+  ASSERT_EQ(hive.QueryValue(key, "Top", value), RegStatus::Success);
+  EXPECT_EQ(value.Data, Sz("1")) << "the refused change lived on in memory";
 }
 
 TEST_F(RegistryHiveTest, DamagedHiveIsKeptBesideTheNewOneAndItsGoodPartsLiveOn) {
@@ -418,6 +464,32 @@ TEST_F(RegistryHiveTest, DamagedHiveIsKeptBesideTheNewOneAndItsGoodPartsLiveOn) 
   ASSERT_EQ(hive.SetValue(key, "Height", REG_SZ, Sz("81")), RegStatus::Success);
   EXPECT_EQ(ReadFile(path_ + ".damaged"), damaged);
   EXPECT_EQ(ReadFile(path_ + ".damaged.2"), damagedAgain);
+}
+
+// From the 100th damaged copy on, every save failed.
+TEST_F(RegistryHiveTest, KeepsOnlyTheNewestDamagedCopiesAndNeverFailsASaveForThem) {
+  WriteFile(path_ + ".damaged", "copy 1");
+  for (int n = 2; n <= 99; ++n) WriteFile(path_ + ".damaged." + std::to_string(n), "copy");
+  WriteFile(path_ + ".damaged.x", "not a copy");
+  RegistryHive hive(path_);
+  for (int round = 0; round < 3; ++round) {
+    const std::string damaged = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software]\r\n\"Top\"=oops" +
+                                std::to_string(round) + "\r\n";
+    WriteFile(path_, damaged);
+    HKEY key = 0;
+    ASSERT_EQ(hive.OpenKey(HKEY_CURRENT_USER, "Software", key), RegStatus::Success);
+    EXPECT_EQ(hive.SetValue(key, "Top", REG_SZ, Sz("265")), RegStatus::Success) << round;
+    EXPECT_EQ(ReadFile(path_ + ".damaged." + std::to_string(100 + round)), damaged);
+    hive.CloseKey(key);
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder_)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{
+                      "HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.damaged.100",
+                      "HKEY_CURRENT_USER.reg.damaged.101", "HKEY_CURRENT_USER.reg.damaged.102",
+                      "HKEY_CURRENT_USER.reg.damaged.98", "HKEY_CURRENT_USER.reg.damaged.99",
+                      "HKEY_CURRENT_USER.reg.damaged.x"}));
 }
 
 TEST_F(RegistryHiveTest, DamagedHiveIsNotReplacedWhenNoCopyCanBeKept) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +39,24 @@ TEST(ExceptionMessageText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
   for (const FullStopRow& row : rows) {
     EXPECT_EQ(desktop::ExceptionMessageText(row.Message), row.Shown) << row.Name;
   }
+}
+
+// A value such as "<b>12</b>" in the settings file was shown in bold, and a path holding "<"
+// garbled.
+TEST(ShowCriticalMessage, ShowsTheTextAsPlainText) {
+  const QString text = QStringLiteral("'<b>12</b>' is not a valid integer value.");
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    format = box->textFormat();
+    box->accept();
+  });
+  desktop::ShowCriticalMessage(nullptr, QStringLiteral("Quorbel StopWatch"), text);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, text);
 }
 
 TEST(UnhandledExceptionText, NamesTheClassAndTheModule) {
