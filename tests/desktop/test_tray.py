@@ -154,8 +154,9 @@ class NoTrayHostTest(TraySteps, harness.DesktopTest):
         self.desktop.run("xdotool", "windowactivate", str(clock), check=False)
         program.clock_window(timeout=5)
         self.assertEqual(program.clock_origin(), place, "the clock came back elsewhere")
-        fields = program.wait_fields("the clock's fields", lambda fields: True, 5)
-        self.assertGreaterEqual(harness.seconds_of(fields), 1, f"the clock stopped while minimized: {fields}")
+        # The run goes on: the fields pass one second (the check may come sooner than that).
+        program.wait_fields("the clock to pass one second",
+                            lambda fields: harness.seconds_of(fields) >= 1, 5)
 
         # A notification area that starts now shows the icon, and Minimize hides into it.
         self.desktop.start_tray_host()
