@@ -38,8 +38,20 @@ class SettingsDialogTest(harness.DesktopTest):
 
         program.click_on_clock(START)
         pressed = time.monotonic()
-        program.wait_fields("the countdown to run", lambda f: f[:3] in (("00", "00", "02"), ("00", "00", "01")), 2)
-        self.assertEqual(self.desktop.sound_bytes(), 0, "a sound played before the end")
+        # The sound is read before the fields: fields still counting prove the end had not come
+        # when the sound was read, however slowly a loaded machine answers.
+        heard = []
+
+        def running(fields):
+            return fields[:3] in (("00", "00", "02"), ("00", "00", "01"))
+
+        def still_running_after_sound():
+            heard.append(self.desktop.sound_bytes())
+            fields = program.time_fields()
+            return fields and running(fields)
+
+        harness.wait_until("the countdown to run", still_running_after_sound, 2, interval=0.1)
+        self.assertEqual(heard[-1], 0, "a sound played before the end")
         program.wait_fields("the countdown to end", lambda f: f == PRESET, 6)
         ended = time.monotonic() - pressed
         # Three whole seconds end two seconds after the press (the start is taken a second early).
