@@ -72,7 +72,8 @@ class ClockWindowTest(harness.DesktopTest):
         self.assertEqual(running[:2], ("00", "00"))
         later = program.wait_fields("the fields to go on counting",
                                     lambda fields: fields[2:] != running[2:], 3)
-        self.assertGreaterEqual((int(later[2]), int(later[3])), (int(running[2]), int(running[3])))
+        # Fields are read one after another, so only each field on its own is sure to move forward.
+        self.assertGreaterEqual(int(later[2]), int(running[2]))
 
         program.click_on_clock(START)
         time.sleep(0.3)
