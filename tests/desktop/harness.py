@@ -165,6 +165,15 @@ class Program:
     def click_on_clock(self, point, button=1):
         self.desktop.click(*self.at(point), button=button)
 
+    def minimize_to_tray(self):
+        """Clicks Minimize and waits until the clock is hidden: unmapped and out of the window list."""
+        clock = self.clock_window()
+        self.click_on_clock(MINIMIZE)
+        wait_until("the clock window to be unmapped",
+                   lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
+        wait_until("the clock window to leave the client list",
+                   lambda: clock not in self.desktop.client_list(), 5)
+
     def tray_icon(self, timeout=10):
         """The program's icon window docked in the tray host."""
         panel = self.desktop.tray_panel

@@ -9,7 +9,7 @@ import time
 import dbus
 
 import harness
-from harness import MINIMIZE, START
+from harness import START
 
 ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
@@ -26,14 +26,6 @@ class BusDesktopTest(harness.DesktopTest):
         with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
             ini.write(f"[Setting]\nCountDownH=0\nCountDownM=0\nCountDownS={seconds}\nMode=Countdown\n")
         return executable
-
-    def minimize(self, program):
-        clock = program.clock_window()
-        program.click_on_clock(MINIMIZE)
-        harness.wait_until("the clock window to be unmapped",
-                           lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
-        harness.wait_until("the clock window to leave the client list",
-                           lambda: clock not in self.desktop.client_list(), 5)
 
 
 class StatusNotifierHostTest(BusDesktopTest):
@@ -52,7 +44,7 @@ class StatusNotifierHostTest(BusDesktopTest):
         self.assertEqual(self.labels(menu), [], "the menu is offered while the window shows")
         place = harness.put_clock(self.desktop, program, 280, 240)
         program.click_on_clock(START)
-        self.minimize(program)
+        program.minimize_to_tray()
         entries = harness.wait_until("the menu while minimized", lambda: self.entries(menu), 5)
         self.assertEqual([label for _, label in entries], TRAY_MENU)
 
@@ -61,7 +53,7 @@ class StatusNotifierHostTest(BusDesktopTest):
         self.assertEqual(program.clock_origin(), place, "Restore brought the window back elsewhere")
         harness.wait_until("the menu to be withdrawn", lambda: self.labels(menu) == [], 5)
 
-        self.minimize(program)
+        program.minimize_to_tray()
         entries = harness.wait_until("the menu while minimized again", lambda: self.entries(menu), 5)
         self.click(menu, entries, "Exit")
         self.assertEqual(program.wait_exit(10), 0)

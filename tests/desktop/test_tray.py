@@ -19,14 +19,6 @@ class TraySteps:
         x, y, width, height = self.desktop.geometry(window)
         return x + width // 2, y + height // 2
 
-    def _minimize(self, program):
-        clock = program.clock_window()
-        program.click_on_clock(MINIMIZE)
-        harness.wait_until("the clock window to be unmapped",
-                           lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
-        harness.wait_until("the clock window to leave the client list",
-                           lambda: clock not in self.desktop.client_list(), 5)
-
     def _choose_from_tray_menu(self, program, icon, first):
         """Opens the tray menu and clicks its first item (Restore) or its last (Exit)."""
         self.desktop.click(*self._centre(icon), button=3)
@@ -55,7 +47,7 @@ class TrayTest(TraySteps, harness.DesktopTest):
         self.assertEqual(program.popup_menus(), [], "the tray menu opened while the window was on show")
 
         program.click_on_clock(START)
-        self._minimize(program)
+        program.minimize_to_tray()
         self.assertEqual(program.tray_icon(timeout=2), icon, "the tray icon changed on minimize")
         time.sleep(1.2)
 
@@ -85,7 +77,7 @@ class TrayTest(TraySteps, harness.DesktopTest):
         program = self.start_program()
         icon = program.tray_icon()
         place = harness.put_clock(self.desktop, program, 250, 300)
-        self._minimize(program)
+        program.minimize_to_tray()
 
         self._choose_from_tray_menu(program, icon, first=False)  # Exit
         self.assertEqual(program.wait_exit(10), 0)
@@ -104,7 +96,7 @@ class TrayTest(TraySteps, harness.DesktopTest):
         program.tray_icon()
 
         program.click_on_clock(START)
-        self._minimize(program)
+        program.minimize_to_tray()
         clock = program.clock_window(timeout=5, viewable=False)
         self.assertEqual(self.desktop.map_state(clock), "IsUnMapped")
         program.clock_window(timeout=8)  # the end of the countdown restores it
@@ -161,7 +153,7 @@ class NoTrayHostTest(TraySteps, harness.DesktopTest):
         # A notification area that starts now shows the icon, and Minimize hides into it.
         self.desktop.start_tray_host()
         icon = program.tray_icon(timeout=10)
-        self._minimize(program)
+        program.minimize_to_tray()
         self._choose_from_tray_menu(program, icon, first=True)  # Restore
         program.clock_window(timeout=5)
         self.assertEqual(program.clock_origin(), place)

@@ -118,6 +118,16 @@ class StopWatchFrmTest : public ::testing::Test {
     });
   }
 
+  // A window in countdown mode with a two-second preset, shown as the mode starts.
+  std::unique_ptr<TStopWatchFrm> MakeTwoSecondCountdown() {
+    auto window = MakeWindow();
+    window->Clock().ClockMode = app::TClockMode::cmCountdown;
+    window->Clock().PresetSeconds = 2;
+    window->Clock().CountdownSeconds = 2;
+    window->ApplySettings();
+    return window;
+  }
+
   std::string StoredValue(const std::string& Name) {
     platform::HKEY key = 0;
     if (hive.OpenKey(platform::HKEY_CURRENT_USER, "Software\\Ostrel\\StopWatchFrm", key) !=
@@ -526,11 +536,7 @@ TEST_F(StopWatchFrmTest, ReleaseOutsideThePanelIsNoClick) {
 }
 
 TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
-  const auto window = MakeWindow();
-  window->Clock().ClockMode = app::TClockMode::cmCountdown;
-  window->Clock().PresetSeconds = 2;
-  window->Clock().CountdownSeconds = 2;
-  window->ApplySettings();
+  const auto window = MakeTwoSecondCountdown();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(10);
   window->Timer1Timer();
@@ -545,11 +551,7 @@ TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
 }
 
 TEST_F(StopWatchFrmTest, CountdownEndPostsOneDesktopNotificationNamingThePreset) {
-  const auto window = MakeWindow();
-  window->Clock().ClockMode = app::TClockMode::cmCountdown;
-  window->Clock().PresetSeconds = 2;
-  window->Clock().CountdownSeconds = 2;
-  window->ApplySettings();
+  const auto window = MakeTwoSecondCountdown();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(10);
   window->Timer1Timer();
@@ -1134,11 +1136,7 @@ TEST_F(StopWatchFrmTest, MinimizedTicksJustAfterEachSecondAndRestoreShowsTheTime
 }
 
 TEST_F(StopWatchFrmTest, CountdownThatEndsAsTheWindowComesBackEndsOnce) {
-  const auto window = MakeWindow();
-  window->Clock().ClockMode = app::TClockMode::cmCountdown;
-  window->Clock().PresetSeconds = 2;
-  window->Clock().CountdownSeconds = 2;
-  window->ApplySettings();
+  const auto window = MakeTwoSecondCountdown();
   window->show();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   QTest::mouseClick(window->Panel1, Qt::LeftButton);
