@@ -499,6 +499,9 @@ class Desktop:
         self.display = ":" + number.decode().strip()
         self.env["DISPLAY"] = self.display
         self.run("xsetroot", "-solid", self.background)
+        # No key repeats: on a loaded machine a release that comes late would repeat a key into
+        # whichever window is active next (Esc closing a dialog would then minimize the clock).
+        self.run("xset", "r", "off")
 
     def _start_window_manager(self):
         # A window manager killed earlier on this display leaves its check property behind; a

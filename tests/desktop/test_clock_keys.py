@@ -35,6 +35,7 @@ class ClockKeysTest(harness.DesktopTest):
         program = self.start_program()
         program.wait_fields("the fields in the accessibility tree", lambda fields: True, 10)
         clock = program.clock_window()
+        self.desktop.run("xset", "r", "on")  # the desktop starts with key repeats off
         for key, caption in (("space", "Stop"), ("Return", "Start"), ("space", "Stop")):
             with self.subTest(key=key):
                 self.desktop.press_on(clock)
