@@ -389,10 +389,13 @@ class BusServices:
 
 class Desktop:
     """Xvfb + openbox (+ trayer) (+ a session bus, with or without the accessibility bus) for one
-    test."""
+    test. With slow_window_manager, openbox runs through window_manager_shim (see
+    delay_window_manager)."""
 
-    def __init__(self, tray=False, accessibility=False, background="#ff00ff", session_bus=False):
+    def __init__(self, tray=False, accessibility=False, background="#ff00ff", session_bus=False,
+                 slow_window_manager=False):
         self.tray = tray
+        self.slow_window_manager = slow_window_manager
         self.accessibility = accessibility
         self.session_bus = session_bus
         self.background = background
@@ -508,7 +511,14 @@ class Desktop:
         # later check would then trust a window manager that is not there.
         for name in ("_NET_SUPPORTING_WM_CHECK", "_NET_WM_SUPPORTING_WM_CHECK"):
             self.run("xprop", "-root", "-remove", name, check=False)
-        self.window_manager = self._spawn(["openbox", "--sm-disable"], "openbox.log")
+        env = None
+        if self.slow_window_manager:
+            library = os.environ.get("STOPWATCH_WINDOW_MANAGER_SHIM", "")
+            if not os.path.isfile(library):
+                raise AssertionError(f"no window manager shim at {library!r} (run through ctest)")
+            self.delay_window_manager(0)
+            env = dict(self.env, LD_PRELOAD=library, STOPWATCH_SHIM_GRAB_DELAY_FILE=self._grab_delay_path)
+        self.window_manager = self._spawn(["openbox", "--sm-disable"], "openbox.log", env=env)
 
         def ready():
             if self.window_manager.poll() is not None:
@@ -522,6 +532,17 @@ class Desktop:
                     self.map_state(int(match.group(1), 16)) is not None)
 
         wait_until("openbox", ready, 10)
+
+    @property
+    def _grab_delay_path(self):
+        return os.path.join(self.folder, "grab-delay-ms")
+
+    def delay_window_manager(self, seconds):
+        """From now on the window manager waits this long before it takes a new window in hand (or
+        grabs the server for anything else); desktops started with slow_window_manager only."""
+        with open(self._grab_delay_path + ".part", "w") as delay:
+            delay.write(str(round(seconds * 1000)))
+        os.replace(self._grab_delay_path + ".part", self._grab_delay_path)
 
     def start_tray_host(self):
         """Starts the XEmbed tray host now (a panel that starts after the program)."""
@@ -645,6 +666,12 @@ class Desktop:
         """A plain window of one colour, to lie below the program (see WindowBelow)."""
         return WindowBelow(self, x, y, colour)
 
+    def load_every_core(self):
+        """Keeps every core busy until the desktop stops: everything, the program, the X server and
+        the window manager among them, then answers late."""
+        for core in range(os.cpu_count() or 1):
+            self._spawn(["sh", "-c", "while :; do :; done"], f"busy-{core}.log")
+
     # --- X queries ------------------------------------------------------------------------
 
     def run(self, *argv, check=True, timeout=10):
@@ -675,6 +702,18 @@ class Desktop:
                 return None
             values[key] = int(match.group(1))
         return values["x"], values["y"], values["w"], values["h"]
+
+    def frame(self, window):
+        """(x, y, width, height) of the window with the frame the window manager drew around it,
+        from _NET_FRAME_EXTENTS; None while it has no frame or is gone."""
+        extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)$",
+                            self.output("xprop", "-id", str(window), "_NET_FRAME_EXTENTS"), re.M)
+        geometry = self.geometry(window)
+        if not extents or not geometry:
+            return None
+        left, right, top, bottom = (int(value) for value in extents.groups())
+        x, y, width, height = geometry
+        return x - left, y - top, width + left + right, height + top + bottom
 
     def map_state(self, window):
         match = re.search(r"Map State:\s*(\w+)", self.window_info(window))
@@ -782,9 +821,10 @@ class DesktopTest(unittest.TestCase):
 
     tray = True
     accessibility = False
+    slow_window_manager = False
 
     def setUp(self):
-        self.desktop = Desktop(tray=self.tray, accessibility=self.accessibility)
+        self.desktop = Desktop(tray=self.tray, accessibility=self.accessibility, slow_window_manager=self.slow_window_manager)
         self.desktop.start()
         self.addCleanup(self.desktop.stop)
 
