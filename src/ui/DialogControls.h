@@ -114,8 +114,10 @@ QRect VirtualDesktop();
 // differences, never negative; the desktop's own offset is not added.
 QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize);
 
-// Moves a top-level window to DesktopCentre of the whole desktop, by its outer size.
-void PlaceAtDesktopCentre(QWidget& Window);
+// Moves a top-level window that is being shown so that its frame's top-left corner is at
+// DesktopCentre of the whole desktop, by its outer size as the window system knows it now (before
+// the window manager has framed the window, its own size). Returns that corner.
+QPoint PlaceAtDesktopCentre(QWidget& Window);
 
 // Keeps a window at the desktop's centre each time it is shown. A window manager adds its frame
 // only after the window is mapped, so the place is worked out again once the outer size is known
@@ -128,8 +130,10 @@ class DesktopCentring : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
+  void SettleOnceFramed();
+
   QWidget& window_;
-  QSize placedBy_;
+  QPoint placedAt_;
   bool settled_ = true;
 };
 

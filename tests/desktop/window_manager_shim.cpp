@@ -32,6 +32,7 @@ unsigned long DelayMs() {
 
 extern "C" int XGrabServer(_XDisplay* Display) {
   static const auto real = reinterpret_cast<GrabServer>(dlsym(RTLD_NEXT, "XGrabServer"));
-  if (const unsigned long delay = DelayMs(); delay > 0) usleep(static_cast<useconds_t>(delay * 1000));
+  if (const unsigned long delay = DelayMs(); delay > 0)
+    usleep(static_cast<useconds_t>(delay * 1000));
   return real(Display);
 }
