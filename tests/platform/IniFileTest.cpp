@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 #include "platform/ProfileFile.h"
 
 namespace platform {

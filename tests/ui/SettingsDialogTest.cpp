@@ -18,7 +18,7 @@
 #include <memory>
 #include <ostream>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
 #include "ui/common.h"
 #include "ui/frmSWSettings.h"
 
