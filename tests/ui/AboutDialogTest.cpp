@@ -9,9 +9,9 @@
 #include <ostream>
 
 #include "support/DialogTestSupport.h"
+#include "ui/AboutDialog.h"
 #include "ui/DialogControls.h"
-#include "ui/common.h"
-#include "ui/frmAboutUnit.h"
+#include "ui/WebSite.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <ostream>
 
 #include "support/DialogTestSupport.h"
-#include "ui/common.h"
-#include "ui/frmSWSettings.h"
+#include "ui/SettingsDialog.h"
+#include "ui/WebSite.h"
 
 namespace {
 

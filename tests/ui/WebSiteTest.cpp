@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "support/DialogTestSupport.h"
-#include "ui/common.h"
+#include "ui/WebSite.h"
 
 namespace {
 
