@@ -15,9 +15,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <initializer_list>
 
+#include "app/ClockOptions.h"
 #include "app/TickSchedule.h"
-#include "platform/IntegerText.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/EmbeddedImage.h"
@@ -91,11 +92,23 @@ QAction* MakeAction(QObject* Parent, const char* Name, const QString& Caption) {
   return action;
 }
 
-// A menu item that shows an action's caption and runs it.
-void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
-  QAction* item = Menu->addAction(Action->text());
+QAction* AddItem(QMenu* Menu, const char* Name, const QString& Caption) {
+  QAction* item = Menu->addAction(Caption);
   item->setObjectName(QLatin1String(Name));
-  QObject::connect(item, &QAction::triggered, Action, [Action] { Action->trigger(); });
+  return item;
+}
+
+// A menu item of its own for an action: each menu names its items (Settings1, Settings2), so
+// the menus cannot share the action itself. The item follows the action's caption and state.
+void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
+  QAction* item = AddItem(Menu, Name, Action->text());
+  const auto follow = [item, Action] {
+    item->setText(Action->text());
+    item->setEnabled(Action->isEnabled());
+    item->setVisible(Action->isVisible());
+  };
+  QObject::connect(Action, &QAction::changed, item, follow);
+  QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
 }
 
 void AddSeparator(QMenu* Menu, const char* Name) {
@@ -106,10 +119,6 @@ void ShowMenuFor(QWidget* Control, QMenu* Menu) {
   Control->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(Control, &QWidget::customContextMenuRequested, Menu,
                    [Control, Menu](const QPoint& Pos) { Menu->popup(Control->mapToGlobal(Pos)); });
-}
-
-std::int32_t PresetFromText(const std::string& Text) {
-  return Text.empty() ? 0 : platform::StrToInt(Text);
 }
 
 }  // namespace
@@ -255,17 +264,15 @@ void TStopWatchFrm::CreateComponents() {
 }
 
 void TStopWatchFrm::CreateMenus() {
-  QAction* restore = PopupMenu1->addAction(QStringLiteral("Restore"));
-  restore->setObjectName(QStringLiteral("Restore1"));
-  connect(restore, &QAction::triggered, this, Handler(&TStopWatchFrm::Restore1Click));
+  connect(AddItem(PopupMenu1, "Restore1", QStringLiteral("Restore")), &QAction::triggered, this,
+          Handler(&TStopWatchFrm::Restore1Click));
   AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction);
   AddSeparator(PopupMenu1, "N1");
   AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
   AddActionItem(PopupMenu1, "About1", AboutAction);
   AddSeparator(PopupMenu1, "N2");
-  QAction* exit = PopupMenu1->addAction(QStringLiteral("Exit"));
-  exit->setObjectName(QStringLiteral("Close1"));
-  connect(exit, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
+  connect(AddItem(PopupMenu1, "Close1", QStringLiteral("Exit")), &QAction::triggered, this,
+          Handler(&TStopWatchFrm::ClosePanelClick));
 
   AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction);
   AddSeparator(PopupMenu2, "N3");
@@ -273,13 +280,9 @@ void TStopWatchFrm::CreateMenus() {
   AddActionItem(PopupMenu2, "About2", AboutAction);
 
   ShowMenuFor(this, PopupMenu1);
-  for (QWidget* control :
-       {static_cast<QWidget*>(Image2), static_cast<QWidget*>(SecondsLabel),
-        static_cast<QWidget*>(MinutesLabel), static_cast<QWidget*>(HoursLabel),
-        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-        static_cast<QWidget*>(TenthSecondLabel), static_cast<QWidget*>(ClosePanel),
-        static_cast<QWidget*>(StartPanel), static_cast<QWidget*>(ResetPanel),
-        static_cast<QWidget*>(Panel1), static_cast<QWidget*>(SettingsPanel)}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Image2, SecondsLabel, MinutesLabel, HoursLabel, Label1, Label2, Label3, TenthSecondLabel,
+           ClosePanel, StartPanel, ResetPanel, Panel1, SettingsPanel}) {
     ShowMenuFor(control, PopupMenu2);
   }
 }
@@ -295,15 +298,7 @@ void TStopWatchFrm::FormCreate() {
   settings.FUseRegistry = true;
   settings.RestoreForm(placement_);
   settings.ReadCheckBox(*alwaysOnTopSetting_);
-  clock_.PresetHours = PresetFromText(settings.ReadSetting("CountDownH"));
-  clock_.PresetMinutes = PresetFromText(settings.ReadSetting("CountDownM"));
-  clock_.PresetSeconds = PresetFromText(settings.ReadSetting("CountDownS"));
-  clock_.CountdownSeconds = clock_.PresetSeconds;
-  clock_.CountdownMinutes = clock_.PresetMinutes;
-  clock_.CountdownHours = clock_.PresetHours;
-  const std::string mode = settings.ReadSetting("Mode");
-  if (mode == "Normal") clock_.ClockMode = app::TClockMode::cmNormal;
-  if (mode == "Countdown") clock_.ClockMode = app::TClockMode::cmCountdown;
+  app::LoadClockOptions(settings, clock_);
   ApplySettings();
 }
 
@@ -312,11 +307,7 @@ void TStopWatchFrm::FormDestroy() {
   settings.FUseRegistry = true;
   settings.StoreForm(placement_);
   settings.WriteCheckBox(*alwaysOnTopSetting_);
-  settings.WriteSetting(platform::IntToStr(clock_.PresetHours), "CountDownH");
-  settings.WriteSetting(platform::IntToStr(clock_.PresetMinutes), "CountDownM");
-  settings.WriteSetting(platform::IntToStr(clock_.PresetSeconds), "CountDownS");
-  settings.WriteSetting(clock_.ClockMode == app::TClockMode::cmCountdown ? "Countdown" : "Normal",
-                        "Mode");
+  app::SaveClockOptions(settings, clock_);
 }
 
 void TStopWatchFrm::Panel1Click() {
