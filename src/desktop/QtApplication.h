@@ -60,7 +60,6 @@ class QtApplication : public QObject, public platform::TApplication {
 
   // The window that becomes the main window; it gets a handle in the window table.
   void SetMainWindow(QWidget& Window);
-  QWidget* MainWindow() const { return mainWindow_.data(); }
 
   void Minimize() override;
   void Restore() override;

@@ -19,7 +19,6 @@ class TIcon : public TObject {
   HICON Handle() const { return handle_; }
   // Takes the picture behind an existing handle, e.g. the application's icon.
   void SetHandle(HICON AHandle) { handle_ = AHandle; }
-  bool Empty() const { return handle_ == 0; }
 
  private:
   HICON handle_ = 0;

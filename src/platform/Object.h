@@ -17,14 +17,13 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// A named part of a window. Ownership is plain C++ ownership; the owner pointer is only a link.
+// A named part of a window. Ownership is plain C++ ownership: the owner only hands on its design
+// state.
 class TComponent : public TObject {
  public:
   // A component placed on a designed owner is being designed too.
-  explicit TComponent(TComponent* AOwner)
-      : owner_(AOwner), designing_(AOwner != nullptr && AOwner->Designing()) {}
+  explicit TComponent(TComponent* AOwner) : designing_(AOwner != nullptr && AOwner->Designing()) {}
 
-  TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string AName) { name_ = std::move(AName); }
 
@@ -33,7 +32,6 @@ class TComponent : public TObject {
   void SetDesigning(bool ADesigning) { designing_ = ADesigning; }
 
  private:
-  TComponent* owner_;
   std::string name_;
   bool designing_;
 };
