@@ -18,7 +18,7 @@ class TIcon : public TObject {
 
   HICON Handle() const { return handle_; }
   // Takes the picture behind an existing handle, e.g. the application's icon.
-  void SetHandle(HICON AHandle) { handle_ = AHandle; }
+  void SetHandle(HICON PictureHandle) { handle_ = PictureHandle; }
 
  private:
   HICON handle_ = 0;

@@ -22,14 +22,15 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 class TComponent : public TObject {
  public:
   // A component placed on a designed owner is being designed too.
-  explicit TComponent(TComponent* AOwner) : designing_(AOwner != nullptr && AOwner->Designing()) {}
+  explicit TComponent(TComponent* OwnerComponent)
+      : designing_(OwnerComponent != nullptr && OwnerComponent->Designing()) {}
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string AName) { name_ = std::move(AName); }
+  void SetName(std::string ComponentName) { name_ = std::move(ComponentName); }
 
   // csDesigning: the component lives in a form designer, not in a running program.
   bool Designing() const { return designing_; }
-  void SetDesigning(bool ADesigning) { designing_ = ADesigning; }
+  void SetDesigning(bool DesignTime) { designing_ = DesignTime; }
 
  private:
   std::string name_;

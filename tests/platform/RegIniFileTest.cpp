@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 const std::string PlacementKey = "\\Software\\Ostrel\\StopWatchFrm";
 
-std::string Sz(const std::string& text) {
-  return text + std::string(1, '\0');
+std::string Sz(const std::string& Text) {
+  return Text + std::string(1, '\0');
 }
 
 class RegIniFileTest : public ::testing::Test {
