@@ -30,6 +30,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "support/DialogTestSupport.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
 
@@ -62,16 +63,6 @@ class FakeShell : public platform::IShell {
 
  private:
   HWND allocated_ = 0;
-};
-
-class FakeShellExecute : public platform::IShellExecute {
- public:
-  std::vector<std::string> Opened;
-  std::intptr_t ShellExecuteA(HWND, const char*, const char* File, const char*, const char*,
-                              int) override {
-    Opened.emplace_back(File);
-    return 42;
-  }
 };
 
 struct Message {
@@ -172,7 +163,7 @@ class StopWatchFrmTest : public ::testing::Test {
         if (modalMessages) desktop::ShowCriticalMessage(Parent, Caption, Text);
       }};
   FakeShell shell;
-  FakeShellExecute shellExecute;
+  test_support::RecordingShellExecute shellExecute;
   platform::SteadyTime now = 12 * 3600 * 1000;
   // Runs at every read of the clock.
   std::function<void()> onNow;
@@ -390,25 +381,10 @@ TEST_F(StopWatchFrmTest, RefusedTrayIconFailsTheWindowsCreation) {
 // its parent was the clock window, or "" when no dialog came up. A guard ends any dialog left open.
 std::pair<std::string, bool> ModalDialogOf(QWidget* Clock, const std::function<void()>& Command) {
   std::pair<std::string, bool> seen{"", false};
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    probe.stop();
-    seen = {dialog->objectName().toStdString(), dialog->parentWidget() == Clock};
-    dialog->reject();
+  test_support::RunModal<QDialog>(Command, [&](QDialog& Dialog) {
+    seen = {Dialog.objectName().toStdString(), Dialog.parentWidget() == Clock};
+    Dialog.reject();
   });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] {
-    while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();
-  });
-  probe.start();
-  guard.start(5000);
-  Command();
-  probe.stop();
-  guard.stop();
   return seen;
 }
 
@@ -441,11 +417,11 @@ TEST_F(StopWatchFrmTest, CommandsReachTheirDialogsAndTheWebSite) {
   window->show();
   for (const CommandRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    shellExecute.Opened.clear();
+    shellExecute.Calls.clear();
     const auto [dialog, parentIsClock] = ModalDialogOf(window.get(), [&] { row.Run(*window); });
     EXPECT_EQ(dialog, row.Dialog);
     EXPECT_TRUE(dialog.empty() || parentIsClock) << "a dialog must stack above the clock";
-    EXPECT_EQ(shellExecute.Opened.size(), row.OpensWebSite ? 1u : 0u);
+    EXPECT_EQ(shellExecute.Calls.size(), row.OpensWebSite ? 1u : 0u);
   }
   EXPECT_TRUE(messages.empty());
 }
