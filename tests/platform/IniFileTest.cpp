@@ -195,8 +195,8 @@ class UserCopyTest : public ::testing::Test {
     }
     ASSERT_EQ(::chmod(install_.Path().c_str(), 0555), 0);
   }
-  std::string Mode(const std::string& copy) const {
-    return TIniFile(file_, copy).ReadString("Setting", "Mode", "");
+  std::string Mode(const std::string& Copy) const {
+    return TIniFile(file_, Copy).ReadString("Setting", "Mode", "");
   }
 };
 
