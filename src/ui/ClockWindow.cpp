@@ -26,18 +26,12 @@
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
-// The pictures live in a static library; registering them is the caller's job.
-static void RegisterClockPictures() {
-  Q_INIT_RESOURCE(resources);
-}
-
 namespace ui {
 
 namespace {
 
 constexpr int TimeFieldWidth = 20;
 constexpr int TimeFieldHeight = 24;
-const QColor Teal(0, 128, 128);
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
@@ -124,10 +118,9 @@ void ShowMenuFor(QWidget* Control, QMenu* Menu) {
 }  // namespace
 
 QImage StretchedSkin() {
-  RegisterClockPictures();
   const QImage skin = EmbeddedImage(QStringLiteral("skin.bmp"));
   return skin.convertToFormat(QImage::Format_RGB32)
-      .scaled(136, 81, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      .scaled(SkinSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 TStopWatchFrm::TStopWatchFrm(Services World)
@@ -169,16 +162,17 @@ void TStopWatchFrm::CreateControls() {
   setWindowTitle(QStringLiteral("StopWatch"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Teal);
+  // Where the skin is see-through, the window's own colour is the colour key.
+  palette.setColor(QPalette::Window, QColor::fromRgb(ColourKey));
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
   setFont(WindowFont(11));
-  resize(136, 81);
+  resize(SkinSize);
 
   const QImage skin = StretchedSkin();
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(0, 0, 136, 81);
+  Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
   Image2->setPixmap(QPixmap::fromImage(skin));
   Image2->setScaledContents(true);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
