@@ -341,6 +341,26 @@ TEST_F(StopWatchFrmTest, PopupMenusHoldTheirItemsInOrder) {
   EXPECT_EQ(window->OpenSettingsAction->parent(), window->ActionList1);
 }
 
+TEST_F(StopWatchFrmTest, MenuItemsFollowTheirActionsCaptionAndState) {
+  const auto window = MakeWindow();
+  window->AboutAction->setText(QStringLiteral("About StopWatch"));
+  window->AboutAction->setEnabled(false);
+  window->GoToWebSiteAction->setVisible(false);
+  for (const char* name : {"About1", "About2"}) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "About StopWatch");
+    EXPECT_FALSE(item->isEnabled());
+  }
+  for (const char* name : {"WebSite1", "WebSite2"}) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+  }
+}
+
 TEST_F(StopWatchFrmTest, EveryControlButTheCheckBoxOpensTheControlsMenu) {
   const auto window = MakeWindow();
   for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
