@@ -73,12 +73,12 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   QLabel* Label2;
   QLabel* Label3;
   QLabel* TenthSecondLabel;
-  TPanelButton* ClosePanel;
-  TPanelButton* StartPanel;
-  TPanelButton* ResetPanel;
-  TPanelButton* Panel1;
+  PanelButton* ClosePanel;
+  PanelButton* StartPanel;
+  PanelButton* ResetPanel;
+  PanelButton* Panel1;
   QCheckBox* AlwaysOnTopCheckBox;
-  TPanelButton* SettingsPanel;
+  PanelButton* SettingsPanel;
 
   // Components.
   QTimer* Timer1;
@@ -119,7 +119,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
 
  signals:
   // The window was closed; being the main window, that ends the program.
-  void Closed();
+  void closed();
 
  protected:
   void mousePressEvent(QMouseEvent* Event) override;

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
   shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;
-  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
+  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::closed, [&closedByTheClock] {
     closedByTheClock = true;
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   });
