@@ -1,27 +1,21 @@
 #include "platform/IntegerText.h"
 
 #include "platform/Exceptions.h"
+#include "platform/TextRules.h"
 
 namespace platform {
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::optional<std::int32_t> ParseHex(std::string_view Digits, bool Negative) {
   if (Digits.empty()) return std::nullopt;
   std::uint32_t pattern = 0;
   int significant = 0;
   for (char c : Digits) {
-    int d = HexDigit(c);
-    if (d < 0) return std::nullopt;
-    if (significant > 0 || d != 0) ++significant;
+    const std::optional<int> d = HexDigitValue(c);
+    if (!d) return std::nullopt;
+    if (significant > 0 || *d != 0) ++significant;
     if (significant > 8) return std::nullopt;
-    pattern = (pattern << 4) | static_cast<std::uint32_t>(d);
+    pattern = (pattern << 4) | static_cast<std::uint32_t>(*d);
   }
   // Two's complement negation on the unsigned pattern: "-$80000000" stays INT32_MIN.
   if (Negative) pattern = 0u - pattern;
