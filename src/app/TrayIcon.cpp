@@ -32,8 +32,8 @@ bool KeyDown(SHORT State) {
 
 }  // namespace
 
-TTrayIcon::TTrayIcon(TComponent* AOwner, TApplication& Application, IShell& Shell)
-    : TComponent(AOwner), application_(Application), shell_(Shell) {
+TTrayIcon::TTrayIcon(TComponent* OwnerComponent, TApplication& Application, IShell& Shell)
+    : TComponent(OwnerComponent), application_(Application), shell_(Shell) {
   icon_ = std::make_unique<TIcon>();
   icon_->SetHandle(application_.IconHandle());
   if (Designing()) return;

@@ -28,7 +28,7 @@ constexpr std::size_t MaxTipLength = 127;
 class TTrayIcon : public platform::TComponent {
  public:
   // Adds the icon. Throws platform::EOutOfResources when the shell refuses it.
-  TTrayIcon(platform::TComponent* AOwner, platform::TApplication& Application,
+  TTrayIcon(platform::TComponent* OwnerComponent, platform::TApplication& Application,
             platform::IShell& Shell);
   ~TTrayIcon() override;
 

@@ -26,18 +26,12 @@
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
-// The pictures live in a static library; registering them is the caller's job.
-static void RegisterClockPictures() {
-  Q_INIT_RESOURCE(resources);
-}
-
 namespace ui {
 
 namespace {
 
 constexpr int TimeFieldWidth = 20;
 constexpr int TimeFieldHeight = 24;
-const QColor Teal(0, 128, 128);
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
@@ -76,10 +70,10 @@ QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
   return Label;
 }
 
-TPanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
-                        const QString& Caption, const QColor& Colour, TPanelButton::Bevel Edge,
-                        int FontPixels) {
-  auto* panel = new TPanelButton(Parent, Caption, Colour, Edge);
+PanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
+                       const QString& Caption, const QColor& Colour, PanelButton::Bevel Edge,
+                       int FontPixels) {
+  auto* panel = new PanelButton(Parent, Caption, Colour, Edge);
   panel->setObjectName(QLatin1String(Name));
   panel->setGeometry(Geometry);
   panel->setFont(WindowFont(FontPixels));
@@ -124,10 +118,9 @@ void ShowMenuFor(QWidget* Control, QMenu* Menu) {
 }  // namespace
 
 QImage StretchedSkin() {
-  RegisterClockPictures();
   const QImage skin = EmbeddedImage(QStringLiteral("skin.bmp"));
   return skin.convertToFormat(QImage::Format_RGB32)
-      .scaled(136, 81, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      .scaled(SkinSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 TStopWatchFrm::TStopWatchFrm(Services World)
@@ -165,20 +158,21 @@ TStopWatchFrm::~TStopWatchFrm() {
 }
 
 void TStopWatchFrm::CreateControls() {
-  using Bevel = TPanelButton::Bevel;
+  using Bevel = PanelButton::Bevel;
   setWindowTitle(QStringLiteral("StopWatch"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Teal);
+  // Where the skin is see-through, the window's own colour is the colour key.
+  palette.setColor(QPalette::Window, QColor::fromRgb(ColourKey));
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
   setFont(WindowFont(11));
-  resize(136, 81);
+  resize(SkinSize);
 
   const QImage skin = StretchedSkin();
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(0, 0, 136, 81);
+  Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
   Image2->setPixmap(QPixmap::fromImage(skin));
   Image2->setScaledContents(true);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
@@ -186,17 +180,17 @@ void TStopWatchFrm::CreateControls() {
 
   const QString zero = QStringLiteral("00");
   const QString colon = QStringLiteral(":");
-  const auto texts = std::make_shared<TTimeTexts>();
-  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "SecondsLabel",
+  const auto texts = std::make_shared<TimeTexts>();
+  SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
                            {72, 27, 20, 24}, QStringLiteral("Seconds"));
-  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "MinutesLabel",
+  MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
                            {42, 27, 20, 24}, QStringLiteral("Minutes"));
-  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
+  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
                          QStringLiteral("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
-  TenthSecondLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
+  TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
                                {102, 27, 20, 24}, QStringLiteral("Hundredths"));
 
   ClosePanel =
@@ -434,7 +428,7 @@ void TStopWatchFrm::RefreshAccessibleDescription() {
 
 void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
   Event->accept();
-  emit Closed();
+  emit closed();
 }
 
 QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
@@ -470,7 +464,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   label->setFixedSize(width, TimeFieldHeight);
   for (const app::TimeField field : {app::TimeField::Hours, app::TimeField::Minutes,
                                      app::TimeField::Seconds, app::TimeField::Hundredths}) {
-    static_cast<TTimeLabel*>(TimeField(field))->FollowControlsBelow();
+    static_cast<TimeLabel*>(TimeField(field))->FollowControlsBelow();
   }
 }
 

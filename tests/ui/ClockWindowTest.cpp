@@ -181,7 +181,7 @@ struct ControlRow {
 
 QString CaptionOf(QWidget* Control) {
   if (auto* label = qobject_cast<QLabel*>(Control)) return label->text();
-  if (auto* panel = qobject_cast<ui::TPanelButton*>(Control)) return panel->Caption();
+  if (auto* panel = qobject_cast<ui::PanelButton*>(Control)) return panel->Caption();
   if (auto* box = qobject_cast<QCheckBox*>(Control)) return box->text();
   return QStringLiteral("<unknown kind>");
 }
@@ -237,13 +237,13 @@ TEST_F(StopWatchFrmTest, WindowIsBorderlessTealAndTheSizeOfItsSkin) {
 struct PanelRow {
   const char* Name;
   QColor Colour;
-  ui::TPanelButton::Bevel Edge;
+  ui::PanelButton::Bevel Edge;
   int FontPixels;
   const char* AccessibleName;
 };
 
 TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
-  using Bevel = ui::TPanelButton::Bevel;
+  using Bevel = ui::PanelButton::Bevel;
   const PanelRow rows[] = {
       {"ClosePanel", QColor(128, 128, 128), Bevel::Flat, 11, "Close"},
       {"StartPanel", QColor(255, 255, 0), Bevel::Raised, 11, "Start"},
@@ -254,7 +254,7 @@ TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
   const auto window = MakeWindow();
   for (const PanelRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    auto* panel = window->findChild<ui::TPanelButton*>(QLatin1String(row.Name));
+    auto* panel = window->findChild<ui::PanelButton*>(QLatin1String(row.Name));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Colour(), row.Colour);
     EXPECT_EQ(panel->Edge(), row.Edge);
@@ -620,7 +620,7 @@ TEST_F(StopWatchFrmTest, CloseButtonAndExitCloseTheWindow) {
     SCOPED_TRACE(how);
     const auto window = MakeWindow();
     window->show();
-    QSignalSpy closed(window.get(), &TStopWatchFrm::Closed);
+    QSignalSpy closed(window.get(), &TStopWatchFrm::closed);
     if (std::string(how) == "ClosePanel") {
       QTest::mouseClick(window->ClosePanel, Qt::LeftButton);
     } else {
@@ -838,7 +838,7 @@ class StopWatchFrmKeys : public StopWatchFrmTest {
     window->StartPanelClick();
     Advance(61'500);
     window->StartPanelClick();
-    QSignalSpy closed(window.get(), &TStopWatchFrm::Closed);
+    QSignalSpy closed(window.get(), &TStopWatchFrm::closed);
 
     const auto [dialog, onClock] = ModalDialogOf(window.get(), [&] { Press(*window, Key); });
     if (!dialog.empty()) return "opens " + dialog;
@@ -933,7 +933,7 @@ TEST_F(StopWatchFrmKeys, ButtonsNameTheirKeyInTheirTipAndToAssistiveTechnologies
   const auto window = MakeWindow();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Name);
-    auto* panel = window->findChild<ui::TPanelButton*>(QLatin1String(row.Name));
+    auto* panel = window->findChild<ui::PanelButton*>(QLatin1String(row.Name));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->toolTip(), row.Tip);
     QAccessibleActionInterface* actions =
