@@ -1,4 +1,4 @@
-#include "RegistryHive.h"
+#include "platform/RegistryHive.h"
 
 #include <dirent.h>
 #include <pwd.h>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 namespace platform {
 namespace {

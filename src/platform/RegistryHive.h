@@ -1,3 +1,4 @@
+// The user's registry hive: keys and values kept in one text file.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 namespace platform {
 

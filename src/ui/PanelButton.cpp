@@ -1,4 +1,4 @@
-#include "PanelButton.h"
+#include "ui/PanelButton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,3 +1,4 @@
+// The clock's coloured panel buttons.
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "TimeLabel.h"
+#include "ui/TimeLabel.h"
 
 #include <QPainter>
 #include <QPixmap>

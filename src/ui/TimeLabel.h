@@ -1,3 +1,4 @@
+// A time field of the clock that repaints alone.
 #pragma once
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// The clock window: the skinned clock, its buttons, menus, tray icon and settings.
 #pragma once
 
 #include <QPoint>
@@ -9,9 +10,9 @@
 #include <optional>
 
 #include "app/ClockFace.h"
-#include "app/FrmSettings.h"
+#include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
-#include "app/SystemTrayUnit.h"
+#include "app/TrayIcon.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"

@@ -31,7 +31,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
 #include "ui/ClockAccessibility.h"
-#include "ui/StopWatchUnit.h"
+#include "ui/ClockWindow.h"
 
 namespace {
 

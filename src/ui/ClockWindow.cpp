@@ -1,4 +1,4 @@
-#include "StopWatchUnit.h"
+#include "ui/ClockWindow.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -18,11 +18,12 @@
 
 #include "app/TickSchedule.h"
 #include "platform/IntegerText.h"
+#include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
+#include "ui/EmbeddedImage.h"
+#include "ui/SettingsDialog.h"
 #include "ui/TimeLabel.h"
-#include "ui/common.h"
-#include "ui/frmAboutUnit.h"
-#include "ui/frmSWSettings.h"
+#include "ui/WebSite.h"
 
 // The pictures live in a static library; registering them is the caller's job.
 static void RegisterClockPictures() {
