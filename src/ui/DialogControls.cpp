@@ -20,7 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "ui/common.h"
+#include "ui/EmbeddedImage.h"
 
 // The pictures live in a static library: register them before the first use. Registering twice
 // is harmless. Must sit outside any namespace.
