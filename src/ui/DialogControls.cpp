@@ -22,12 +22,6 @@
 
 #include "ui/EmbeddedImage.h"
 
-// The pictures live in a static library: register them before the first use. Registering twice
-// is harmless. Must sit outside any namespace.
-static void RegisterEmbeddedPictures() {
-  Q_INIT_RESOURCE(resources);
-}
-
 namespace ui {
 
 namespace {
