@@ -92,14 +92,20 @@ std::string HiveOfSize(std::size_t size) {
   return text;
 }
 
-std::string IniOfSize(std::size_t size) {
-  std::string text =
+// The program's sections first (as the program writes a new file), or after everything else (a
+// file grown by hand or by another program), where a read must pass the whole file.
+std::string IniOfSize(std::size_t size, bool programsSectionsLast = false) {
+  const std::string programs =
       "[AlwaysOnTopCheckBox]\r\nChecked=0\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
-      "CountDownS=30\r\nMode=Countdown\r\n[Other]\r\n";
+      "CountDownS=30\r\nMode=Countdown\r\n";
+  std::string text = programsSectionsLast ? std::string() : programs;
+  text.reserve(size + programs.size() + 32);
+  text += "[Other]\r\n";
   for (int i = 0; text.size() < size; ++i) {
     const std::string n = std::to_string(1000000 + i);
     text += "Key" + n + "=" + n + "\r\n";
   }
+  if (programsSectionsLast) text += programs;
   return text;
 }
 
@@ -153,7 +159,8 @@ void BM_HiveClose(benchmark::State& state) {
 }
 
 void BM_IniStart(benchmark::State& state) {
-  const std::string text = IniOfSize(static_cast<std::size_t>(state.range(0)));
+  const std::string text =
+      IniOfSize(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
   const fs::path path = Folder() / "StopWatch.INI";
   WriteFile(path, text);
   const std::size_t base = inUse;
@@ -201,10 +208,8 @@ BENCHMARK(BM_HiveClose)
     ->Arg(10 * MB)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniStart)
-    ->Arg(0)
-    ->Arg(1 * MB)
-    ->Arg(10 * MB)
-    ->Arg(50 * MB)
+    ->ArgNames({"size", "sections_last"})
+    ->ArgsProduct({{0, 1 * MB, 10 * MB, 50 * MB}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniClose)
     ->Arg(0)
