@@ -1,3 +1,4 @@
+// The clock's two modes: counting up and counting down.
 #pragma once
 
 #include <cstdint>

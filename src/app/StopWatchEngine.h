@@ -1,3 +1,4 @@
+// The clock engine: start, stop, reset and the tick that turns elapsed time into the shown fields.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Whole milliseconds and seconds between instants, saturating instead of overflowing.
 #pragma once
 
 #include <cstdint>

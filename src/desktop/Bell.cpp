@@ -1,4 +1,4 @@
-#include "Bell.h"
+#include "desktop/Bell.h"
 
 #include <canberra.h>
 

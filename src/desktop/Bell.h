@@ -1,3 +1,4 @@
+// The beep: the sound theme's bell through libcanberra, else the X bell.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "DesktopNotifications.h"
+#include "desktop/DesktopNotifications.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -1,3 +1,4 @@
+// A default for an environment variable for the span of one call, the user's own setting winning.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "PlatformChoice.h"
+#include "desktop/PlatformChoice.h"
 
 #include <algorithm>
 #include <string_view>

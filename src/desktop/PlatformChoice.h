@@ -1,3 +1,4 @@
+// Which Qt platform plugin to start on (X11 or Wayland), decided from the session's environment.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "QtApplication.h"
+#include "desktop/QtApplication.h"
 
 #include <cxxabi.h>
 #include <syslog.h>

@@ -1,3 +1,4 @@
+// The application object on Qt: windows, minimize and restore, messages, the event loop and the session's end.
 #pragma once
 
 #include <QIcon>
@@ -9,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "WindowTable.h"
+#include "desktop/WindowTable.h"
 #include "platform/Application.h"
 
 namespace desktop {

@@ -1,3 +1,4 @@
+// A QMenu as the tray component's popup menu.
 #pragma once
 
 #include <QMenu>

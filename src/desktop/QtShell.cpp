@@ -1,4 +1,4 @@
-#include "QtShell.h"
+#include "desktop/QtShell.h"
 
 #include <QCursor>
 #include <QDBusConnection>

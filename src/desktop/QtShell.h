@@ -1,3 +1,4 @@
+// The notification area on Qt: the shell's icon records shown through QSystemTrayIcon.
 #pragma once
 
 #include <QIcon>
@@ -14,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "WindowTable.h"
+#include "desktop/WindowTable.h"
 #include "platform/ShellApi.h"
 
 class QSessionManager;

@@ -1,3 +1,4 @@
+// SIGTERM, SIGINT and SIGHUP as a normal close, so the settings are saved.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// Stand-in window handles and the Qt widgets they stand for.
 #pragma once
 
 #include <QPointer>

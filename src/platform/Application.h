@@ -1,9 +1,10 @@
+// The application seam: what the program's parts ask of the application object.
 #pragma once
 
 #include <string>
 
-#include "Object.h"
-#include "WinTypes.h"
+#include "platform/Object.h"
+#include "platform/WinTypes.h"
 
 namespace platform {
 

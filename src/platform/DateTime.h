@@ -1,3 +1,4 @@
+// The steady clock the spans are measured on.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The program's error classes.
 #pragma once
 
 #include <stdexcept>

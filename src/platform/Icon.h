@@ -1,7 +1,8 @@
+// The icon object: a picture handle shared by copies.
 #pragma once
 
-#include "Object.h"
-#include "WinTypes.h"
+#include "platform/Object.h"
+#include "platform/WinTypes.h"
 
 namespace platform {
 

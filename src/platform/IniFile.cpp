@@ -1,14 +1,14 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "AtomicFile.h"
-#include "Exceptions.h"
-#include "IntegerText.h"
-#include "ProfileFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Exceptions.h"
+#include "platform/IntegerText.h"
+#include "platform/ProfileFile.h"
 
 namespace platform {
 namespace {

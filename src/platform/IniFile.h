@@ -1,9 +1,10 @@
+// The INI-file class over the profile-file functions.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "Object.h"
+#include "platform/Object.h"
 
 namespace platform {
 

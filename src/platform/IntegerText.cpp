@@ -1,6 +1,6 @@
-#include "IntegerText.h"
+#include "platform/IntegerText.h"
 
-#include "Exceptions.h"
+#include "platform/Exceptions.h"
 
 namespace platform {
 namespace {
@@ -63,6 +63,8 @@ std::int32_t StrToInt(const std::string& Text) {
   throw EConvertError(FormatMessage("'%s' is not a valid integer value", Text));
 }
 
-std::string IntToStr(std::int64_t Value) { return std::to_string(Value); }
+std::string IntToStr(std::int64_t Value) {
+  return std::to_string(Value);
+}
 
 }  // namespace platform

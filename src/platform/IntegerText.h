@@ -1,3 +1,4 @@
+// Integers to and from text by the run-time library's rule.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,12 @@
+// Mouse buttons, shift states and the mouse messages of the window system.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 
-#include "Object.h"
-#include "WinTypes.h"
+#include "platform/Object.h"
+#include "platform/WinTypes.h"
 
 namespace platform {
 

@@ -1,3 +1,4 @@
+// The component model's root: objects, components with owners, and event types.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,9 @@
+// The popup-menu seam.
 #pragma once
 
 #include <memory>
 
-#include "Object.h"
+#include "platform/Object.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 #include <algorithm>
 
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
-#include "RegIniFile.h"
+#include "platform/RegIniFile.h"
 
-#include "Exceptions.h"
-#include "IntegerText.h"
+#include "platform/Exceptions.h"
+#include "platform/IntegerText.h"
 
 namespace platform {
 namespace {

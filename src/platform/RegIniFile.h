@@ -1,10 +1,11 @@
+// The registry-INI class on the current user's hive.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "Object.h"
-#include "RegistryHive.h"
+#include "platform/Object.h"
+#include "platform/RegistryHive.h"
 
 namespace platform {
 

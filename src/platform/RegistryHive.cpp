@@ -1,4 +1,4 @@
-#include "RegistryHive.h"
+#include "platform/RegistryHive.h"
 
 #include <dirent.h>
 #include <pwd.h>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 namespace platform {
 namespace {

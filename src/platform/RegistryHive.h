@@ -1,3 +1,4 @@
+// The user's registry hive: keys and values kept in one text file.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "AtomicFile.h"
-#include "WinTypes.h"
+#include "platform/AtomicFile.h"
+#include "platform/WinTypes.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "SettingsFileName.h"
+#include "platform/SettingsFileName.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "RegistryHive.h"
+#include "platform/RegistryHive.h"
 
 namespace platform {
 

@@ -1,3 +1,4 @@
+// Where the settings file is: beside the executable, or the user's own copy of it.
 #pragma once
 
 #include <string>

@@ -1,9 +1,10 @@
+// The shell seam: the notification record, its messages, and opening a document.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 
-#include "WinTypes.h"
+#include "platform/WinTypes.h"
 
 namespace platform {
 

@@ -1,3 +1,4 @@
+// The window system's handle and message types and constants.
 #pragma once
 
 #include <cstdint>

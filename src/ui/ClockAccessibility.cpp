@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QList>
 
-#include "ui/StopWatchUnit.h"
+#include "ui/ClockWindow.h"
 
 namespace ui {
 

@@ -1,3 +1,4 @@
+// What assistive technologies hear of the clock.
 #pragma once
 
 #include <QString>

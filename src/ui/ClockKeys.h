@@ -1,3 +1,4 @@
+// The clock window's keyboard: which key runs which command.
 #pragma once
 
 #include <QKeySequence>

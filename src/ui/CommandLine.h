@@ -1,3 +1,4 @@
+// The command line: --help and --version answered before any window.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Building blocks of the dialogs: fixed-size frames, centring, captions, buttons and links.
 #pragma once
 
 #include <QGroupBox>

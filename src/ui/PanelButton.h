@@ -1,8 +1,10 @@
+// The clock's coloured panel buttons.
 #pragma once
 
 #include <QColor>
 #include <QKeySequence>
 #include <QString>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 
@@ -48,6 +50,10 @@ class TPanelButton : public QWidget {
   QKeySequence key_;
   bool pressed_ = false;
 };
+
+// What QTransform().rotate(-Degrees) gives (a caption turned Degrees counter-clockwise on screen),
+// to within rounding, without the maths library.
+QTransform CaptionRotation(double Degrees);
 
 // Makes assistive technologies see panel buttons as push buttons with a press action. Safe to call
 // more than once.

@@ -1,4 +1,4 @@
-#include "SettingsAdapters.h"
+#include "ui/SettingsAdapters.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

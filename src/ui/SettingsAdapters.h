@@ -1,3 +1,4 @@
+// The clock window and its check box as the settings store sees them.
 #pragma once
 
 #include <QPoint>
@@ -6,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/FrmSettings.h"
+#include "app/SettingsStore.h"
 
 class QCheckBox;
 

@@ -1,12 +1,40 @@
-#include "TimeLabel.h"
+#include "ui/TimeLabel.h"
 
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace ui {
 
-TTimeLabel::TTimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Backdrop)
-    : QLabel(Caption, Parent), backdrop_(Backdrop) {
+namespace {
+
+bool AllDigits(const QString& Text) {
+  return !Text.isEmpty() && std::all_of(Text.begin(), Text.end(), [](QChar Character) {
+    return Character >= QLatin1Char('0') && Character <= QLatin1Char('9');
+  });
+}
+
+}  // namespace
+
+const QStaticText* TTimeTexts::LaidOut(const QString& Text, const QFont& Font) {
+  if (Font != font_ || texts_.size() >= MaxTexts) {
+    texts_.clear();
+    font_ = Font;
+  }
+  auto it = texts_.find(Text);
+  if (it == texts_.end()) {
+    if (!AllDigits(Text)) return nullptr;
+    QStaticText laidOut(Text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), Font);
+    it = texts_.insert(Text, laidOut);
+  }
+  return &*it;
+}
+
+TTimeLabel::TTimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Backdrop,
+                       std::shared_ptr<TTimeTexts> Texts)
+    : QLabel(Caption, Parent), backdrop_(Backdrop), texts_(std::move(Texts)) {
   FollowControlsBelow();
 }
 
@@ -18,7 +46,16 @@ void TTimeLabel::paintEvent(QPaintEvent*) {
     painter.drawPixmap(rect(), backdrop_.pixmap(), geometry().translated(-backdrop_.pos()));
   }
   painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+  const QString shown = text();
+  // A laid-out text stands for a text at the top left alone.
+  const QStaticText* laidOut = alignment() == (Qt::AlignLeft | Qt::AlignTop)
+                                   ? texts_->LaidOut(shown, painter.font())
+                                   : nullptr;
+  if (laidOut != nullptr) {
+    painter.drawStaticText(contentsRect().topLeft(), *laidOut);
+  } else {
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), shown);
+  }
 }
 
 void TTimeLabel::moveEvent(QMoveEvent* Event) {

@@ -21,9 +21,9 @@
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
+#include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
-#include "ui/StopWatchUnit.h"
-#include "ui/common.h"
+#include "ui/EmbeddedImage.h"
 
 namespace {
 

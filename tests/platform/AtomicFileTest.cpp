@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ScratchFolder.h"
 #include "platform/AtomicFile.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {

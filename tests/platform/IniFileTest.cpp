@@ -5,9 +5,9 @@
 #include <climits>
 #include <string>
 
-#include "ScratchFolder.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {

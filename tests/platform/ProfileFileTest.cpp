@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "ScratchFolder.h"
 #include "platform/ProfileFile.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {

@@ -5,14 +5,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 #include <memory>
 #include <ostream>
 
-#include "DialogTestSupport.h"
+#include "support/DialogTestSupport.h"
+#include "ui/AboutDialog.h"
 #include "ui/DialogControls.h"
-#include "ui/common.h"
-#include "ui/frmAboutUnit.h"
+#include "ui/WebSite.h"
 
 namespace {
 
@@ -23,62 +22,6 @@ using dialog_test::RecordingShellExecute;
 using dialog_test::RunModal;
 using dialog_test::Width;
 using ui::TfrmAbout;
-
-TEST(WebSite, OpenWebSiteMakesOneShellCallWithTheWindowAndTheFixedAddress) {
-  RecordingShellExecute shell;
-  QWidget window;
-  ui::OpenWebSite(window, shell);
-  ASSERT_EQ(shell.Calls.size(), 1u);
-  const auto& call = shell.Calls[0];
-  EXPECT_EQ(call.Wnd, HandleOf(window));
-  EXPECT_EQ(call.Operation, "Open");
-  EXPECT_EQ(call.File, "https://example.com");
-  EXPECT_EQ(call.Parameters, std::nullopt);
-  EXPECT_EQ(call.Directory, std::nullopt);
-  EXPECT_EQ(call.ShowCmd, 1);
-}
-
-TEST(WebSite, AFailingShellIsNotLookedAt) {
-  RecordingShellExecute shell;
-  shell.Answer = 0;
-  QWidget window;
-  ui::OpenWebSite(window, shell);
-  ui::OpenWebSite(window, shell);
-  EXPECT_EQ(shell.Calls.size(), 2u);
-}
-
-TEST(WebSite, LinkTextIsTheAddressWithoutItsScheme) {
-  EXPECT_EQ(ui::WebSiteLinkText, "example.com");
-  EXPECT_EQ(std::strlen(ui::WebSiteAddress), std::strlen("https://") + ui::WebSiteLinkText.size());
-}
-
-struct CentreRow {
-  const char* Name;
-  QRect Desktop;
-  QSize Window;
-  QPoint Expected;
-  friend void PrintTo(const CentreRow& Row, std::ostream* Out) { *Out << Row.Name; }
-};
-
-class DesktopCentre : public ::testing::TestWithParam<CentreRow> {};
-
-TEST_P(DesktopCentre, HalvesTheDifferencesDownAndNeverGoesNegative) {
-  EXPECT_EQ(ui::DesktopCentre(GetParam().Desktop, GetParam().Window), GetParam().Expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Placement, DesktopCentre,
-    ::testing::Values(
-        CentreRow{"OneScreen", QRect(0, 0, 1024, 768), QSize(183, 211), QPoint(420, 278)},
-        CentreRow{"OddDifferencesRoundDown", QRect(0, 0, 800, 600), QSize(183, 211),
-                  QPoint(308, 194)},
-        CentreRow{"TwoScreensSideBySide", QRect(0, 0, 3200, 1200), QSize(182, 292),
-                  QPoint(1509, 454)},
-        CentreRow{"OffsetIsNotAdded", QRect(-1280, -200, 2560, 1024), QSize(183, 211),
-                  QPoint(1188, 406)},
-        CentreRow{"WiderThanTheDesktop", QRect(0, 0, 150, 100), QSize(183, 211), QPoint(0, 0)},
-        CentreRow{"ExactFit", QRect(0, 0, 183, 211), QSize(183, 211), QPoint(0, 0)}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
 
 struct AboutRow {
   const char* Name;

@@ -18,9 +18,9 @@
 #include <memory>
 #include <ostream>
 
-#include "DialogTestSupport.h"
-#include "ui/common.h"
-#include "ui/frmSWSettings.h"
+#include "support/DialogTestSupport.h"
+#include "ui/SettingsDialog.h"
+#include "ui/WebSite.h"
 
 namespace {
 

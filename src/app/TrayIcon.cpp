@@ -1,4 +1,4 @@
-#include "SystemTrayUnit.h"
+#include "app/TrayIcon.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ui/frmSWSettings.h"
+#include "ui/SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QScopeGuard>
 
 #include "desktop/QtApplication.h"
-#include "ui/common.h"
+#include "ui/WebSite.h"
 
 namespace ui {
 

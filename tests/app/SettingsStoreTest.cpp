@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/FrmSettings.h"
+#include "app/SettingsStore.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
 

@@ -1,16 +1,10 @@
-#include "ui/common.h"
+#include "ui/EmbeddedImage.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QWidget>
 
 namespace ui {
-
-void OpenWebSite(QWidget& Window, platform::IShellExecute& Shell) {
-  Shell.ShellExecuteA(static_cast<platform::HWND>(Window.winId()), "Open", WebSiteAddress, nullptr,
-                      nullptr, platform::SW_SHOWNORMAL);
-}
 
 QImage EmbeddedImage(const QString& Name) {
   QImageReader reader(QStringLiteral(":/") + Name, QFileInfo(Name).suffix().toLatin1());

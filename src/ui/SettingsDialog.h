@@ -1,3 +1,4 @@
+// The settings dialog.
 #pragma once
 
 #include <QDialog>

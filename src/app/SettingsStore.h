@@ -1,3 +1,4 @@
+// The settings store: the window's placement in the user's hive, options in the settings file.
 #pragma once
 
 #include <cstdint>

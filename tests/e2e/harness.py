@@ -5,7 +5,7 @@ and an accessibility bus, a temporary HOME and XDG_CONFIG_HOME, and a copy of th
 empty folder. Every wait is bounded. Cleanup ends only the process groups started here, by id.
 
 Run the tests with Debian's /usr/bin/python3: the accessibility reader needs its pyatspi.
-By hand: /usr/bin/python3 tests/desktop/test_tray.py build/src/ui/StopWatch [TrayTest.test_...];
+By hand: /usr/bin/python3 tests/e2e/test_tray.py build/src/ui/StopWatch [TrayTest.test_...];
 STOPWATCH_DESKTOP_KEEP=1 keeps each desktop's folder (logs, screenshots, the program's files).
 """
 

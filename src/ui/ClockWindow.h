@@ -1,15 +1,18 @@
+// The clock window: the skinned clock, its buttons, menus, tray icon and settings.
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/ClockFace.h"
-#include "app/FrmSettings.h"
+#include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
-#include "app/SystemTrayUnit.h"
+#include "app/TrayIcon.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
@@ -179,6 +182,13 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   bool ticking_ = false;
   bool ticksHidden_ = false;
   KeyRepeats keyRepeats_;
+  // Per field, the text the engine last wrote and its caption, so that the engine reads and
+  // rewrites the fields' numbers a hundred times a second without converting them each time.
+  struct ShownText {
+    std::string Text;
+    QString Caption;
+  };
+  std::array<ShownText, 4> shownTexts_;
 };
 
 }  // namespace ui

@@ -31,7 +31,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
 #include "ui/ClockAccessibility.h"
-#include "ui/StopWatchUnit.h"
+#include "ui/ClockWindow.h"
 
 namespace {
 
@@ -1204,5 +1204,32 @@ TEST_F(StopWatchFrmTest, TimeFieldsRepaintAloneAndShowWhatPlainLabelsWould) {
 
     const QImage shown = OnScreen(*window);
     EXPECT_TRUE(shown == AsPlainLabelsDrawIt(*window, fields));
+  }
+}
+
+struct RotationRow {
+  const char* Name;
+  double Degrees;
+};
+
+TEST(CaptionRotationTest, TurnsAsThePainterWould) {
+  const RotationRow rows[] = {
+      {"the settings caption's tilt", 4},
+      {"clockwise", -4},
+      {"a right angle", 90},
+      {"past a right angle", 135},
+      {"past a half turn", 200},
+      {"clockwise past a right angle", -170},
+      {"more than a turn", 724},
+      {"no turn", 0},
+  };
+  for (const RotationRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const QTransform expected = QTransform().rotate(-row.Degrees);
+    const QTransform actual = ui::CaptionRotation(row.Degrees);
+    EXPECT_NEAR(actual.m11(), expected.m11(), 1e-12);
+    EXPECT_NEAR(actual.m12(), expected.m12(), 1e-12);
+    EXPECT_NEAR(actual.m21(), expected.m21(), 1e-12);
+    EXPECT_NEAR(actual.m22(), expected.m22(), 1e-12);
   }
 }

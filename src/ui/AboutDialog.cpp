@@ -1,4 +1,4 @@
-#include "ui/frmAboutUnit.h"
+#include "ui/AboutDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "desktop/QtApplication.h"
 #include "ui/ProgramVersion.h"
-#include "ui/common.h"
+#include "ui/WebSite.h"
 
 namespace ui {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SystemTrayUnit.h"
+#include "app/TrayIcon.h"
 #include "desktop/QtPopupMenu.h"
 #include "desktop/QtShell.h"
 #include "platform/Exceptions.h"

@@ -1,4 +1,4 @@
-#include "FrmSettings.h"
+#include "app/SettingsStore.h"
 
 #include <stdexcept>
 #include <utility>

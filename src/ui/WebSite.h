@@ -1,11 +1,10 @@
+// The maker's web site: its address, its link text, and opening it in the browser.
 #pragma once
 
 #include <string_view>
 
 #include "platform/ShellApi.h"
 
-class QImage;
-class QString;
 class QWidget;
 
 namespace ui {
@@ -21,10 +20,5 @@ static_assert(std::string_view(WebSiteAddress).starts_with("https://"));
 // Opens WebSiteAddress in the default browser on behalf of Window. The shell's answer is not looked
 // at: a failing browser start shows nothing of ours and leaves Window usable.
 void OpenWebSite(QWidget& Window, platform::IShellExecute& Shell);
-
-// Reads an embedded picture (":/" + Name) with the reader of the format its name ends in, alone.
-// Left to guess, Qt tries every image plugin there is on it, which loads them all and their
-// libraries for good. A null image when the picture is missing or unreadable.
-QImage EmbeddedImage(const QString& Name);
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "StopWatchUnit.h"
+#include "ui/ClockWindow.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -18,11 +18,12 @@
 
 #include "app/TickSchedule.h"
 #include "platform/IntegerText.h"
+#include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
+#include "ui/EmbeddedImage.h"
+#include "ui/SettingsDialog.h"
 #include "ui/TimeLabel.h"
-#include "ui/common.h"
-#include "ui/frmAboutUnit.h"
-#include "ui/frmSWSettings.h"
+#include "ui/WebSite.h"
 
 // The pictures live in a static library; registering them is the caller's job.
 static void RegisterClockPictures() {
@@ -176,16 +177,17 @@ void TStopWatchFrm::CreateControls() {
 
   const QString zero = QStringLiteral("00");
   const QString colon = QStringLiteral(":");
-  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "SecondsLabel", {72, 27, 20, 24},
-                           QStringLiteral("Seconds"));
-  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "MinutesLabel", {42, 27, 20, 24},
-                           QStringLiteral("Minutes"));
-  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "HoursLabel", {14, 27, 20, 24},
+  const auto texts = std::make_shared<TTimeTexts>();
+  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "SecondsLabel",
+                           {72, 27, 20, 24}, QStringLiteral("Seconds"));
+  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "MinutesLabel",
+                           {42, 27, 20, 24}, QStringLiteral("Minutes"));
+  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
                          QStringLiteral("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
-  TenthSecondLabel = MakeLabel(new TTimeLabel(zero, this, *Image2), "TenthSecondLabel",
+  TenthSecondLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
                                {102, 27, 20, 24}, QStringLiteral("Hundredths"));
 
   ClosePanel =
@@ -461,8 +463,12 @@ QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
 // A field sizes itself to its text: three digits grow to the right over the neighbour.
 void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) {
   QLabel* label = TimeField(Field);
-  const QString caption = QString::fromLocal8Bit(Text);
+  ShownText& last = shownTexts_[static_cast<std::size_t>(Field)];
   const QString shown = label->text();
+  // Most ticks write the number a field already shows: no conversion then.
+  if (Text == last.Text && shown == last.Caption) return;
+  const QString caption = QString::fromLocal8Bit(Text);
+  last = {Text, caption};
   if (shown == caption) return;
   label->setText(caption);
   if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
@@ -478,7 +484,10 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
 }
 
 std::string TStopWatchFrm::FieldText(app::TimeField Field) const {
-  return TimeField(Field)->text().toLocal8Bit().toStdString();
+  const QString shown = TimeField(Field)->text();
+  const ShownText& last = shownTexts_[static_cast<std::size_t>(Field)];
+  if (shown == last.Caption) return last.Text;
+  return shown.toLocal8Bit().toStdString();
 }
 
 std::string TStopWatchFrm::RunCaption() const {

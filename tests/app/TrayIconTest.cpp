@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SystemTrayUnit.h"
+#include "app/TrayIcon.h"
 #include "platform/Exceptions.h"
 
 namespace {
