@@ -15,6 +15,36 @@ const std::string RegistryBranch = "\\Software\\Ostrel\\";
 const std::string SettingSection = "Setting";
 const std::string CheckedKey = "Checked";
 
+// The placement's keys, in the order they are read and written; a missing one reads as NotStored.
+struct PlacementKey {
+  const char* Name;
+  std::int32_t TFrmSettings::*Field;
+};
+constexpr PlacementKey PlacementKeys[] = {{"Top", &TFrmSettings::FTop},
+                                          {"Left", &TFrmSettings::FLeft},
+                                          {"Width", &TFrmSettings::FWidth},
+                                          {"Height", &TFrmSettings::FHeight}};
+// Whether the form was maximized; a missing one reads as not.
+constexpr char InitMaxKey[] = "InitMax";
+
+// Reads the placement from a store whose sections are the form's section or registry key.
+template <typename Store>
+void ReadPlacement(TFrmSettings& Settings, Store& From, const std::string& Section) {
+  for (const PlacementKey& key : PlacementKeys) {
+    Settings.*key.Field = From.ReadInteger(Section, key.Name, NotStored);
+  }
+  Settings.FWindowState = From.ReadBool(Section, InitMaxKey, false) ? TWindowState::wsMaximized
+                                                                    : TWindowState::wsNormal;
+}
+
+template <typename Store>
+void WritePlacement(const TFrmSettings& Settings, Store& To, const std::string& Section) {
+  for (const PlacementKey& key : PlacementKeys) {
+    To.WriteInteger(Section, key.Name, Settings.*key.Field);
+  }
+  To.WriteBool(Section, InitMaxKey, Settings.FWindowState == TWindowState::wsMaximized);
+}
+
 }  // namespace
 
 TFrmSettings::TFrmSettings(SettingsLocation Location) : location_(std::move(Location)) {}
@@ -62,41 +92,22 @@ void TFrmSettings::LoadPlacement() {
     platform::TRegIniFile registry(Hive());
     // Only for its lasting effect: the key exists afterwards. Each read opens it again.
     registry.OpenKey(FRegistryKey, true);
-    FTop = registry.ReadInteger(FRegistryKey, "Top", NotStored);
-    FLeft = registry.ReadInteger(FRegistryKey, "Left", NotStored);
-    FWidth = registry.ReadInteger(FRegistryKey, "Width", NotStored);
-    FHeight = registry.ReadInteger(FRegistryKey, "Height", NotStored);
-    FWindowState = registry.ReadBool(FRegistryKey, "InitMax", false) ? TWindowState::wsMaximized
-                                                                     : TWindowState::wsNormal;
+    ReadPlacement(*this, registry, FRegistryKey);
     return;
   }
   const platform::TIniFile ini = SettingsFile();
-  FTop = ini.ReadInteger(FSection, "Top", NotStored);
-  FLeft = ini.ReadInteger(FSection, "Left", NotStored);
-  FWidth = ini.ReadInteger(FSection, "Width", NotStored);
-  FHeight = ini.ReadInteger(FSection, "Height", NotStored);
-  FWindowState =
-      ini.ReadBool(FSection, "InitMax", false) ? TWindowState::wsMaximized : TWindowState::wsNormal;
+  ReadPlacement(*this, ini, FSection);
 }
 
 void TFrmSettings::SavePlacement() {
-  const bool maximized = FWindowState == TWindowState::wsMaximized;
   if (FUseRegistry) {
     platform::TRegIniFile registry(Hive());
     registry.OpenKey(FRegistryKey, true);
-    registry.WriteInteger(FRegistryKey, "Top", FTop);
-    registry.WriteInteger(FRegistryKey, "Left", FLeft);
-    registry.WriteInteger(FRegistryKey, "Width", FWidth);
-    registry.WriteInteger(FRegistryKey, "Height", FHeight);
-    registry.WriteBool(FRegistryKey, "InitMax", maximized);
+    WritePlacement(*this, registry, FRegistryKey);
     return;
   }
   platform::TIniFile ini = SettingsFile();
-  ini.WriteInteger(FSection, "Top", FTop);
-  ini.WriteInteger(FSection, "Left", FLeft);
-  ini.WriteInteger(FSection, "Width", FWidth);
-  ini.WriteInteger(FSection, "Height", FHeight);
-  ini.WriteBool(FSection, "InitMax", maximized);
+  WritePlacement(*this, ini, FSection);
 }
 
 void TFrmSettings::ReadCheckBox(ICheckBox& Box) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "platform/Exceptions.h"
 
@@ -30,8 +32,8 @@ bool KeyDown(SHORT State) {
 
 }  // namespace
 
-TTrayIcon::TTrayIcon(TComponent* AOwner, TApplication& Application, IShell& Shell)
-    : TComponent(AOwner), application_(Application), shell_(Shell) {
+TTrayIcon::TTrayIcon(TComponent* OwnerComponent, TApplication& Application, IShell& Shell)
+    : TComponent(OwnerComponent), application_(Application), shell_(Shell) {
   icon_ = std::make_unique<TIcon>();
   icon_->SetHandle(application_.IconHandle());
   if (Designing()) return;
@@ -140,56 +142,65 @@ void TTrayIcon::WndProc(TMessage& Message) {
 }
 
 void TTrayIcon::HandleNotification(std::intptr_t Notification) {
-  switch (Notification) {
-    case WM_MOUSEMOVE: {
-      const PointerState pointer = ReadPointer();
-      MouseMove(pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      break;
-    }
-    case WM_LBUTTONDOWN: {
-      const PointerState pointer = ReadPointer(ssLeft);
-      MouseDown(mbLeft, pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      FClickPending = true;
-      break;
-    }
-    case WM_LBUTTONUP: {
-      const PointerState pointer = ReadPointer(ssLeft);
-      if (FClickPending) {
-        FClickPending = false;
-        Click();
-      }
-      MouseUp(mbLeft, pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      break;
-    }
-    case WM_RBUTTONDOWN: {
-      const PointerState pointer = ReadPointer(ssRight);
-      MouseDown(mbRight, pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      PopupAtCursor();
-      break;
-    }
-    case WM_RBUTTONUP: {
-      const PointerState pointer = ReadPointer(ssRight);
-      MouseUp(mbRight, pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      break;
-    }
-    case WM_MBUTTONDOWN: {
-      const PointerState pointer = ReadPointer(ssMiddle);
-      MouseDown(mbMiddle, pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      break;
-    }
-    case WM_MBUTTONUP: {
-      const PointerState pointer = ReadPointer(ssMiddle);
-      MouseUp(mbMiddle, pointer.Shift, pointer.Position.X, pointer.Position.Y);
-      break;
-    }
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-      DblClick();
-      break;
-    default:
-      break;
+  using Handler = void (TTrayIcon::*)();
+  static constexpr std::pair<std::intptr_t, Handler> Handlers[] = {
+      {WM_MOUSEMOVE, &TTrayIcon::PointerMoved},   {WM_LBUTTONDOWN, &TTrayIcon::LeftButtonDown},
+      {WM_LBUTTONUP, &TTrayIcon::LeftButtonUp},   {WM_RBUTTONDOWN, &TTrayIcon::RightButtonDown},
+      {WM_RBUTTONUP, &TTrayIcon::RightButtonUp},  {WM_MBUTTONDOWN, &TTrayIcon::MiddleButtonDown},
+      {WM_MBUTTONUP, &TTrayIcon::MiddleButtonUp}, {WM_LBUTTONDBLCLK, &TTrayIcon::DblClick},
+      {WM_RBUTTONDBLCLK, &TTrayIcon::DblClick},   {WM_MBUTTONDBLCLK, &TTrayIcon::DblClick},
+  };
+  const auto* row =
+      std::find_if(std::begin(Handlers), std::end(Handlers),
+                   [Notification](const auto& Row) { return Row.first == Notification; });
+  if (row != std::end(Handlers)) (this->*row->second)();
+}
+
+void TTrayIcon::PointerMoved() {
+  const PointerState pointer = ReadPointer();
+  MouseMove(pointer.Shift, pointer.Position.X, pointer.Position.Y);
+}
+
+// A press followed by its release is a click, reported before the release.
+void TTrayIcon::LeftButtonDown() {
+  ReportButtonDown(mbLeft, ssLeft);
+  FClickPending = true;
+}
+
+void TTrayIcon::LeftButtonUp() {
+  const PointerState pointer = ReadPointer(ssLeft);
+  if (FClickPending) {
+    FClickPending = false;
+    Click();
   }
+  MouseUp(mbLeft, pointer.Shift, pointer.Position.X, pointer.Position.Y);
+}
+
+void TTrayIcon::RightButtonDown() {
+  ReportButtonDown(mbRight, ssRight);
+  PopupAtCursor();
+}
+
+void TTrayIcon::RightButtonUp() {
+  ReportButtonUp(mbRight, ssRight);
+}
+
+void TTrayIcon::MiddleButtonDown() {
+  ReportButtonDown(mbMiddle, ssMiddle);
+}
+
+void TTrayIcon::MiddleButtonUp() {
+  ReportButtonUp(mbMiddle, ssMiddle);
+}
+
+void TTrayIcon::ReportButtonDown(TMouseButton Button, TShiftStateMember Held) {
+  const PointerState pointer = ReadPointer(Held);
+  MouseDown(Button, pointer.Shift, pointer.Position.X, pointer.Position.Y);
+}
+
+void TTrayIcon::ReportButtonUp(TMouseButton Button, TShiftStateMember Held) {
+  const PointerState pointer = ReadPointer(Held);
+  MouseUp(Button, pointer.Shift, pointer.Position.X, pointer.Position.Y);
 }
 
 TTrayIcon::PointerState TTrayIcon::ReadPointer(std::optional<TShiftStateMember> Button) {

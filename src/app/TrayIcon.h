@@ -1,4 +1,5 @@
-// The tray icon component: one icon with a tip in the notification area, its mouse events and minimize-to-tray.
+// The tray icon component: one icon with a tip in the notification area, its mouse events and
+// minimize-to-tray.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,7 @@ constexpr std::size_t MaxTipLength = 127;
 class TTrayIcon : public platform::TComponent {
  public:
   // Adds the icon. Throws platform::EOutOfResources when the shell refuses it.
-  TTrayIcon(platform::TComponent* AOwner, platform::TApplication& Application,
+  TTrayIcon(platform::TComponent* OwnerComponent, platform::TApplication& Application,
             platform::IShell& Shell);
   ~TTrayIcon() override;
 
@@ -72,7 +73,18 @@ class TTrayIcon : public platform::TComponent {
   virtual void DoRestore();
 
  private:
+  // Runs the handler of one of the shell's mouse notifications; others are ignored.
   void HandleNotification(std::intptr_t Notification);
+  void PointerMoved();
+  void LeftButtonDown();
+  void LeftButtonUp();
+  void RightButtonDown();
+  void RightButtonUp();
+  void MiddleButtonDown();
+  void MiddleButtonUp();
+  // Reports a press or release with the button among the keys held.
+  void ReportButtonDown(platform::TMouseButton Button, platform::TShiftStateMember Held);
+  void ReportButtonUp(platform::TMouseButton Button, platform::TShiftStateMember Held);
   platform::TShiftState KeyState();
   // The keys (plus the pressed button, if any), then the cursor position, read in that order.
   struct PointerState {

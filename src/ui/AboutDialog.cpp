@@ -72,7 +72,7 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
   SetAutoSizedCaption(*dialog->ProgramLabel, QStringLiteral("StopWatch"));
   SetAutoSizedCaption(*dialog->VersionLabel, QLatin1String(ProgramVersion));
-  // A bare "1.05" says nothing to someone who hears it.
+  // A bare version number says nothing to someone who hears it.
   dialog->ProgramLabel->setAccessibleName(QStringLiteral("Program StopWatch"));
   dialog->VersionLabel->setAccessibleName(QStringLiteral("Version %1").arg(ProgramVersion));
   dialog->exec();

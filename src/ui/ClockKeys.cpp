@@ -71,7 +71,7 @@ QString TipWithKey(const QString& What, ClockCommand Command) {
   return QStringLiteral("%1 (%2)").arg(What, KeyOf(Command).toString(QKeySequence::NativeText));
 }
 
-void ShowKeyOn(TPanelButton& Panel, const QString& What, ClockCommand Command) {
+void ShowKeyOn(PanelButton& Panel, const QString& What, ClockCommand Command) {
   Panel.setToolTip(TipWithKey(What, Command));
   Panel.SetKey(KeyOf(Command));
 }

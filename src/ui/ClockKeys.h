@@ -9,7 +9,7 @@ class QKeyEvent;
 
 namespace ui {
 
-class TPanelButton;
+class PanelButton;
 
 // What a key on the clock window does: the twin of a button or of the window's menu.
 enum class ClockCommand { StartStop, Reset, Settings, About, Minimize, Close, WindowMenu };
@@ -38,6 +38,6 @@ QKeySequence KeyOf(ClockCommand Command);
 QString TipWithKey(const QString& What, ClockCommand Command);
 
 // Tells the user and assistive technologies which key does what Panel does.
-void ShowKeyOn(TPanelButton& Panel, const QString& What, ClockCommand Command);
+void ShowKeyOn(PanelButton& Panel, const QString& What, ClockCommand Command);
 
 }  // namespace ui

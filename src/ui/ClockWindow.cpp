@@ -15,9 +15,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <initializer_list>
 
+#include "app/ClockOptions.h"
 #include "app/TickSchedule.h"
-#include "platform/IntegerText.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/EmbeddedImage.h"
@@ -25,18 +26,12 @@
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
-// The pictures live in a static library; registering them is the caller's job.
-static void RegisterClockPictures() {
-  Q_INIT_RESOURCE(resources);
-}
-
 namespace ui {
 
 namespace {
 
 constexpr int TimeFieldWidth = 20;
 constexpr int TimeFieldHeight = 24;
-const QColor Teal(0, 128, 128);
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
@@ -75,10 +70,10 @@ QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
   return Label;
 }
 
-TPanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
-                        const QString& Caption, const QColor& Colour, TPanelButton::Bevel Edge,
-                        int FontPixels) {
-  auto* panel = new TPanelButton(Parent, Caption, Colour, Edge);
+PanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
+                       const QString& Caption, const QColor& Colour, PanelButton::Bevel Edge,
+                       int FontPixels) {
+  auto* panel = new PanelButton(Parent, Caption, Colour, Edge);
   panel->setObjectName(QLatin1String(Name));
   panel->setGeometry(Geometry);
   panel->setFont(WindowFont(FontPixels));
@@ -91,11 +86,23 @@ QAction* MakeAction(QObject* Parent, const char* Name, const QString& Caption) {
   return action;
 }
 
-// A menu item that shows an action's caption and runs it.
-void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
-  QAction* item = Menu->addAction(Action->text());
+QAction* AddItem(QMenu* Menu, const char* Name, const QString& Caption) {
+  QAction* item = Menu->addAction(Caption);
   item->setObjectName(QLatin1String(Name));
-  QObject::connect(item, &QAction::triggered, Action, [Action] { Action->trigger(); });
+  return item;
+}
+
+// A menu item of its own for an action: each menu names its items (Settings1, Settings2), so
+// the menus cannot share the action itself. The item follows the action's caption and state.
+void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
+  QAction* item = AddItem(Menu, Name, Action->text());
+  const auto follow = [item, Action] {
+    item->setText(Action->text());
+    item->setEnabled(Action->isEnabled());
+    item->setVisible(Action->isVisible());
+  };
+  QObject::connect(Action, &QAction::changed, item, follow);
+  QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
 }
 
 void AddSeparator(QMenu* Menu, const char* Name) {
@@ -108,17 +115,12 @@ void ShowMenuFor(QWidget* Control, QMenu* Menu) {
                    [Control, Menu](const QPoint& Pos) { Menu->popup(Control->mapToGlobal(Pos)); });
 }
 
-std::int32_t PresetFromText(const std::string& Text) {
-  return Text.empty() ? 0 : platform::StrToInt(Text);
-}
-
 }  // namespace
 
 QImage StretchedSkin() {
-  RegisterClockPictures();
   const QImage skin = EmbeddedImage(QStringLiteral("skin.bmp"));
   return skin.convertToFormat(QImage::Format_RGB32)
-      .scaled(136, 81, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      .scaled(SkinSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 TStopWatchFrm::TStopWatchFrm(Services World)
@@ -156,20 +158,21 @@ TStopWatchFrm::~TStopWatchFrm() {
 }
 
 void TStopWatchFrm::CreateControls() {
-  using Bevel = TPanelButton::Bevel;
+  using Bevel = PanelButton::Bevel;
   setWindowTitle(QStringLiteral("StopWatch"));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Teal);
+  // Where the skin is see-through, the window's own colour is the colour key.
+  palette.setColor(QPalette::Window, QColor::fromRgb(ColourKey));
   palette.setColor(QPalette::WindowText, Qt::black);
   setPalette(palette);
   setFont(WindowFont(11));
-  resize(136, 81);
+  resize(SkinSize);
 
   const QImage skin = StretchedSkin();
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(0, 0, 136, 81);
+  Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
   Image2->setPixmap(QPixmap::fromImage(skin));
   Image2->setScaledContents(true);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
@@ -177,17 +180,17 @@ void TStopWatchFrm::CreateControls() {
 
   const QString zero = QStringLiteral("00");
   const QString colon = QStringLiteral(":");
-  const auto texts = std::make_shared<TTimeTexts>();
-  SecondsLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "SecondsLabel",
+  const auto texts = std::make_shared<TimeTexts>();
+  SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
                            {72, 27, 20, 24}, QStringLiteral("Seconds"));
-  MinutesLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "MinutesLabel",
+  MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
                            {42, 27, 20, 24}, QStringLiteral("Minutes"));
-  HoursLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
+  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
                          QStringLiteral("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
-  TenthSecondLabel = MakeLabel(new TTimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
+  TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
                                {102, 27, 20, 24}, QStringLiteral("Hundredths"));
 
   ClosePanel =
@@ -255,17 +258,15 @@ void TStopWatchFrm::CreateComponents() {
 }
 
 void TStopWatchFrm::CreateMenus() {
-  QAction* restore = PopupMenu1->addAction(QStringLiteral("Restore"));
-  restore->setObjectName(QStringLiteral("Restore1"));
-  connect(restore, &QAction::triggered, this, Handler(&TStopWatchFrm::Restore1Click));
+  connect(AddItem(PopupMenu1, "Restore1", QStringLiteral("Restore")), &QAction::triggered, this,
+          Handler(&TStopWatchFrm::Restore1Click));
   AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction);
   AddSeparator(PopupMenu1, "N1");
   AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
   AddActionItem(PopupMenu1, "About1", AboutAction);
   AddSeparator(PopupMenu1, "N2");
-  QAction* exit = PopupMenu1->addAction(QStringLiteral("Exit"));
-  exit->setObjectName(QStringLiteral("Close1"));
-  connect(exit, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
+  connect(AddItem(PopupMenu1, "Close1", QStringLiteral("Exit")), &QAction::triggered, this,
+          Handler(&TStopWatchFrm::ClosePanelClick));
 
   AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction);
   AddSeparator(PopupMenu2, "N3");
@@ -273,13 +274,9 @@ void TStopWatchFrm::CreateMenus() {
   AddActionItem(PopupMenu2, "About2", AboutAction);
 
   ShowMenuFor(this, PopupMenu1);
-  for (QWidget* control :
-       {static_cast<QWidget*>(Image2), static_cast<QWidget*>(SecondsLabel),
-        static_cast<QWidget*>(MinutesLabel), static_cast<QWidget*>(HoursLabel),
-        static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-        static_cast<QWidget*>(TenthSecondLabel), static_cast<QWidget*>(ClosePanel),
-        static_cast<QWidget*>(StartPanel), static_cast<QWidget*>(ResetPanel),
-        static_cast<QWidget*>(Panel1), static_cast<QWidget*>(SettingsPanel)}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Image2, SecondsLabel, MinutesLabel, HoursLabel, Label1, Label2, Label3, TenthSecondLabel,
+           ClosePanel, StartPanel, ResetPanel, Panel1, SettingsPanel}) {
     ShowMenuFor(control, PopupMenu2);
   }
 }
@@ -295,15 +292,7 @@ void TStopWatchFrm::FormCreate() {
   settings.FUseRegistry = true;
   settings.RestoreForm(placement_);
   settings.ReadCheckBox(*alwaysOnTopSetting_);
-  clock_.PresetHours = PresetFromText(settings.ReadSetting("CountDownH"));
-  clock_.PresetMinutes = PresetFromText(settings.ReadSetting("CountDownM"));
-  clock_.PresetSeconds = PresetFromText(settings.ReadSetting("CountDownS"));
-  clock_.CountdownSeconds = clock_.PresetSeconds;
-  clock_.CountdownMinutes = clock_.PresetMinutes;
-  clock_.CountdownHours = clock_.PresetHours;
-  const std::string mode = settings.ReadSetting("Mode");
-  if (mode == "Normal") clock_.ClockMode = app::TClockMode::cmNormal;
-  if (mode == "Countdown") clock_.ClockMode = app::TClockMode::cmCountdown;
+  app::LoadClockOptions(settings, clock_);
   ApplySettings();
 }
 
@@ -312,11 +301,7 @@ void TStopWatchFrm::FormDestroy() {
   settings.FUseRegistry = true;
   settings.StoreForm(placement_);
   settings.WriteCheckBox(*alwaysOnTopSetting_);
-  settings.WriteSetting(platform::IntToStr(clock_.PresetHours), "CountDownH");
-  settings.WriteSetting(platform::IntToStr(clock_.PresetMinutes), "CountDownM");
-  settings.WriteSetting(platform::IntToStr(clock_.PresetSeconds), "CountDownS");
-  settings.WriteSetting(clock_.ClockMode == app::TClockMode::cmCountdown ? "Countdown" : "Normal",
-                        "Mode");
+  app::SaveClockOptions(settings, clock_);
 }
 
 void TStopWatchFrm::Panel1Click() {
@@ -443,7 +428,7 @@ void TStopWatchFrm::RefreshAccessibleDescription() {
 
 void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
   Event->accept();
-  emit Closed();
+  emit closed();
 }
 
 QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
@@ -479,7 +464,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   label->setFixedSize(width, TimeFieldHeight);
   for (const app::TimeField field : {app::TimeField::Hours, app::TimeField::Minutes,
                                      app::TimeField::Seconds, app::TimeField::Hundredths}) {
-    static_cast<TTimeLabel*>(TimeField(field))->FollowControlsBelow();
+    static_cast<TimeLabel*>(TimeField(field))->FollowControlsBelow();
   }
 }
 

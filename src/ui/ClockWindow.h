@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -32,6 +33,9 @@ namespace ui {
 
 // The colour key of the skin: pixels of exactly this colour are see-through and click-through.
 inline constexpr QRgb ColourKey = 0xFF008080;
+
+// The window's size, which the skin is stretched to.
+inline constexpr QSize SkinSize(136, 81);
 
 // The skin as the window shows it, stretched to the window's size without blending, so that the
 // colour key stays exact.
@@ -69,12 +73,12 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   QLabel* Label2;
   QLabel* Label3;
   QLabel* TenthSecondLabel;
-  TPanelButton* ClosePanel;
-  TPanelButton* StartPanel;
-  TPanelButton* ResetPanel;
-  TPanelButton* Panel1;
+  PanelButton* ClosePanel;
+  PanelButton* StartPanel;
+  PanelButton* ResetPanel;
+  PanelButton* Panel1;
   QCheckBox* AlwaysOnTopCheckBox;
-  TPanelButton* SettingsPanel;
+  PanelButton* SettingsPanel;
 
   // Components.
   QTimer* Timer1;
@@ -115,7 +119,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
 
  signals:
   // The window was closed; being the main window, that ends the program.
-  void Closed();
+  void closed();
 
  protected:
   void mousePressEvent(QMouseEvent* Event) override;

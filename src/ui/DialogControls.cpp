@@ -20,11 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 
-// The pictures live in a static library: register them before the first use. Registering twice
-// is harmless. Must sit outside any namespace.
-static void RegisterEmbeddedPictures() {
-  Q_INIT_RESOURCE(resources);
-}
+#include "ui/EmbeddedImage.h"
 
 namespace ui {
 

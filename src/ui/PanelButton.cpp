@@ -36,13 +36,12 @@ QTransform CaptionRotation(double Degrees) {
   return QTransform(cosine, -sine, sine, cosine, 0, 0);
 }
 
-TPanelButton::TPanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour,
-                           Bevel Edge)
+PanelButton::PanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour, Bevel Edge)
     : QWidget(Parent), caption_(Caption), colour_(Colour), edge_(Edge) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void TPanelButton::SetCaption(const QString& Caption) {
+void PanelButton::SetCaption(const QString& Caption) {
   if (Caption == caption_) return;
   caption_ = Caption;
   update();
@@ -52,16 +51,16 @@ void TPanelButton::SetCaption(const QString& Caption) {
   }
 }
 
-void TPanelButton::SetTextAngle(double Degrees) {
+void PanelButton::SetTextAngle(double Degrees) {
   angle_ = Degrees;
   update();
 }
 
-void TPanelButton::Click() {
+void PanelButton::Click() {
   if (OnClick) OnClick();
 }
 
-void TPanelButton::paintEvent(QPaintEvent*) {
+void PanelButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
   painter.fillRect(area, colour_);
@@ -86,7 +85,7 @@ void TPanelButton::paintEvent(QPaintEvent*) {
   painter.drawText(area, Qt::AlignCenter, caption_);
 }
 
-void TPanelButton::mousePressEvent(QMouseEvent* Event) {
+void PanelButton::mousePressEvent(QMouseEvent* Event) {
   if (Event->button() != Qt::LeftButton) {
     Event->ignore();
     return;
@@ -95,7 +94,7 @@ void TPanelButton::mousePressEvent(QMouseEvent* Event) {
   Event->accept();
 }
 
-void TPanelButton::mouseReleaseEvent(QMouseEvent* Event) {
+void PanelButton::mouseReleaseEvent(QMouseEvent* Event) {
   if (Event->button() != Qt::LeftButton || !pressed_) {
     Event->ignore();
     return;
@@ -109,7 +108,7 @@ namespace {
 
 class PanelButtonAccessible : public QAccessibleWidget {
  public:
-  explicit PanelButtonAccessible(TPanelButton* Panel)
+  explicit PanelButtonAccessible(PanelButton* Panel)
       : QAccessibleWidget(Panel, QAccessible::Button) {}
 
   QString text(QAccessible::Text Kind) const override {
@@ -127,12 +126,12 @@ class PanelButtonAccessible : public QAccessibleWidget {
   }
 
  private:
-  TPanelButton* Panel() const { return static_cast<TPanelButton*>(widget()); }
+  PanelButton* Panel() const { return static_cast<PanelButton*>(widget()); }
 };
 
 QAccessibleInterface* PanelButtonFactory(const QString& ClassName, QObject* Object) {
-  if (ClassName == QLatin1String("ui::TPanelButton") && Object->isWidgetType()) {
-    return new PanelButtonAccessible(static_cast<TPanelButton*>(Object));
+  if (ClassName == QLatin1String("ui::PanelButton") && Object->isWidgetType()) {
+    return new PanelButtonAccessible(static_cast<PanelButton*>(Object));
   }
   return nullptr;
 }

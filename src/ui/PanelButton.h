@@ -13,13 +13,13 @@ namespace ui {
 // A coloured panel with a centred caption that works as a button: it keeps the press for itself
 // (so a press on it never moves the window below it) and reports a click when the left button is
 // released over it.
-class TPanelButton : public QWidget {
+class PanelButton : public QWidget {
   Q_OBJECT
 
  public:
   enum class Bevel { Raised, Flat };
 
-  TPanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour, Bevel Edge);
+  PanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour, Bevel Edge);
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& Caption);

@@ -16,7 +16,7 @@ bool AllDigits(const QString& Text) {
 
 }  // namespace
 
-const QStaticText* TTimeTexts::LaidOut(const QString& Text, const QFont& Font) {
+const QStaticText* TimeTexts::LaidOut(const QString& Text, const QFont& Font) {
   if (Font != font_ || texts_.size() >= MaxTexts) {
     texts_.clear();
     font_ = Font;
@@ -32,15 +32,15 @@ const QStaticText* TTimeTexts::LaidOut(const QString& Text, const QFont& Font) {
   return &*it;
 }
 
-TTimeLabel::TTimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Backdrop,
-                       std::shared_ptr<TTimeTexts> Texts)
+TimeLabel::TimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Backdrop,
+                     std::shared_ptr<TimeTexts> Texts)
     : QLabel(Caption, Parent), backdrop_(Backdrop), texts_(std::move(Texts)) {
   FollowControlsBelow();
 }
 
 // What a label without a frame draws: its text in the window-text colour, here over its piece of
 // the window's picture.
-void TTimeLabel::paintEvent(QPaintEvent*) {
+void TimeLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (testAttribute(Qt::WA_OpaquePaintEvent)) {
     painter.drawPixmap(rect(), backdrop_.pixmap(), geometry().translated(-backdrop_.pos()));
@@ -58,17 +58,17 @@ void TTimeLabel::paintEvent(QPaintEvent*) {
   }
 }
 
-void TTimeLabel::moveEvent(QMoveEvent* Event) {
+void TimeLabel::moveEvent(QMoveEvent* Event) {
   QLabel::moveEvent(Event);
   FollowControlsBelow();
 }
 
-void TTimeLabel::resizeEvent(QResizeEvent* Event) {
+void TimeLabel::resizeEvent(QResizeEvent* Event) {
   QLabel::resizeEvent(Event);
   FollowControlsBelow();
 }
 
-void TTimeLabel::FollowControlsBelow() {
+void TimeLabel::FollowControlsBelow() {
   bool controlBelow = false;
   // A parent keeps its children from the bottom up.
   for (const QObject* sibling : parentWidget()->children()) {

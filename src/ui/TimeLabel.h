@@ -13,7 +13,7 @@ namespace ui {
 // The time fields' texts laid out once: a field shows one of a hundred numbers at each repaint,
 // and laying its text out anew (shaping, line breaking) was a third of the program's work while
 // the clock runs. Shared by the fields of one window, which share one font.
-class TTimeTexts {
+class TimeTexts {
  public:
   // Text in Font, ready to draw at the top left of a field; laid out on its first use. Null for
   // a text other than digits, which the field draws as a label does.
@@ -31,12 +31,12 @@ class TTimeTexts {
 // window and the picture below it too. Where another control lies below it (a grown field reaching
 // into its neighbour) it leaves what is below to the window again. It draws its text as a label
 // without a frame does, from the laid-out texts of Texts.
-class TTimeLabel : public QLabel {
+class TimeLabel : public QLabel {
  public:
   // Backdrop is the picture label that fills the window below every control, at the size of its
   // picture.
-  TTimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Backdrop,
-             std::shared_ptr<TTimeTexts> Texts);
+  TimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Backdrop,
+            std::shared_ptr<TimeTexts> Texts);
 
   // Looks again for controls below the field; to be called when one of them moves or resizes.
   void FollowControlsBelow();
@@ -48,7 +48,7 @@ class TTimeLabel : public QLabel {
 
  private:
   const QLabel& backdrop_;
-  std::shared_ptr<TTimeTexts> texts_;
+  std::shared_ptr<TimeTexts> texts_;
 };
 
 }  // namespace ui

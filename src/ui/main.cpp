@@ -27,6 +27,10 @@
 
 namespace {
 
+// The program's title: the tip of its tray icon, the caption of its message boxes, the sender of
+// its notifications.
+constexpr char ProgramTitle[] = "Quorbel StopWatch";
+
 // Given files, an icon would try every image plugin on each one.
 QIcon ApplicationIcon() {
   QIcon icon;
@@ -53,7 +57,6 @@ int main(int argc, char** argv) {
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
     return ui::Print(*answer);
-  Q_INIT_RESOURCE(resources);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -72,13 +75,13 @@ int main(int argc, char** argv) {
   desktop::WindowTable windows;
   desktop::QtShell shell(windows);
   desktop::QtApplication application(windows);
-  application.SetTitle("Quorbel StopWatch");
+  application.SetTitle(ProgramTitle);
   const QIcon icon = ApplicationIcon();
   application.SetIcon(icon, shell.RegisterIcon(icon));
 
   desktop::DesktopShellExecute shellExecute;
   desktop::Bell bell;
-  desktop::DesktopNotifications notifications(QStringLiteral("Quorbel StopWatch"), icon);
+  desktop::DesktopNotifications notifications(QString::fromLatin1(ProgramTitle), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
 
   std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
@@ -108,7 +111,7 @@ int main(int argc, char** argv) {
   }
   shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;
-  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::Closed, [&closedByTheClock] {
+  QObject::connect(StopWatchFrm.get(), &ui::TStopWatchFrm::closed, [&closedByTheClock] {
     closedByTheClock = true;
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   });

@@ -12,6 +12,7 @@
 #include "app/SettingsStore.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "support/ScratchFolder.h"
 
 namespace app {
 namespace {
@@ -21,6 +22,8 @@ using platform::HKEY;
 using platform::HKEY_CURRENT_USER;
 using platform::RegStatus;
 using platform::RegValue;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 const std::string PlacementKey = "Software\\Ostrel\\StopWatchFrm";
 
@@ -62,22 +65,11 @@ class FakeCheckBox : public ICheckBox {
 class FrmSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     fs::create_directory(folder_ / "exe");
     fs::create_directory(folder_ / "config");
     iniPath_ = (folder_ / "exe" / "Timer.INI").string();
     hivePath_ = (folder_ / "config" / "HKEY_CURRENT_USER.reg").string();
     hive_.emplace(hivePath_);
-  }
-  void TearDown() override {
-    for (const fs::path& p :
-         {folder_, folder_ / "exe", folder_ / "config", folder_ / "a", folder_ / "b"}) {
-      std::error_code missing;
-      fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, missing);
-    }
-    fs::remove_all(folder_);
   }
 
   std::unique_ptr<TFrmSettings> Store(bool useRegistry = true) {
@@ -115,14 +107,6 @@ class FrmSettingsTest : public ::testing::Test {
     return value.Data;
   }
 
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
   // What the clock window's destroy handler does, stopping at the first error.
   void ShutDown(FakeForm& form, FakeCheckBox& box) {
     const auto store = Store();
@@ -134,7 +118,8 @@ class FrmSettingsTest : public ::testing::Test {
     store->WriteSetting("Countdown", "Mode");
   }
 
-  fs::path folder_;
+  test_support::ScratchFolder scratch_;
+  fs::path folder_ = scratch_.Path();
   std::string iniPath_;
   std::string hivePath_;
   std::optional<platform::RegistryHive> hive_;

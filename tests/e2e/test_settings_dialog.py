@@ -52,11 +52,13 @@ class SettingsDialogTest(harness.DesktopTest):
 
         harness.wait_until("the countdown to run", still_running_after_sound, 2, interval=0.1)
         self.assertEqual(heard[-1], 0, "a sound played before the end")
-        program.wait_fields("the countdown to end", lambda f: f == PRESET, 6)
+        # The end is timed by its beep: the sound file is read in an instant, while reading the
+        # fields walks the accessibility tree, which on a loaded machine takes a second or more.
+        harness.wait_until("the beep at the end", self.desktop.sound_bytes, 6, interval=0.02)
         ended = time.monotonic() - pressed
         # Three whole seconds end two seconds after the press (the start is taken a second early).
         self.assertTrue(1.4 <= ended <= 3.5, f"the countdown ended {ended:.1f} s after Start")
-        harness.wait_until("the beep at the end", self.desktop.sound_bytes, 3, interval=0.1)
+        program.wait_fields("the countdown to end", lambda f: f == PRESET, 6)
         self.assertEqual(self._run_caption(program), "Start")
         time.sleep(0.5)
         self.assertEqual(program.time_fields(), PRESET, "the fields changed after the end")

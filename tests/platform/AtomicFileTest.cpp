@@ -11,11 +11,11 @@
 namespace platform {
 namespace {
 
-using testing::EntryCount;
-using testing::Exists;
-using testing::ReadFile;
-using testing::ScratchFolder;
-using testing::WriteFile;
+using test_support::EntryCount;
+using test_support::Exists;
+using test_support::ReadFile;
+using test_support::ScratchFolder;
+using test_support::WriteFile;
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};

@@ -12,10 +12,10 @@
 namespace platform {
 namespace {
 
-using testing::Exists;
-using testing::ReadFile;
-using testing::ScratchFolder;
-using testing::WriteFile;
+using test_support::Exists;
+using test_support::ReadFile;
+using test_support::ScratchFolder;
+using test_support::WriteFile;
 
 std::string MessageOf(TIniFile& ini) {
   try {

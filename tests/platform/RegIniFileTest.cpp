@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegIniFile.h"
 #include "platform/RegistryHive.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
@@ -25,15 +26,8 @@ std::string Sz(const std::string& text) {
 class RegIniFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "regini-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     path_ = (folder_ / "HKEY_CURRENT_USER.reg").string();
     hive_.emplace(path_);
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
   }
 
   // Puts a value of any type straight into the hive, as another program might.
@@ -58,12 +52,10 @@ class RegIniFileTest : public ::testing::Test {
     hive_->CloseKey(handle);
     return true;
   }
-  std::string ReadFile() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string ReadFile() const { return test_support::ReadFile(path_); }
 
-  fs::path folder_;
+  test_support::ScratchFolder scratch_;
+  fs::path folder_ = scratch_.Path();
   std::string path_;
   std::optional<RegistryHive> hive_;
 };

@@ -9,32 +9,19 @@
 #include <random>
 
 #include "platform/RegistryHive.h"
+#include "support/ScratchFolder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ReadFile;
+using test_support::WriteFile;
 
 class RegistryHiveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "hive-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    path_ = (folder_ / "HKEY_CURRENT_USER.reg").string();
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder_);
-  }
+  void SetUp() override { path_ = (folder_ / "HKEY_CURRENT_USER.reg").string(); }
 
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  static void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
   // No write bit: read-only for the atomic writer even when the tests run as root.
   void MakeFolderReadOnly() { ::chmod(folder_.c_str(), 0555); }
 
@@ -44,7 +31,8 @@ class RegistryHiveTest : public ::testing::Test {
     return key;
   }
 
-  fs::path folder_;
+  test_support::ScratchFolder scratch_;
+  fs::path folder_ = scratch_.Path();
   std::string path_;
 };
 

@@ -2,20 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/ShellApi.h"
 
-namespace dialog_test {
+namespace test_support {
 
 // Every ShellExecuteA call, with the texts copied (null stays distinguishable from empty).
 class RecordingShellExecute : public platform::IShellExecute {
@@ -104,10 +108,37 @@ inline void ExpectGeometry(const QWidget& Control, const QRect& Designed, Width 
   }
 }
 
+// What a control shows: a label's, button's or group's caption; empty for anything else.
+inline QString CaptionOf(const QWidget* Control) {
+  if (auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) return button->text();
+  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return group->title();
+  return {};
+}
+
+// One control of a designed layout: its object name, its parent's, where it sits and its caption.
+struct LayoutRow {
+  const char* Name;
+  const char* Parent;
+  QRect Geometry;
+  Width Rule;
+  const char* Caption;
+  friend void PrintTo(const LayoutRow& Row, std::ostream* Out) { *Out << Row.Name; }
+};
+
+// Finds Row's control inside Window and checks it against the row.
+inline void ExpectLayout(const QWidget& Window, const LayoutRow& Row) {
+  const auto* control = Window.findChild<QWidget*>(QLatin1String(Row.Name));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(Row.Parent));
+  ExpectGeometry(*control, Row.Geometry, Row.Rule);
+  EXPECT_EQ(CaptionOf(control), QLatin1String(Row.Caption));
+}
+
 // The widget that has the keyboard focus inside Window.
 inline QWidget* Focused(QWidget& Window) {
   QWidget* focus = QApplication::focusWidget();
   return focus && focus->window() == &Window ? focus : Window.focusWidget();
 }
 
-}  // namespace dialog_test
+}  // namespace test_support

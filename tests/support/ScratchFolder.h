@@ -9,14 +9,14 @@
 #include <iterator>
 #include <string>
 
-namespace platform::testing {
+namespace test_support {
 
 // A fresh folder per test, removed afterwards (write bits restored first, so even a folder made
 // read-only by the test goes away).
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = ::testing::TempDir() + "platform-XXXXXX";
+    std::string pattern = ::testing::TempDir() + "scratch-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
     path_ = pattern;
   }
@@ -61,4 +61,4 @@ inline std::size_t EntryCount(const std::string& folder) {
   return count;
 }
 
-}  // namespace platform::testing
+}  // namespace test_support

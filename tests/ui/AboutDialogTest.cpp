@@ -15,50 +15,34 @@
 
 namespace {
 
-using dialog_test::ExpectGeometry;
-using dialog_test::Focused;
-using dialog_test::HandleOf;
-using dialog_test::RecordingShellExecute;
-using dialog_test::RunModal;
-using dialog_test::Width;
+using test_support::ExpectLayout;
+using test_support::Focused;
+using test_support::HandleOf;
+using test_support::LayoutRow;
+using test_support::RecordingShellExecute;
+using test_support::RunModal;
+using test_support::Width;
 using ui::TfrmAbout;
 
-struct AboutRow {
-  const char* Name;
-  QRect Geometry;
-  Width Rule;
-  const char* Caption;
-  friend void PrintTo(const AboutRow& Row, std::ostream* Out) { *Out << Row.Name; }
-};
-
-class AboutDialogLayout : public ::testing::TestWithParam<AboutRow> {
+class AboutDialogLayout : public ::testing::TestWithParam<LayoutRow> {
  protected:
   RecordingShellExecute shell_;
   TfrmAbout dialog_{nullptr, shell_};
 };
 
 TEST_P(AboutDialogLayout, ControlSitsWhereDesigned) {
-  const AboutRow& row = GetParam();
-  auto* control = dialog_.findChild<QWidget*>(QLatin1String(row.Name));
-  ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->parentWidget(), &dialog_);
-  ExpectGeometry(*control, row.Geometry, row.Rule);
-  if (auto* label = qobject_cast<QLabel*>(control)) {
-    EXPECT_EQ(label->text(), row.Caption);
-  }
-  if (auto* button = qobject_cast<QPushButton*>(control)) {
-    EXPECT_EQ(button->text(), row.Caption);
-  }
+  ExpectLayout(dialog_, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, AboutDialogLayout,
     ::testing::Values(
-        AboutRow{"Label1", QRect(8, 94, 76, 13), Width::AtLeastDesigned, "example.com"},
-        AboutRow{"Image1", QRect(0, 0, 189, 49), Width::Designed, ""},
-        AboutRow{"ProgramLabel", QRect(8, 56, 40, 13), Width::OwnText, "Program"},
-        AboutRow{"VersionLabel", QRect(8, 75, 60, 13), Width::OwnText, "VersionLabel"},
-        AboutRow{"BitBtn1", QRect(40, 174, 97, 29), Width::Designed, "Close"}),
+        LayoutRow{"Label1", "frmAbout", QRect(8, 94, 76, 13), Width::AtLeastDesigned,
+                  "example.com"},
+        LayoutRow{"Image1", "frmAbout", QRect(0, 0, 189, 49), Width::Designed, ""},
+        LayoutRow{"ProgramLabel", "frmAbout", QRect(8, 56, 40, 13), Width::OwnText, "Program"},
+        LayoutRow{"VersionLabel", "frmAbout", QRect(8, 75, 60, 13), Width::OwnText, "VersionLabel"},
+        LayoutRow{"BitBtn1", "frmAbout", QRect(40, 174, 97, 29), Width::Designed, "Close"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(AboutDialogDesign, IsAFixedSizeDialogWhereOnlyCloseAndTheLinkTakeTheFocus) {

@@ -30,6 +30,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "support/DialogTestSupport.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
 
@@ -62,16 +63,6 @@ class FakeShell : public platform::IShell {
 
  private:
   HWND allocated_ = 0;
-};
-
-class FakeShellExecute : public platform::IShellExecute {
- public:
-  std::vector<std::string> Opened;
-  std::intptr_t ShellExecuteA(HWND, const char*, const char* File, const char*, const char*,
-                              int) override {
-    Opened.emplace_back(File);
-    return 42;
-  }
 };
 
 struct Message {
@@ -172,7 +163,7 @@ class StopWatchFrmTest : public ::testing::Test {
         if (modalMessages) desktop::ShowCriticalMessage(Parent, Caption, Text);
       }};
   FakeShell shell;
-  FakeShellExecute shellExecute;
+  test_support::RecordingShellExecute shellExecute;
   platform::SteadyTime now = 12 * 3600 * 1000;
   // Runs at every read of the clock.
   std::function<void()> onNow;
@@ -190,7 +181,7 @@ struct ControlRow {
 
 QString CaptionOf(QWidget* Control) {
   if (auto* label = qobject_cast<QLabel*>(Control)) return label->text();
-  if (auto* panel = qobject_cast<ui::TPanelButton*>(Control)) return panel->Caption();
+  if (auto* panel = qobject_cast<ui::PanelButton*>(Control)) return panel->Caption();
   if (auto* box = qobject_cast<QCheckBox*>(Control)) return box->text();
   return QStringLiteral("<unknown kind>");
 }
@@ -246,13 +237,13 @@ TEST_F(StopWatchFrmTest, WindowIsBorderlessTealAndTheSizeOfItsSkin) {
 struct PanelRow {
   const char* Name;
   QColor Colour;
-  ui::TPanelButton::Bevel Edge;
+  ui::PanelButton::Bevel Edge;
   int FontPixels;
   const char* AccessibleName;
 };
 
 TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
-  using Bevel = ui::TPanelButton::Bevel;
+  using Bevel = ui::PanelButton::Bevel;
   const PanelRow rows[] = {
       {"ClosePanel", QColor(128, 128, 128), Bevel::Flat, 11, "Close"},
       {"StartPanel", QColor(255, 255, 0), Bevel::Raised, 11, "Start"},
@@ -263,7 +254,7 @@ TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
   const auto window = MakeWindow();
   for (const PanelRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    auto* panel = window->findChild<ui::TPanelButton*>(QLatin1String(row.Name));
+    auto* panel = window->findChild<ui::PanelButton*>(QLatin1String(row.Name));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Colour(), row.Colour);
     EXPECT_EQ(panel->Edge(), row.Edge);
@@ -350,6 +341,26 @@ TEST_F(StopWatchFrmTest, PopupMenusHoldTheirItemsInOrder) {
   EXPECT_EQ(window->OpenSettingsAction->parent(), window->ActionList1);
 }
 
+TEST_F(StopWatchFrmTest, MenuItemsFollowTheirActionsCaptionAndState) {
+  const auto window = MakeWindow();
+  window->AboutAction->setText(QStringLiteral("About StopWatch"));
+  window->AboutAction->setEnabled(false);
+  window->GoToWebSiteAction->setVisible(false);
+  for (const char* name : {"About1", "About2"}) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "About StopWatch");
+    EXPECT_FALSE(item->isEnabled());
+  }
+  for (const char* name : {"WebSite1", "WebSite2"}) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+  }
+}
+
 TEST_F(StopWatchFrmTest, EveryControlButTheCheckBoxOpensTheControlsMenu) {
   const auto window = MakeWindow();
   for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -390,25 +401,10 @@ TEST_F(StopWatchFrmTest, RefusedTrayIconFailsTheWindowsCreation) {
 // its parent was the clock window, or "" when no dialog came up. A guard ends any dialog left open.
 std::pair<std::string, bool> ModalDialogOf(QWidget* Clock, const std::function<void()>& Command) {
   std::pair<std::string, bool> seen{"", false};
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    probe.stop();
-    seen = {dialog->objectName().toStdString(), dialog->parentWidget() == Clock};
-    dialog->reject();
+  test_support::RunModal<QDialog>(Command, [&](QDialog& Dialog) {
+    seen = {Dialog.objectName().toStdString(), Dialog.parentWidget() == Clock};
+    Dialog.reject();
   });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [] {
-    while (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->reject();
-  });
-  probe.start();
-  guard.start(5000);
-  Command();
-  probe.stop();
-  guard.stop();
   return seen;
 }
 
@@ -441,11 +437,11 @@ TEST_F(StopWatchFrmTest, CommandsReachTheirDialogsAndTheWebSite) {
   window->show();
   for (const CommandRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    shellExecute.Opened.clear();
+    shellExecute.Calls.clear();
     const auto [dialog, parentIsClock] = ModalDialogOf(window.get(), [&] { row.Run(*window); });
     EXPECT_EQ(dialog, row.Dialog);
     EXPECT_TRUE(dialog.empty() || parentIsClock) << "a dialog must stack above the clock";
-    EXPECT_EQ(shellExecute.Opened.size(), row.OpensWebSite ? 1u : 0u);
+    EXPECT_EQ(shellExecute.Calls.size(), row.OpensWebSite ? 1u : 0u);
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -624,7 +620,7 @@ TEST_F(StopWatchFrmTest, CloseButtonAndExitCloseTheWindow) {
     SCOPED_TRACE(how);
     const auto window = MakeWindow();
     window->show();
-    QSignalSpy closed(window.get(), &TStopWatchFrm::Closed);
+    QSignalSpy closed(window.get(), &TStopWatchFrm::closed);
     if (std::string(how) == "ClosePanel") {
       QTest::mouseClick(window->ClosePanel, Qt::LeftButton);
     } else {
@@ -842,7 +838,7 @@ class StopWatchFrmKeys : public StopWatchFrmTest {
     window->StartPanelClick();
     Advance(61'500);
     window->StartPanelClick();
-    QSignalSpy closed(window.get(), &TStopWatchFrm::Closed);
+    QSignalSpy closed(window.get(), &TStopWatchFrm::closed);
 
     const auto [dialog, onClock] = ModalDialogOf(window.get(), [&] { Press(*window, Key); });
     if (!dialog.empty()) return "opens " + dialog;
@@ -937,7 +933,7 @@ TEST_F(StopWatchFrmKeys, ButtonsNameTheirKeyInTheirTipAndToAssistiveTechnologies
   const auto window = MakeWindow();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Name);
-    auto* panel = window->findChild<ui::TPanelButton*>(QLatin1String(row.Name));
+    auto* panel = window->findChild<ui::PanelButton*>(QLatin1String(row.Name));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->toolTip(), row.Tip);
     QAccessibleActionInterface* actions =

@@ -25,71 +25,49 @@
 namespace {
 
 using app::TClockMode;
-using dialog_test::ExpectGeometry;
-using dialog_test::Focused;
-using dialog_test::HandleOf;
-using dialog_test::RecordingShellExecute;
-using dialog_test::RunModal;
-using dialog_test::Width;
+using test_support::ExpectLayout;
+using test_support::Focused;
+using test_support::HandleOf;
+using test_support::LayoutRow;
+using test_support::RecordingShellExecute;
+using test_support::RunModal;
+using test_support::Width;
 using ui::TSWSettingsForm;
 
-// What a control shows: a label's, button's or group's caption.
-QString CaptionOf(const QWidget* Control) {
-  if (auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) return button->text();
-  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return group->title();
-  return {};
-}
-
-struct ControlRow {
-  const char* Name;
-  const char* Parent;
-  QRect Geometry;
-  Width Rule;
-  const char* Caption;
-  friend void PrintTo(const ControlRow& Row, std::ostream* Out) { *Out << Row.Name; }
-};
-
-class SettingsDialogLayout : public ::testing::TestWithParam<ControlRow> {
+class SettingsDialogLayout : public ::testing::TestWithParam<LayoutRow> {
  protected:
   RecordingShellExecute shell_;
   TSWSettingsForm dialog_{nullptr, shell_};
 };
 
 TEST_P(SettingsDialogLayout, ControlSitsWhereDesigned) {
-  const ControlRow& row = GetParam();
-  const auto* control = dialog_.findChild<QWidget*>(QLatin1String(row.Name));
-  ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->parentWidget()->objectName(), QLatin1String(row.Parent));
-  ExpectGeometry(*control, row.Geometry, row.Rule);
-  EXPECT_EQ(CaptionOf(control), QLatin1String(row.Caption));
+  ExpectLayout(dialog_, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, SettingsDialogLayout,
     ::testing::Values(
-        ControlRow{"Image1", "SWSettingsForm", QRect(-1, 0, 202, 49), Width::Designed, ""},
-        ControlRow{"Label4", "SWSettingsForm", QRect(8, 47, 76, 13), Width::OwnText, "example.com"},
-        ControlRow{"ModeRadioGroup", "SWSettingsForm", QRect(8, 67, 170, 65), Width::Designed,
-                   "Mode"},
-        ControlRow{"ModeRadioGroupItem0", "ModeRadioGroup", QRect(8, 20, 154, 17), Width::Designed,
-                   "Timer"},
-        ControlRow{"ModeRadioGroupItem1", "ModeRadioGroup", QRect(8, 42, 154, 17), Width::Designed,
-                   "Countdown"},
-        ControlRow{"GroupBox1", "SWSettingsForm", QRect(8, 138, 170, 82), Width::Designed,
-                   "Countdown"},
-        ControlRow{"Label1", "GroupBox1", QRect(8, 21, 28, 13), Width::AtLeastDesigned, "Hours"},
-        ControlRow{"Label2", "GroupBox1", QRect(54, 21, 37, 13), Width::AtLeastDesigned, "Minutes"},
-        ControlRow{"Label3", "GroupBox1", QRect(104, 21, 40, 13), Width::AtLeastDesigned,
-                   "Seconds"},
-        ControlRow{"CountDownHComboBox", "GroupBox1", QRect(8, 40, 40, 21), Width::Designed, ""},
-        ControlRow{"CountDownMComboBox", "GroupBox1", QRect(54, 40, 40, 21), Width::Designed, ""},
-        ControlRow{"CountDownSComboBox", "GroupBox1", QRect(104, 40, 40, 21), Width::Designed, ""},
-        ControlRow{"AlwaysOnTopCheckBox", "SWSettingsForm", QRect(8, 218, 97, 33),
-                   Width::AtLeastDesigned, "Always On Top"},
-        ControlRow{"OKBitBtn", "SWSettingsForm", QRect(8, 257, 75, 25), Width::Designed, "OK"},
-        ControlRow{"CancelBitBtn", "SWSettingsForm", QRect(99, 257, 75, 25), Width::Designed,
-                   "Cancel"}),
+        LayoutRow{"Image1", "SWSettingsForm", QRect(-1, 0, 202, 49), Width::Designed, ""},
+        LayoutRow{"Label4", "SWSettingsForm", QRect(8, 47, 76, 13), Width::OwnText, "example.com"},
+        LayoutRow{"ModeRadioGroup", "SWSettingsForm", QRect(8, 67, 170, 65), Width::Designed,
+                  "Mode"},
+        LayoutRow{"ModeRadioGroupItem0", "ModeRadioGroup", QRect(8, 20, 154, 17), Width::Designed,
+                  "Timer"},
+        LayoutRow{"ModeRadioGroupItem1", "ModeRadioGroup", QRect(8, 42, 154, 17), Width::Designed,
+                  "Countdown"},
+        LayoutRow{"GroupBox1", "SWSettingsForm", QRect(8, 138, 170, 82), Width::Designed,
+                  "Countdown"},
+        LayoutRow{"Label1", "GroupBox1", QRect(8, 21, 28, 13), Width::AtLeastDesigned, "Hours"},
+        LayoutRow{"Label2", "GroupBox1", QRect(54, 21, 37, 13), Width::AtLeastDesigned, "Minutes"},
+        LayoutRow{"Label3", "GroupBox1", QRect(104, 21, 40, 13), Width::AtLeastDesigned, "Seconds"},
+        LayoutRow{"CountDownHComboBox", "GroupBox1", QRect(8, 40, 40, 21), Width::Designed, ""},
+        LayoutRow{"CountDownMComboBox", "GroupBox1", QRect(54, 40, 40, 21), Width::Designed, ""},
+        LayoutRow{"CountDownSComboBox", "GroupBox1", QRect(104, 40, 40, 21), Width::Designed, ""},
+        LayoutRow{"AlwaysOnTopCheckBox", "SWSettingsForm", QRect(8, 218, 97, 33),
+                  Width::AtLeastDesigned, "Always On Top"},
+        LayoutRow{"OKBitBtn", "SWSettingsForm", QRect(8, 257, 75, 25), Width::Designed, "OK"},
+        LayoutRow{"CancelBitBtn", "SWSettingsForm", QRect(99, 257, 75, 25), Width::Designed,
+                  "Cancel"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 class SettingsDialogDesign : public ::testing::Test {

@@ -8,8 +8,8 @@
 
 namespace {
 
-using dialog_test::HandleOf;
-using dialog_test::RecordingShellExecute;
+using test_support::HandleOf;
+using test_support::RecordingShellExecute;
 
 TEST(WebSite, OpenWebSiteMakesOneShellCallWithTheWindowAndTheFixedAddress) {
   RecordingShellExecute shell;
