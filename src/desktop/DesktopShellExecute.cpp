@@ -8,9 +8,9 @@ namespace desktop {
 
 namespace {
 
-constexpr std::intptr_t kHandedOn = 42;
+constexpr std::intptr_t HandedOn = 42;
 // The shell's "no program is associated with this kind of document".
-constexpr std::intptr_t kNoAssociation = 31;
+constexpr std::intptr_t NoAssociation = 31;
 
 }  // namespace
 
@@ -35,8 +35,8 @@ std::intptr_t DesktopShellExecute::ShellExecuteA(platform::HWND, const char* Ope
   const bool open = Operation != nullptr && QString::fromLatin1(Operation).compare(
                                                 QLatin1String("open"), Qt::CaseInsensitive) == 0;
   const QUrl address = WebAddress(File);
-  if (!open || address.isEmpty()) return kNoAssociation;
-  return launch_ && launch_(address) ? kHandedOn : kNoAssociation;
+  if (!open || address.isEmpty()) return NoAssociation;
+  return launch_ && launch_(address) ? HandedOn : NoAssociation;
 }
 
 }  // namespace desktop

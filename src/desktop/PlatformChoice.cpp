@@ -26,8 +26,9 @@ bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
 
 }  // namespace
 
-QtArguments::QtArguments(int Count, char** Values, const EnvironmentFunction& Environment)
-    : arguments_(Values, Values + Count) {
+QtArguments::QtArguments(int ArgumentCount, char** ArgumentValues,
+                         const EnvironmentFunction& Environment)
+    : arguments_(ArgumentValues, ArgumentValues + ArgumentCount) {
   added_ = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
            !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_);
   if (added_) {

@@ -15,7 +15,7 @@ using EnvironmentFunction = std::function<const char*(const char* Name)>;
 // or -platform): the skinned clock needs X11 to keep its shape, its place and stay-on-top.
 class QtArguments {
  public:
-  QtArguments(int Count, char** Values, const EnvironmentFunction& Environment);
+  QtArguments(int ArgumentCount, char** ArgumentValues, const EnvironmentFunction& Environment);
 
   // Qt keeps both for the life of the application: this object must outlive it.
   int& Count() { return count_; }

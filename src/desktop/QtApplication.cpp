@@ -83,8 +83,8 @@ std::string UnhandledExceptionText(const std::exception& E, const std::string& M
 
 // The program is named by its desktop entry, not by a display name: Qt would append a display
 // name to every window title, and window managers then cut the dialogs' short captions.
-QtApplication::QtApplication(WindowTable& Windows, ShowMessageFunction ShowMessage)
-    : windows_(Windows), showMessage_(std::move(ShowMessage)) {
+QtApplication::QtApplication(WindowTable& Windows, ShowMessageFunction ShowUserMessage)
+    : windows_(Windows), showMessage_(std::move(ShowUserMessage)) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
 }
 
@@ -96,8 +96,8 @@ std::string QtApplication::Title() const {
   return title_;
 }
 
-void QtApplication::SetTitle(const std::string& ATitle) {
-  title_ = ATitle;
+void QtApplication::SetTitle(const std::string& NewTitle) {
+  title_ = NewTitle;
   ShowTitleOnMainWindow();
 }
 
@@ -110,8 +110,8 @@ void QtApplication::ShowTitleOnMainWindow() {
   if (native != nullptr && native->title() != title) native->setTitle(title);
 }
 
-void QtApplication::SetIcon(const QIcon& Icon, platform::HICON Handle) {
-  iconHandle_ = Handle;
+void QtApplication::SetIcon(const QIcon& Icon, platform::HICON ShellHandle) {
+  iconHandle_ = ShellHandle;
   QApplication::setWindowIcon(Icon);
 }
 

@@ -1,4 +1,5 @@
-// The application object on Qt: windows, minimize and restore, messages, the event loop and the session's end.
+// The application object on Qt: windows, minimize and restore, messages, the event loop and the
+// session's end.
 #pragma once
 
 #include <QIcon>
@@ -48,19 +49,18 @@ class QtApplication : public QObject, public platform::TApplication {
 
  public:
   explicit QtApplication(WindowTable& Windows,
-                         ShowMessageFunction ShowMessage = ShowCriticalMessage);
+                         ShowMessageFunction ShowUserMessage = ShowCriticalMessage);
   ~QtApplication() override;
 
   std::string Title() const override;
-  void SetTitle(const std::string& ATitle) override;
+  void SetTitle(const std::string& NewTitle) override;
   platform::HICON IconHandle() const override { return iconHandle_; }
-  // Icon is the picture of windows; Handle is what the shell seam knows it by.
-  void SetIcon(const QIcon& Icon, platform::HICON Handle);
+  // Icon is the picture of windows; ShellHandle is what the shell seam knows it by.
+  void SetIcon(const QIcon& Icon, platform::HICON ShellHandle);
   platform::HWND Handle() const override { return mainHandle_; }
 
   // The window that becomes the main window; it gets a handle in the window table.
   void SetMainWindow(QWidget& Window);
-  QWidget* MainWindow() const { return mainWindow_.data(); }
 
   void Minimize() override;
   void Restore() override;

@@ -13,7 +13,7 @@ namespace desktop {
 // Popup does nothing.
 class QtPopupMenu : public platform::TPopupMenu {
  public:
-  explicit QtPopupMenu(QMenu* Menu) : menu_(Menu) {}
+  explicit QtPopupMenu(QMenu* ShownMenu) : menu_(ShownMenu) {}
 
   // Shows the menu at the screen point and returns when it has closed.
   void Popup(int X, int Y) override {

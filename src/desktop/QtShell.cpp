@@ -106,11 +106,11 @@ QIcon QtShell::IconOf(HICON Handle) const {
   return it == icons_.end() ? QIcon() : it->second;
 }
 
-bool QtShell::Shell_NotifyIconA(DWORD dwMessage, const NOTIFYICONDATAA& Data) {
+bool QtShell::Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) {
   if (Data.cbSize != sizeof(NOTIFYICONDATAA)) return false;
   const TrayKey key{Data.hWnd, Data.uID};
   const auto existing = trays_.find(key);
-  switch (dwMessage) {
+  switch (Message) {
     case NIM_ADD: {
       // No notification area yet is no refusal: Qt shows the icon once a host starts.
       if (existing != trays_.end()) return false;

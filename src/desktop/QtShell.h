@@ -50,7 +50,7 @@ class QtShell : public QObject, public platform::IShell {
   platform::HICON RegisterIcon(const QIcon& Icon);
   QIcon IconOf(platform::HICON Handle) const;
 
-  bool Shell_NotifyIconA(platform::DWORD dwMessage, const platform::NOTIFYICONDATAA& Data) override;
+  bool Shell_NotifyIconA(platform::DWORD Message, const platform::NOTIFYICONDATAA& Data) override;
   platform::HWND AllocateHWnd(platform::WindowProcedure WndProc) override;
   void DeallocateHWnd(platform::HWND Wnd) override;
   platform::SHORT GetKeyState(int VirtualKey) override;

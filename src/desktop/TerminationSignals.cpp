@@ -11,7 +11,7 @@ namespace {
 // Written from the signal handler, read on the event loop: the only async-signal-safe hand-off.
 int signalPipe[2] = {-1, -1};
 
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int TerminatingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void OnSignal(int) {
   const char byte = 1;
@@ -29,12 +29,12 @@ TerminationSignals::TerminationSignals(std::function<void()> OnTerminate)
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  for (const int signal : TerminatingSignals) ::sigaction(signal, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
   if (!notifier_) return;
-  for (const int signal : kSignals) std::signal(signal, SIG_DFL);
+  for (const int signal : TerminatingSignals) std::signal(signal, SIG_DFL);
   notifier_.reset();
   ::close(signalPipe[0]);
   ::close(signalPipe[1]);

@@ -14,9 +14,9 @@ namespace desktop {
 class WindowTable {
  public:
   platform::HWND NewHandle() { return next_++; }
-  platform::HWND Register(QWidget* Widget) {
+  platform::HWND Register(QWidget* Window) {
     const platform::HWND handle = NewHandle();
-    widgets_[handle] = Widget;
+    widgets_[handle] = Window;
     return handle;
   }
   void Unregister(platform::HWND Handle) { widgets_.erase(Handle); }

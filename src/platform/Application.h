@@ -13,7 +13,7 @@ namespace platform {
 class TApplication : public TObject {
  public:
   virtual std::string Title() const = 0;
-  virtual void SetTitle(const std::string& ATitle) = 0;
+  virtual void SetTitle(const std::string& NewTitle) = 0;
   // The application's main icon, as a handle the shell seam understands.
   virtual HICON IconHandle() const = 0;
   // The window that carries the task-bar button.

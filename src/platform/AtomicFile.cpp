@@ -13,15 +13,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/TextRules.h"
+
 namespace platform {
 namespace {
-
-std::string FolderOf(const std::string& Path) {
-  const auto slash = Path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return Path.substr(0, slash);
-}
 
 bool HasWriteBit(const struct stat& st) {
   return (st.st_mode & 0222) != 0;

@@ -9,7 +9,7 @@ namespace platform {
 // The error classes the program reports through the application's default handler.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
+  explicit Exception(const std::string& Text) : std::runtime_error(Text) {}
   std::string Message() const { return what(); }
 };
 

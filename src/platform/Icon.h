@@ -18,8 +18,7 @@ class TIcon : public TObject {
 
   HICON Handle() const { return handle_; }
   // Takes the picture behind an existing handle, e.g. the application's icon.
-  void SetHandle(HICON AHandle) { handle_ = AHandle; }
-  bool Empty() const { return handle_ == 0; }
+  void SetHandle(HICON PictureHandle) { handle_ = PictureHandle; }
 
  private:
   HICON handle_ = 0;

@@ -21,8 +21,6 @@ class TIniFile : public TObject {
   // Asks the profile layer to write out what it caches for the file; the outcome is not looked at.
   ~TIniFile() override;
 
-  const std::string& FileName() const { return fileName_; }
-
   std::string ReadString(const std::string& Section, const std::string& Ident,
                          const std::string& Default) const;
   std::int32_t ReadInteger(const std::string& Section, const std::string& Ident,

@@ -1,43 +1,37 @@
 #include "platform/IntegerText.h"
 
 #include "platform/Exceptions.h"
+#include "platform/TextRules.h"
 
 namespace platform {
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::int32_t> ParseHex(std::string_view digits, bool negative) {
-  if (digits.empty()) return std::nullopt;
+std::optional<std::int32_t> ParseHex(std::string_view Digits, bool Negative) {
+  if (Digits.empty()) return std::nullopt;
   std::uint32_t pattern = 0;
   int significant = 0;
-  for (char c : digits) {
-    int d = HexDigit(c);
-    if (d < 0) return std::nullopt;
-    if (significant > 0 || d != 0) ++significant;
+  for (char c : Digits) {
+    const std::optional<int> d = HexDigitValue(c);
+    if (!d) return std::nullopt;
+    if (significant > 0 || *d != 0) ++significant;
     if (significant > 8) return std::nullopt;
-    pattern = (pattern << 4) | static_cast<std::uint32_t>(d);
+    pattern = (pattern << 4) | static_cast<std::uint32_t>(*d);
   }
   // Two's complement negation on the unsigned pattern: "-$80000000" stays INT32_MIN.
-  if (negative) pattern = 0u - pattern;
+  if (Negative) pattern = 0u - pattern;
   return static_cast<std::int32_t>(pattern);
 }
 
-std::optional<std::int32_t> ParseDecimal(std::string_view digits, bool negative) {
-  if (digits.empty()) return std::nullopt;
-  const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+std::optional<std::int32_t> ParseDecimal(std::string_view Digits, bool Negative) {
+  if (Digits.empty()) return std::nullopt;
+  const std::int64_t limit = Negative ? 2147483648LL : 2147483647LL;
   std::int64_t value = 0;
-  for (char c : digits) {
+  for (char c : Digits) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
     if (value > limit) return std::nullopt;
   }
-  return static_cast<std::int32_t>(negative ? -value : value);
+  return static_cast<std::int32_t>(Negative ? -value : value);
 }
 
 }  // namespace

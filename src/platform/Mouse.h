@@ -47,7 +47,6 @@ class TShiftState {
     result.bits_ |= Bit(Member);
     return result;
   }
-  constexpr std::uint8_t Bits() const { return bits_; }
   constexpr bool operator==(const TShiftState&) const = default;
 
  private:

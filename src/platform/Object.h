@@ -17,23 +17,22 @@ class TObject {
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// A named part of a window. Ownership is plain C++ ownership; the owner pointer is only a link.
+// A named part of a window. Ownership is plain C++ ownership: the owner only hands on its design
+// state.
 class TComponent : public TObject {
  public:
   // A component placed on a designed owner is being designed too.
-  explicit TComponent(TComponent* AOwner)
-      : owner_(AOwner), designing_(AOwner != nullptr && AOwner->Designing()) {}
+  explicit TComponent(TComponent* OwnerComponent)
+      : designing_(OwnerComponent != nullptr && OwnerComponent->Designing()) {}
 
-  TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
-  void SetName(std::string AName) { name_ = std::move(AName); }
+  void SetName(std::string ComponentName) { name_ = std::move(ComponentName); }
 
   // csDesigning: the component lives in a form designer, not in a running program.
   bool Designing() const { return designing_; }
-  void SetDesigning(bool ADesigning) { designing_ = ADesigning; }
+  void SetDesigning(bool DesignTime) { designing_ = DesignTime; }
 
  private:
-  TComponent* owner_;
   std::string name_;
   bool designing_;
 };

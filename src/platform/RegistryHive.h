@@ -62,8 +62,8 @@ struct HiveValue {
 class NameIndex {
  public:
   // The position of the entry named Name (case-folded), or Entries.size().
-  template <class List, class NameOf>
-  std::size_t Find(const List& Entries, std::string_view Name, NameOf nameOf) const;
+  template <class List, class NameFunction>
+  std::size_t Find(const List& Entries, std::string_view Name, NameFunction NameOf) const;
   // Copies start without an index; they build their own on their first search.
   NameIndex() = default;
   NameIndex(const NameIndex&) {}
@@ -76,8 +76,8 @@ class NameIndex {
   bool operator==(const NameIndex&) const { return true; }
 
  private:
-  template <class List, class NameOf>
-  void Extend(const List& Entries, NameOf nameOf) const;
+  template <class List, class NameFunction>
+  void Extend(const List& Entries, NameFunction NameOf) const;
   void Clear() const {
     slots_.clear();
     indexed_ = 0;
@@ -101,10 +101,10 @@ struct HiveKey {
   std::vector<HiveKey> SubKeys;
   bool operator==(const HiveKey&) const = default;
 
-  HiveKey* FindSubKey(std::string_view Name);
-  const HiveKey* FindSubKey(std::string_view Name) const;
-  const HiveValue* FindValue(std::string_view Name) const;
-  HiveValue* FindValue(std::string_view Name);
+  HiveKey* FindSubKey(std::string_view SubKeyName);
+  const HiveKey* FindSubKey(std::string_view SubKeyName) const;
+  const HiveValue* FindValue(std::string_view ValueName) const;
+  HiveValue* FindValue(std::string_view ValueName);
 
  private:
   NameIndex valueIndex_;
@@ -144,7 +144,7 @@ std::string DefaultHivePath();
 // the change.
 class RegistryHive {
  public:
-  explicit RegistryHive(std::string Path);
+  explicit RegistryHive(std::string HivePath);
   ~RegistryHive();
   RegistryHive(const RegistryHive&) = delete;
   RegistryHive& operator=(const RegistryHive&) = delete;

@@ -22,10 +22,10 @@ std::string SettingsFileNameFor(std::string_view ExecutablePath) {
 
 namespace {
 
-std::string ReadLink(const char* link) {
+std::string ReadLink(const char* Link) {
   std::vector<char> buffer(256);
   for (;;) {
-    const ssize_t n = ::readlink(link, buffer.data(), buffer.size());
+    const ssize_t n = ::readlink(Link, buffer.data(), buffer.size());
     if (n < 0) return {};
     if (static_cast<std::size_t>(n) < buffer.size()) return std::string(buffer.data(), n);
     buffer.resize(buffer.size() * 2);
@@ -34,12 +34,12 @@ std::string ReadLink(const char* link) {
 
 // An executable replaced on disk while it runs (a rebuild) is reported with this suffix; its
 // settings still belong to the path it was started from.
-std::string WithoutDeletedMark(std::string path) {
+std::string WithoutDeletedMark(std::string Path) {
   constexpr std::string_view mark = " (deleted)";
   struct stat st {};
-  if (path.ends_with(mark) && ::stat(path.c_str(), &st) != 0)
-    path.resize(path.size() - mark.size());
-  return path;
+  if (Path.ends_with(mark) && ::stat(Path.c_str(), &st) != 0)
+    Path.resize(Path.size() - mark.size());
+  return Path;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class IShell {
  public:
   virtual ~IShell() = default;
 
-  virtual bool Shell_NotifyIconA(DWORD dwMessage, const NOTIFYICONDATAA& Data) = 0;
+  virtual bool Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) = 0;
 
   // A hidden top-level window whose every message goes to WndProc.
   virtual HWND AllocateHWnd(WindowProcedure WndProc) = 0;

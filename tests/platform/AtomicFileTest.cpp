@@ -17,9 +17,9 @@ using test_support::ReadFile;
 using test_support::ScratchFolder;
 using test_support::WriteFile;
 
-mode_t ModeOf(const std::string& path) {
+mode_t ModeOf(const std::string& Path) {
   struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  EXPECT_EQ(::stat(Path.c_str(), &st), 0) << Path;
   return st.st_mode & 07777;
 }
 
@@ -133,9 +133,9 @@ TEST_F(AtomicFileTest, SymbolicLinkIsFollowed) {
   EXPECT_EQ(ReadFile(real), "new");
 }
 
-ino_t InodeOf(const std::string& path) {
+ino_t InodeOf(const std::string& Path) {
   struct stat st {};
-  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  EXPECT_EQ(::stat(Path.c_str(), &st), 0) << Path;
   return st.st_ino;
 }
 

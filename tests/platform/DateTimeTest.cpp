@@ -12,21 +12,21 @@ namespace {
 
 // The system's clocks as a test sets them; records which clocks were read.
 struct FakeClocks {
-  std::map<clockid_t, timespec> clocks;
-  std::vector<clockid_t> reads;
+  std::map<clockid_t, timespec> Clocks;
+  std::vector<clockid_t> Reads;
 
   ClockReader Reader() {
     return [this](clockid_t Clock) {
-      reads.push_back(Clock);
-      return clocks.count(Clock) != 0 ? clocks.at(Clock) : timespec{};
+      Reads.push_back(Clock);
+      return Clocks.count(Clock) != 0 ? Clocks.at(Clock) : timespec{};
     };
   }
 };
 
 struct ReadingCase {
-  std::string name;
-  timespec boot;
-  SteadyTime milliseconds;
+  std::string Name;
+  timespec Boot;
+  SteadyTime Milliseconds;
 };
 
 class SteadyNowTest : public testing::TestWithParam<ReadingCase> {};
@@ -35,11 +35,11 @@ TEST_P(SteadyNowTest, IsTheBootClockInWholeMillisecondsWhateverTheWallClockSays)
   const ReadingCase& c = GetParam();
   for (const time_t wall : {time_t{0}, time_t{1800000000}, time_t{-3600}}) {
     FakeClocks system;
-    system.clocks[CLOCK_REALTIME] = {wall, 123456789};
-    system.clocks[CLOCK_MONOTONIC] = {7, 0};
-    system.clocks[CLOCK_BOOTTIME] = c.boot;
-    EXPECT_EQ(SteadyNow(system.Reader()), c.milliseconds) << "wall clock at " << wall;
-    EXPECT_EQ(system.reads, std::vector<clockid_t>{CLOCK_BOOTTIME});
+    system.Clocks[CLOCK_REALTIME] = {wall, 123456789};
+    system.Clocks[CLOCK_MONOTONIC] = {7, 0};
+    system.Clocks[CLOCK_BOOTTIME] = c.Boot;
+    EXPECT_EQ(SteadyNow(system.Reader()), c.Milliseconds) << "wall clock at " << wall;
+    EXPECT_EQ(system.Reads, std::vector<clockid_t>{CLOCK_BOOTTIME});
   }
 }
 
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadingCase{"JustBooted", {0, 0}, 0},
                     ReadingCase{"NanosecondsTruncated", {12, 999999999}, 12999},
                     ReadingCase{"AfterAYear", {31536000, 1000000}, 31536000001}),
-    [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.Name; });
 
 TEST(SteadyNowSystemTest, NeverGoesBackAndFollowsTheBootClock) {
   timespec boot{};

@@ -17,9 +17,9 @@ using test_support::ReadFile;
 using test_support::ScratchFolder;
 using test_support::WriteFile;
 
-std::string MessageOf(TIniFile& ini) {
+std::string MessageOf(TIniFile& Ini) {
   try {
-    ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
+    Ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
   } catch (const EIniFileException& error) {
     return error.Message();
   }
@@ -75,21 +75,21 @@ TEST_F(IniFileTest, WriteIntegerAndWriteBoolTexts) {
 }
 
 struct IntegerRow {
-  const char* name;
-  std::string stored;
-  std::int32_t expected;  // read with the default 77
+  const char* Name;
+  std::string Stored;
+  std::int32_t Expected;  // read with the default 77
 };
 
-void PrintTo(const IntegerRow& row, std::ostream* os) {
-  *os << row.name;
+void PrintTo(const IntegerRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
 }
 
 class IniFileIntegerTest : public IniFileTest, public ::testing::WithParamInterface<IntegerRow> {};
 
 // The profile reader removes blanks and quotes before the integer rule sees the text.
 TEST_P(IniFileIntegerTest, ReadsThroughTheProfileReaderThenTheIntegerRule) {
-  WriteFile(file_, "[F]\r\nTop=" + GetParam().stored + "\r\n");
-  EXPECT_EQ(TIniFile(file_).ReadInteger("F", "Top", 77), GetParam().expected);
+  WriteFile(file_, "[F]\r\nTop=" + GetParam().Stored + "\r\n");
+  EXPECT_EQ(TIniFile(file_).ReadInteger("F", "Top", 77), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,24 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerRow{"AboveMax", "2147483648", 77},
                       IntegerRow{"Min", "-2147483648", INT32_MIN}, IntegerRow{"Empty", "", 77},
                       IntegerRow{"Word", "yes", 77}, IntegerRow{"StoredMinusOne", "-1", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct BoolRow {
-  const char* name;
-  const char* stored;  // null: no key
-  bool expected;       // read with the default false
+  const char* Name;
+  const char* Stored;  // null: no key
+  bool Expected;       // read with the default false
 };
 
-void PrintTo(const BoolRow& row, std::ostream* os) {
-  *os << row.name;
+void PrintTo(const BoolRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
 }
 
 class IniFileBoolTest : public IniFileTest, public ::testing::WithParamInterface<BoolRow> {};
 
 TEST_P(IniFileBoolTest, AnyIntegerButZeroIsTrue) {
-  const std::string line = GetParam().stored ? std::string("Checked=") + GetParam().stored : "";
+  const std::string line = GetParam().Stored ? std::string("Checked=") + GetParam().Stored : "";
   WriteFile(file_, "[AlwaysOnTopCheckBox]\r\n" + line + "\r\n");
-  EXPECT_EQ(TIniFile(file_).ReadBool("AlwaysOnTopCheckBox", "Checked", false), GetParam().expected);
+  EXPECT_EQ(TIniFile(file_).ReadBool("AlwaysOnTopCheckBox", "Checked", false), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, IniFileBoolTest,
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, IniFileBoolTest,
                                            BoolRow{"Yes", "yes", false},
                                            BoolRow{"True", "true", false},
                                            BoolRow{"Missing", nullptr, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(IniFileTest, ReadStringGivesTheModeWhateverItsLayout) {
   for (const char* line : {"Mode=Countdown", "  Mode  =  Countdown  ", "Mode=\"Countdown\"",
@@ -195,8 +195,8 @@ class UserCopyTest : public ::testing::Test {
     }
     ASSERT_EQ(::chmod(install_.Path().c_str(), 0555), 0);
   }
-  std::string Mode(const std::string& copy) const {
-    return TIniFile(file_, copy).ReadString("Setting", "Mode", "");
+  std::string Mode(const std::string& Copy) const {
+    return TIniFile(file_, Copy).ReadString("Setting", "Mode", "");
   }
 };
 

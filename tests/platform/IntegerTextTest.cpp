@@ -11,19 +11,19 @@ namespace platform {
 namespace {
 
 struct IntegerTextRow {
-  const char* name;
-  std::string text;
-  std::optional<std::int32_t> expected;
+  const char* Name;
+  std::string Text;
+  std::optional<std::int32_t> Expected;
 };
 
-void PrintTo(const IntegerTextRow& row, std::ostream* os) {
-  *os << row.name;
+void PrintTo(const IntegerTextRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
 }
 
 class IntegerTextTest : public ::testing::TestWithParam<IntegerTextRow> {};
 
 TEST_P(IntegerTextTest, ReadsTheWholeTextOrNothing) {
-  EXPECT_EQ(TryStrToInt(GetParam().text), GetParam().expected) << '"' << GetParam().text << '"';
+  EXPECT_EQ(TryStrToInt(GetParam().Text), GetParam().Expected) << '"' << GetParam().Text << '"';
 }
 
 const std::optional<std::int32_t> NotAnInteger;
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerTextRow{"HexAllZeros", "$0000000000", 0},
         IntegerTextRow{"ZeroPrefixedDollar", "0$1", NotAnInteger},
         IntegerTextRow{"EmbeddedNul", std::string("1\0", 2), NotAnInteger}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StrToIntTest, RaisesConvertErrorWithTheText) {
   try {

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 const std::string PlacementKey = "\\Software\\Ostrel\\StopWatchFrm";
 
-std::string Sz(const std::string& text) {
-  return text + std::string(1, '\0');
+std::string Sz(const std::string& Text) {
+  return Text + std::string(1, '\0');
 }
 
 class RegIniFileTest : public ::testing::Test {
@@ -31,24 +31,24 @@ class RegIniFileTest : public ::testing::Test {
   }
 
   // Puts a value of any type straight into the hive, as another program might.
-  void Put(const std::string& key, const std::string& name, DWORD type, const std::string& data) {
+  void Put(const std::string& Key, const std::string& Name, DWORD Type, const std::string& Data) {
     HKEY handle = 0;
-    ASSERT_EQ(hive_->CreateKey(HKEY_CURRENT_USER, key, handle), RegStatus::Success);
-    ASSERT_EQ(hive_->SetValue(handle, name, type, data), RegStatus::Success);
+    ASSERT_EQ(hive_->CreateKey(HKEY_CURRENT_USER, Key, handle), RegStatus::Success);
+    ASSERT_EQ(hive_->SetValue(handle, Name, Type, Data), RegStatus::Success);
     hive_->CloseKey(handle);
   }
-  std::optional<RegValue> Get(const std::string& key, const std::string& name) {
+  std::optional<RegValue> Get(const std::string& Key, const std::string& Name) {
     HKEY handle = 0;
-    if (hive_->OpenKey(HKEY_CURRENT_USER, key, handle) != RegStatus::Success) return std::nullopt;
+    if (hive_->OpenKey(HKEY_CURRENT_USER, Key, handle) != RegStatus::Success) return std::nullopt;
     RegValue value;
-    const RegStatus status = hive_->QueryValue(handle, name, value);
+    const RegStatus status = hive_->QueryValue(handle, Name, value);
     hive_->CloseKey(handle);
     if (status != RegStatus::Success) return std::nullopt;
     return value;
   }
-  bool KeyExists(const std::string& key) {
+  bool KeyExists(const std::string& Key) {
     HKEY handle = 0;
-    if (hive_->OpenKey(HKEY_CURRENT_USER, key, handle) != RegStatus::Success) return false;
+    if (hive_->OpenKey(HKEY_CURRENT_USER, Key, handle) != RegStatus::Success) return false;
     hive_->CloseKey(handle);
     return true;
   }

@@ -10,19 +10,19 @@ namespace platform {
 namespace {
 
 struct NameRow {
-  const char* name;
-  std::string executable;
-  std::string expected;
+  const char* Name;
+  std::string Executable;
+  std::string Expected;
 };
 
-void PrintTo(const NameRow& row, std::ostream* os) {
-  *os << row.name;
+void PrintTo(const NameRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
 }
 
 class SettingsFileNameTest : public ::testing::TestWithParam<NameRow> {};
 
 TEST_P(SettingsFileNameTest, ReplacesTheExtensionWithIni) {
-  EXPECT_EQ(SettingsFileNameFor(GetParam().executable), GetParam().expected);
+  EXPECT_EQ(SettingsFileNameFor(GetParam().Executable), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameRow{"BackslashIsAnOrdinaryCharacter", "/opt/a.b\\Timer", "/opt/a.INI"},
         NameRow{"LongPathNotCut", "/" + std::string(300, 'd') + "/Timer.exe",
                 "/" + std::string(300, 'd') + "/Timer.INI"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(RunningExecutablePathTest, IsTheAbsolutePathOfThisProgram) {
   const std::string path = RunningExecutablePath();

@@ -1,1 +1,0 @@
-// WindowTable is header-only; this unit keeps the library list stable.

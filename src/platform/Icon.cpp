@@ -1,1 +1,0 @@
-// TIcon is header-only; this unit keeps the library list stable.
