@@ -3,6 +3,13 @@
 // in use during it as a multiple of the file's size ("heap_x").
 //
 //   cmake --build build --target settings_scale_bench && build/bench/settings_scale_bench
+//
+// Last run (2 shared cores under load, so wall times are about 2.5x the CPU times given here):
+//   file                       start: CPU, heap_x      close (5 writes): CPU, heap_x
+//   hive 1 MB                  13 ms, 3.4              44 ms, 3.5
+//   hive 10 MB                 354 ms, 3.4             606 ms, 3.4
+//   INI 1/10/50 MB             0.05 ms, ~0 (the program's sections first: read stops there)
+//   INI 1/10/50 MB, sections last   13 / 128 / 653 ms, ~0 (one pass, never whole in memory)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -92,14 +99,20 @@ std::string HiveOfSize(std::size_t size) {
   return text;
 }
 
-std::string IniOfSize(std::size_t size) {
-  std::string text =
+// The program's sections first (as the program writes a new file), or after everything else (a
+// file grown by hand or by another program), where a read must pass the whole file.
+std::string IniOfSize(std::size_t size, bool programsSectionsLast = false) {
+  const std::string programs =
       "[AlwaysOnTopCheckBox]\r\nChecked=0\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
-      "CountDownS=30\r\nMode=Countdown\r\n[Other]\r\n";
+      "CountDownS=30\r\nMode=Countdown\r\n";
+  std::string text = programsSectionsLast ? std::string() : programs;
+  text.reserve(size + programs.size() + 32);
+  text += "[Other]\r\n";
   for (int i = 0; text.size() < size; ++i) {
     const std::string n = std::to_string(1000000 + i);
     text += "Key" + n + "=" + n + "\r\n";
   }
+  if (programsSectionsLast) text += programs;
   return text;
 }
 
@@ -153,7 +166,8 @@ void BM_HiveClose(benchmark::State& state) {
 }
 
 void BM_IniStart(benchmark::State& state) {
-  const std::string text = IniOfSize(static_cast<std::size_t>(state.range(0)));
+  const std::string text =
+      IniOfSize(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
   const fs::path path = Folder() / "StopWatch.INI";
   WriteFile(path, text);
   const std::size_t base = inUse;
@@ -201,10 +215,8 @@ BENCHMARK(BM_HiveClose)
     ->Arg(10 * MB)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniStart)
-    ->Arg(0)
-    ->Arg(1 * MB)
-    ->Arg(10 * MB)
-    ->Arg(50 * MB)
+    ->ArgNames({"size", "sections_last"})
+    ->ArgsProduct({{0, 1 * MB, 10 * MB, 50 * MB}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniClose)
     ->Arg(0)

@@ -141,13 +141,44 @@ void RemoveLeftoverTempFiles(const std::string& Target) {
   ::closedir(dir);
 }
 
-bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
+// Gathers small pieces into writes of a useful size; after a failed write the rest is dropped.
+class BufferedWriter {
+ public:
+  explicit BufferedWriter(int fd) : fd_(fd) {}
+  void Add(std::string_view piece) {
+    if (!ok_) return;
+    if (buffer_.size() + piece.size() > Capacity) Flush();
+    if (piece.size() >= Capacity)
+      ok_ = ok_ && WriteAll(fd_, piece);
+    else
+      buffer_.append(piece);
+  }
+  bool Finish() {
+    Flush();
+    return ok_;
+  }
+
+ private:
+  static constexpr std::size_t Capacity = 65536;
+  void Flush() {
+    ok_ = ok_ && WriteAll(fd_, buffer_);
+    buffer_.clear();
+  }
+  int fd_;
+  bool ok_ = true;
+  std::string buffer_;
+};
+
+bool ReplaceThroughTempFile(const std::string& Target,
+                            const std::function<void(const ByteSink&)>& Produce) {
   struct stat oldStat {};
   const bool existed = ::stat(Target.c_str(), &oldStat) == 0;
 
   TempFile temp = CreateTempBeside(Target);
   if (temp.fd < 0) return false;
-  bool ok = WriteAll(temp.fd, Bytes);
+  BufferedWriter writer(temp.fd);
+  Produce([&writer](std::string_view piece) { writer.Add(piece); });
+  bool ok = writer.Finish();
   if (existed) ok = ok && ::fchmod(temp.fd, oldStat.st_mode & 07777) == 0;
   ok = ::fsync(temp.fd) == 0 && ok;
   ok = ::close(temp.fd) == 0 && ok;
@@ -161,6 +192,10 @@ bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
   return true;
 }
 
+bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
+  return ReplaceThroughTempFile(Target, [Bytes](const ByteSink& sink) { sink(Bytes); });
+}
+
 }  // namespace
 
 bool IsWritableTarget(const std::string& Path) {
@@ -170,6 +205,12 @@ bool IsWritableTarget(const std::string& Path) {
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
   const std::string target = ResolvedTarget(Path);
   return IsWritableTarget(target) && ReplaceThroughTempFile(target, Bytes);
+}
+
+bool WriteFileAtomically(const std::string& Path,
+                         const std::function<void(const ByteSink&)>& Produce) {
+  const std::string target = ResolvedTarget(Path);
+  return IsWritableTarget(target) && ReplaceThroughTempFile(target, Produce);
 }
 
 bool IsWritableAtomicallyOrInPlace(const std::string& Path) {
@@ -183,14 +224,12 @@ bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Byte
   return IsWritableFile(target) && RewriteInPlace(target, Bytes);
 }
 
-FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
-  Bytes.clear();
+FileReadResult ReadFileInPieces(const std::string& Path, const PieceReader& Reader) {
   // O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
   const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) Bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
   while (ok) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -199,11 +238,24 @@ FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
       ok = errno == EINTR;
       continue;
     }
-    Bytes.append(buffer, static_cast<std::size_t>(n));
+    if (!Reader(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
   }
   ::close(fd);
-  if (!ok) Bytes.clear();
   return ok ? FileReadResult::Read : FileReadResult::Failed;
+}
+
+FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
+  Bytes.clear();
+  // The size known beforehand, the text takes exactly the room it needs.
+  struct stat st {};
+  if (::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    Bytes.reserve(static_cast<std::size_t>(st.st_size));
+  const FileReadResult read = ReadFileInPieces(Path, [&Bytes](std::string_view piece) {
+    Bytes.append(piece);
+    return true;
+  });
+  if (read != FileReadResult::Read) Bytes.clear();
+  return read;
 }
 
 bool ReadWholeFile(const std::string& Path, std::string& Bytes) {

@@ -1,6 +1,7 @@
 // Whole-file reads and writes that never leave a half-written file behind.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,14 @@ bool IsWritableTarget(const std::string& Path);
 // process that still runs, and every other file, are left alone.
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes);
 
+// Takes the bytes of a file in order, a piece at a time.
+using ByteSink = std::function<void(std::string_view Piece)>;
+
+// As WriteFileAtomically, with the bytes handed to the sink by Produce piece by piece, so that a
+// large file is written without ever being whole in memory.
+bool WriteFileAtomically(const std::string& Path,
+                         const std::function<void(const ByteSink&)>& Produce);
+
 // Whether WriteFileAtomicallyOrInPlace may write Path.
 bool IsWritableAtomicallyOrInPlace(const std::string& Path);
 
@@ -32,6 +41,14 @@ enum class FileReadResult { Read, Missing, Failed };
 // The whole file in Bytes (Read); Missing when there is no file at Path; Failed when something is
 // there that cannot be read as a file. Bytes is empty unless Read.
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes);
+
+// Takes the bytes of a file in order, a piece at a time, and says whether it wants more.
+using PieceReader = std::function<bool(std::string_view Piece)>;
+
+// As ReadFileIfExists, with the bytes handed to Reader piece by piece as they are read, until the
+// file ends (Read) or Reader wants no more (Read as well). After Failed, the pieces already handed
+// over are not the whole file.
+FileReadResult ReadFileInPieces(const std::string& Path, const PieceReader& Reader);
 
 // The whole file, or false when it cannot be read.
 bool ReadWholeFile(const std::string& Path, std::string& Bytes);

@@ -81,8 +81,8 @@ class LineReader {
   std::size_t next_;
 };
 
-ParsedLine Parse(std::string_view bytes, const Line& line) {
-  const std::string_view content = bytes.substr(line.begin, line.contentEnd - line.begin);
+// valueBegin counts from the start of Content.
+ParsedLine ParseContent(std::string_view content) {
   const std::string_view trimmed = Trim(content);
   ParsedLine parsed;
   if (!trimmed.empty() && trimmed.front() == '[') {
@@ -97,8 +97,14 @@ ParsedLine Parse(std::string_view bytes, const Line& line) {
   if (equals != content.npos) {
     parsed.kind = LineKind::Entry;
     parsed.name = Trim(content.substr(0, equals));
-    parsed.valueBegin = line.begin + equals + 1;
+    parsed.valueBegin = equals + 1;
   }
+  return parsed;
+}
+
+ParsedLine Parse(std::string_view bytes, const Line& line) {
+  ParsedLine parsed = ParseContent(bytes.substr(line.begin, line.contentEnd - line.begin));
+  parsed.valueBegin += line.begin;
   return parsed;
 }
 
@@ -188,18 +194,71 @@ std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
   return FileBytes.substr(found.valueBegin, found.entry.contentEnd - found.valueBegin);
 }
 
-std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
-                              std::string_view Key, std::string_view Default) {
-  const auto raw = FindProfileValue(FileBytes, Section, Key);
-  if (!raw) {
+ProfileValueSearch::ProfileValueSearch(std::string_view Section, std::string_view Key)
+    : section_(Trim(Section)), key_(Trim(Key)) {}
+
+bool ProfileValueSearch::Feed(std::string_view Piece) {
+  while (!done_ && !Piece.empty()) {
+    // A CRLF pair makes an empty line between its two bytes, which finds nothing.
+    const std::size_t end = Piece.find_first_of("\r\n");
+    if (end == Piece.npos) {
+      partial_.append(Piece);
+      break;
+    }
+    if (partial_.empty()) {
+      done_ = !ReadLine(Piece.substr(0, end));
+    } else {
+      partial_.append(Piece.substr(0, end));
+      done_ = !ReadLine(partial_);
+      partial_.clear();
+    }
+    Piece.remove_prefix(end + 1);
+  }
+  return !done_;
+}
+
+std::optional<std::string> ProfileValueSearch::Finish() {
+  if (!done_ && !partial_.empty()) ReadLine(std::string(std::move(partial_)));
+  done_ = true;
+  return std::move(value_);
+}
+
+// False once the answer is known: the key found, or the wanted section over.
+bool ProfileValueSearch::ReadLine(std::string_view Content) {
+  if (firstLine_ && Content.starts_with(ByteOrderMark)) Content.remove_prefix(ByteOrderMark.size());
+  firstLine_ = false;
+  const ParsedLine parsed = ParseContent(Content);
+  if (!inSection_) {
+    inSection_ = parsed.kind == LineKind::Section && SameName(parsed.name, section_);
+    return true;
+  }
+  if (parsed.kind == LineKind::Section) return false;
+  if (parsed.kind != LineKind::Entry || !SameName(parsed.name, key_)) return true;
+  value_ = std::string(Content.substr(parsed.valueBegin));
+  return false;
+}
+
+namespace {
+
+std::string AsRead(const std::optional<std::string>& Raw, std::string_view Default) {
+  if (!Raw) {
     while (!Default.empty() && IsBlank(Default.back())) Default.remove_suffix(1);
     return CutToBuffer(Default);
   }
-  std::string_view value = Trim(*raw);
+  std::string_view value = Trim(*Raw);
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return CutToBuffer(value);
+}
+
+}  // namespace
+
+std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
+                              std::string_view Key, std::string_view Default) {
+  ProfileValueSearch search(Section, Key);
+  search.Feed(FileBytes);
+  return AsRead(search.Finish(), Default);
 }
 
 std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
@@ -243,9 +302,12 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
 
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName) {
-  std::string bytes;
-  if (ReadFileIfExists(FileName, bytes) != FileReadResult::Read) bytes.clear();
-  return ReadProfileString(bytes, Section, Key, Default);
+  // Read only as far as the answer: a large file costs neither its size in memory nor, when
+  // the program's sections come first, the time to read it all.
+  ProfileValueSearch search(Section, Key);
+  const FileReadResult read =
+      ReadFileInPieces(FileName, [&search](std::string_view piece) { return search.Feed(piece); });
+  return AsRead(read == FileReadResult::Read ? search.Finish() : std::nullopt, Default);
 }
 
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,

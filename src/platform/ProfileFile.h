@@ -24,6 +24,28 @@ inline constexpr std::size_t ProfileBufferSize = 2048;
 std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
                                                  std::string_view Section, std::string_view Key);
 
+// Looks for the value FindProfileValue finds in text handed over piece by piece, so that a file is
+// read only up to the end of the wanted section and is never whole in memory.
+class ProfileValueSearch {
+ public:
+  ProfileValueSearch(std::string_view Section, std::string_view Key);
+  // Takes the text's next piece; false once the rest cannot change the answer.
+  bool Feed(std::string_view Piece);
+  // After the last piece: the raw value, as FindProfileValue gives it, or nothing.
+  std::optional<std::string> Finish();
+
+ private:
+  bool ReadLine(std::string_view Content);
+
+  std::string section_;
+  std::string key_;
+  std::string partial_;  // the start of a line whose end is still to come
+  bool firstLine_ = true;
+  bool inSection_ = false;
+  bool done_ = false;
+  std::optional<std::string> value_;
+};
+
 // What GetPrivateProfileStringA hands back for these file contents: the value with the blanks
 // around it and one pair of matching outer quotes removed; Default (without trailing blanks) when
 // the section or key is missing; cut to ProfileBufferSize - 1 characters, and at the first NUL

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -238,13 +237,13 @@ std::string ValueDataText(const RegValue& value) {
   return "hex(" + HexNumber(value.Type, 1) + "):" + HexList(value.Data);
 }
 
-void WriteKey(const HiveKey& key, const std::string& path, bool isRoot, std::string& out) {
+void WriteKey(const HiveKey& key, const std::string& path, bool isRoot, const ByteSink& out) {
   if (!isRoot || !key.Values.empty()) {
-    out += "[" + path + "]\r\n";
+    out("[" + path + "]\r\n");
     for (const HiveValue& value : key.Values)
-      out += (value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
-             ValueDataText(value.Value) + "\r\n";
-    out += "\r\n";
+      out((value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
+          ValueDataText(value.Value) + "\r\n");
+    out("\r\n");
   }
   for (const HiveKey& sub : key.SubKeys) WriteKey(sub, path + "\\" + sub.Name, false, out);
 }
@@ -263,34 +262,52 @@ void PutValue(HiveKey& key, std::string name, RegValue value) {
   key.Values.push_back(HiveValue{std::move(name), std::move(value)});
 }
 
-// Reads the text line by line; a problem costs only its own line (and, for a key line, the
-// values under it, which have nowhere to go).
+// Reads the text line by line as it comes, piece by piece; a problem costs only its own line
+// (and, for a key line, the values under it, which have nowhere to go).
 class HiveTextReader {
  public:
-  explicit HiveTextReader(std::string_view bytes) : bytes_(bytes) {}
-
-  HiveParseResult Read() {
-    if (bytes_.substr(0, 3) == "\xEF\xBB\xBF") bytes_.remove_prefix(3);
-    if (bytes_.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::move(result_);
-    std::string_view line;
-    if (NextLine(line) && TrimRight(line) != Header) {
-      Problem("missing REGEDIT4 header");
-      ReadLine(line);
+  // Whole lines are read at once; a line split between pieces waits for its end.
+  void Feed(std::string_view piece) {
+    while (!piece.empty()) {
+      const std::size_t end = piece.find('\n');
+      if (end == std::string_view::npos) {
+        partial_.append(piece);
+        return;
+      }
+      if (partial_.empty()) {
+        OnLine(piece.substr(0, end));
+      } else {
+        partial_.append(piece.substr(0, end));
+        OnLine(partial_);
+        partial_.clear();
+      }
+      piece.remove_prefix(end + 1);
     }
-    while (NextLine(line)) ReadLine(line);
+  }
+
+  HiveParseResult Finish() {
+    if (!partial_.empty()) OnLine(std::string(std::move(partial_)));
+    if (continuing_) {
+      continuing_ = false;
+      ReadValueText(joined_);
+    }
+    // Blank text is an empty hive, not one without its header.
+    if (!sawText_) return {};
     return std::move(result_);
   }
 
  private:
-  bool NextLine(std::string_view& line) {
-    if (pos_ >= bytes_.size()) return false;
-    std::size_t end = bytes_.find('\n', pos_);
-    if (end == std::string_view::npos) end = bytes_.size();
-    line = bytes_.substr(pos_, end - pos_);
+  void OnLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos_ = end + 1;
     ++lineNumber_;
-    return true;
+    if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (line.find_first_not_of(" \t\r") != std::string_view::npos) sawText_ = true;
+    if (continuing_) return ContinueValueLine(line);
+    if (lineNumber_ == 1) {
+      if (TrimRight(line) == Header) return;
+      Problem("missing REGEDIT4 header");
+    }
+    ReadLine(line);
   }
 
   void Problem(std::string what) {
@@ -322,15 +339,23 @@ class HiveTextReader {
     current_ = key;
   }
 
+  // Long hex lists go on over several lines, each but the last ending in "\"; the line that
+  // ends without one (or the end of the text) completes the value.
   void ReadValueLine(std::string_view line) {
-    // Long hex lists go on over several lines, each but the last ending in "\".
-    std::string joined(line);
-    std::string_view next;
-    while (!joined.empty() && joined.back() == '\\' && NextLine(next)) {
-      joined.pop_back();
-      joined += Trim(next);
-    }
-    std::string_view rest = joined;
+    if (line.back() != '\\') return ReadValueText(line);
+    joined_.assign(line);
+    continuing_ = true;
+  }
+
+  void ContinueValueLine(std::string_view line) {
+    joined_.pop_back();
+    joined_ += Trim(line);
+    if (!joined_.empty() && joined_.back() == '\\') return;
+    continuing_ = false;
+    ReadValueText(joined_);
+  }
+
+  void ReadValueText(std::string_view rest) {
     std::string name;
     if (rest.front() == '@') {
       rest.remove_prefix(1);
@@ -347,11 +372,70 @@ class HiveTextReader {
     PutValue(*current_, std::move(name), std::move(*value));
   }
 
-  std::string_view bytes_;
-  std::size_t pos_ = 0;
+  std::string partial_;  // the start of a line whose end is still to come
+  std::string joined_;   // a value line continued over several lines, so far
+  bool continuing_ = false;
+  bool sawText_ = false;
   std::size_t lineNumber_ = 0;
   HiveParseResult result_;
   HiveKey* current_ = nullptr;
+};
+
+// A 64-bit hash of a file's bytes taken piece by piece (MurmurHash3's mixing, eight bytes at a
+// time), so that whether the file changed is told without keeping its bytes.
+class ContentHash {
+ public:
+  void Add(std::string_view piece) {
+    size_ += piece.size();
+    while (!piece.empty()) {
+      if (pending_ == 0) {
+        for (; piece.size() >= 8; piece.remove_prefix(8)) Mix(Word(piece.data()));
+        if (piece.empty()) return;
+      }
+      const std::size_t take = std::min(piece.size(), 8 - pending_);
+      std::copy_n(piece.data(), take, tail_ + pending_);
+      pending_ += take;
+      piece.remove_prefix(take);
+      if (pending_ == 8) {
+        Mix(Word(tail_));
+        pending_ = 0;
+      }
+    }
+  }
+
+  std::uint64_t Value() const {
+    ContentHash last = *this;
+    std::fill(last.tail_ + last.pending_, last.tail_ + 8, '\0');
+    if (pending_ != 0) last.Mix(Word(last.tail_));
+    std::uint64_t h = last.hash_ ^ size_;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+  }
+
+  std::size_t Size() const { return size_; }
+
+ private:
+  static std::uint64_t Word(const char* bytes) {
+    std::uint64_t word = 0;
+    for (int i = 7; i >= 0; --i) word = (word << 8) | static_cast<unsigned char>(bytes[i]);
+    return word;
+  }
+  static std::uint64_t RotateLeft(std::uint64_t x, int by) { return (x << by) | (x >> (64 - by)); }
+  void Mix(std::uint64_t word) {
+    word *= 0x87c37b91114253d5ull;
+    word = RotateLeft(word, 31);
+    word *= 0x4cf5ad432745937full;
+    hash_ ^= word;
+    hash_ = RotateLeft(hash_, 27) * 5 + 0x52dce729;
+  }
+
+  std::uint64_t hash_ = 0;
+  std::size_t size_ = 0;
+  char tail_[8] = {};
+  std::size_t pending_ = 0;
 };
 
 const HiveKey* Find(const HiveKey& root, const std::vector<std::string>& levels) {
@@ -458,13 +542,20 @@ HiveValue* HiveKey::FindValue(std::string_view Name) {
 }
 
 HiveParseResult ParseHiveText(std::string_view Bytes) {
-  return HiveTextReader(Bytes).Read();
+  HiveTextReader reader;
+  reader.Feed(Bytes);
+  return reader.Finish();
+}
+
+void WriteHiveText(const HiveKey& Root, const ByteSink& Out) {
+  Out(std::string(Header) + "\r\n\r\n");
+  WriteKey(Root, std::string(RootName), true, Out);
 }
 
 std::string HiveToText(const HiveKey& Root) {
-  std::string out = std::string(Header) + "\r\n\r\n";
-  WriteKey(Root, std::string(RootName), true, out);
-  return out;
+  std::string text;
+  WriteHiveText(Root, [&text](std::string_view piece) { text.append(piece); });
+  return text;
 }
 
 std::string HivePathFrom(const char* XdgConfigHome, const char* Home) {
@@ -489,14 +580,19 @@ struct RegistryHive::Snapshot {
   // What was read, to tell whether the file changed since: how, and its bytes' size and hash.
   FileReadResult Read = FileReadResult::Missing;
   std::size_t Size = 0;
-  std::size_t Hash = 0;
+  std::uint64_t Hash = 0;
   HiveParseResult Parsed;
   std::string DamagedBytes;  // the file as read, kept only while it has problems
   // A file that is there but cannot be read must not be replaced.
   bool Readable() const { return Read != FileReadResult::Failed; }
   bool Damaged() const { return !Parsed.Problems.empty(); }
-  bool Holds(FileReadResult read, std::string_view bytes) const {
-    return Read == read && Size == bytes.size() && Hash == std::hash<std::string_view>{}(bytes);
+  bool Holds(FileReadResult read, const ContentHash& bytes) const {
+    return Read == read && Size == bytes.Size() && Hash == bytes.Value();
+  }
+  void Identify(FileReadResult read, const ContentHash& bytes) {
+    Read = read;
+    Size = bytes.Size();
+    Hash = bytes.Value();
   }
 };
 
@@ -504,17 +600,40 @@ RegistryHive::RegistryHive(std::string Path) : path_(std::move(Path)) {}
 
 RegistryHive::~RegistryHive() = default;
 
+// The file is parsed as it is read, so its text and its tree are never in memory together; only
+// a damaged file's text is kept whole, for its copy.
 RegistryHive::Snapshot& RegistryHive::Load() const {
-  std::string bytes;
-  const FileReadResult read = ReadFileIfExists(path_, bytes);
-  if (snapshot_ && snapshot_->Holds(read, bytes)) return *snapshot_;
-  snapshot_.reset();  // the old tree goes before the new one is built
+  if (snapshot_) {
+    ContentHash now;
+    const FileReadResult read = ReadFileInPieces(path_, [&now](std::string_view piece) {
+      now.Add(piece);
+      return true;
+    });
+    if (snapshot_->Holds(read, now)) return *snapshot_;
+    snapshot_.reset();  // the old tree goes before the new one is built
+  }
   auto fresh = std::make_unique<Snapshot>();
-  fresh->Read = read;
-  fresh->Size = bytes.size();
-  fresh->Hash = std::hash<std::string_view>{}(bytes);
-  if (read == FileReadResult::Read) fresh->Parsed = ParseHiveText(bytes);
-  if (fresh->Damaged()) fresh->DamagedBytes = std::move(bytes);
+  ContentHash hash;
+  HiveTextReader reader;
+  const FileReadResult read = ReadFileInPieces(path_, [&](std::string_view piece) {
+    hash.Add(piece);
+    reader.Feed(piece);
+    return true;
+  });
+  if (read == FileReadResult::Read) fresh->Parsed = reader.Finish();
+  fresh->Identify(read, hash);
+  if (fresh->Damaged()) {
+    std::string bytes;
+    ContentHash copied;
+    const FileReadResult again = ReadFileIfExists(path_, bytes);
+    copied.Add(bytes);
+    // Changed in between: the copy and the tree must come from the same bytes.
+    if (!fresh->Holds(again, copied)) {
+      fresh->Parsed = again == FileReadResult::Read ? ParseHiveText(bytes) : HiveParseResult{};
+      fresh->Identify(again, copied);
+    }
+    if (fresh->Damaged()) fresh->DamagedBytes = std::move(bytes);
+  }
   snapshot_ = std::move(fresh);
   return *snapshot_;
 }
@@ -573,11 +692,16 @@ bool RegistryHive::Store(Snapshot& Current) const {
   if (Current.Readable()) {
     MakeFolders(FolderOf(path_));
     if (Current.Damaged()) KeepDamagedCopy(Current.DamagedBytes);
-    const std::string text = HiveToText(Current.Parsed.Root);
-    if (WriteFileAtomically(path_, text)) {
-      Current.Read = FileReadResult::Read;
-      Current.Size = text.size();
-      Current.Hash = std::hash<std::string_view>{}(text);
+    // Written as it is made: the file's text is never whole in memory beside the tree.
+    ContentHash written;
+    const bool stored = WriteFileAtomically(path_, [&](const ByteSink& sink) {
+      WriteHiveText(Current.Parsed.Root, [&](std::string_view piece) {
+        written.Add(piece);
+        sink(piece);
+      });
+    });
+    if (stored) {
+      Current.Identify(FileReadResult::Read, written);
       Current.Parsed.Problems.clear();
       Current.DamagedBytes = std::string();
       return true;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/WinTypes.h"
 
 namespace platform {
@@ -126,6 +127,8 @@ struct HiveParseResult {
 HiveParseResult ParseHiveText(std::string_view Bytes);
 // Writes the regedit export format, CRLF line ends.
 std::string HiveToText(const HiveKey& Root);
+// The same text handed to Out a line or so at a time.
+void WriteHiveText(const HiveKey& Root, const ByteSink& Out);
 
 // ${XDG_CONFIG_HOME:-$HOME/.config}/quorbel-stopwatch/HKEY_CURRENT_USER.reg. A relative or empty
 // XDG_CONFIG_HOME is ignored, as the base-directory convention asks.

@@ -44,10 +44,10 @@ class ClickLabelAccessible : public QAccessibleWidget {
   ClickLabel* Label() const { return static_cast<ClickLabel*>(widget()); }
 };
 
-// Asked with the most derived class name first.
+// Asked with the most derived class name first, for every object; only ours are answered.
 QAccessibleInterface* ClickLabelFactory(const QString& ClassName, QObject* Object) {
-  if (!Object->isWidgetType()) return nullptr;
-  auto* label = static_cast<ClickLabel*>(Object);
+  auto* label = qobject_cast<ClickLabel*>(Object);
+  if (label == nullptr) return nullptr;
   if (ClassName == QLatin1String("ui::LinkLabel")) {
     return new ClickLabelAccessible(label, QAccessible::Link);
   }

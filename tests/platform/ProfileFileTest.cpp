@@ -110,6 +110,36 @@ TEST(FindProfileValueTest, TellsAMissingKeyFromAnEmptyValue) {
   EXPECT_EQ(FindProfileValue("", "S", "k"), std::nullopt);
 }
 
+// Pieces of a file may end anywhere: inside a line, between CR and LF, inside the byte-order mark.
+TEST(ProfileValueSearchTest, FindsWhatFindProfileValueFindsWhereverThePiecesEnd) {
+  const std::string file =
+      "\xEF\xBB\xBF[Other]\r\nk=x\r\n[ s ]\r\nj=1\rk = \" v \"\n\n[S]\nk=2\r\n[T]\r\nk=3";
+  const std::pair<const char*, const char*> wanted[] = {
+      {"S", "k"}, {"S", "j"}, {"Other", "k"}, {"T", "k"}, {"S", "missing"}, {"U", "k"}};
+  for (const auto& [section, key] : wanted) {
+    const auto expected = FindProfileValue(file, section, key);
+    for (std::size_t size = 1; size <= file.size(); ++size) {
+      ProfileValueSearch search(section, key);
+      for (std::size_t at = 0; at < file.size() && search.Feed(file.substr(at, size)); at += size) {
+      }
+      const auto found = search.Finish();
+      EXPECT_EQ(found, expected ? std::optional<std::string>(*expected) : std::nullopt)
+          << section << "/" << key << ", pieces of " << size;
+    }
+  }
+}
+
+TEST(ProfileValueSearchTest, WantsNoMoreOnceTheAnswerIsKnown) {
+  ProfileValueSearch found("S", "k");
+  EXPECT_TRUE(found.Feed("[S]\r\nj=1\r\n"));
+  EXPECT_FALSE(found.Feed("k=2\r\nk=3\r\n"));
+  EXPECT_EQ(found.Finish(), std::optional<std::string>("2"));
+  ProfileValueSearch sectionOver("S", "k");
+  EXPECT_FALSE(sectionOver.Feed("[S]\r\nj=1\r\n[T]\r\n"));
+  EXPECT_FALSE(sectionOver.Feed("[S]\r\nk=2\r\n"));
+  EXPECT_EQ(sectionOver.Finish(), std::nullopt);
+}
+
 // ---- Writing to bytes ------------------------------------------------------------------------
 
 struct WriteRow {

@@ -364,6 +364,57 @@ TEST_F(RegistryHiveTest, SeesAnEditInPlaceOfTheSameSize) {
   EXPECT_EQ(value.Data, Sz("2"));
 }
 
+// A file is read and written in pieces: lines and continued hex lists that cross from one piece
+// into the next read as in the whole text, and a change writes the whole text back.
+TEST_F(RegistryHiveTest, LargeFileReadsAndWritesAsItsWholeText) {
+  std::string text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Big]\r\n";
+  for (int i = 0; text.size() < 300000; ++i) {
+    text += "\"v" + std::to_string(i) + "\"=";
+    if (i % 3 == 0) {
+      text += "hex:";
+      for (int b = 0; b <= i % 150; ++b)
+        text += (b == 0 ? "" : b % 20 == 0 ? ",\\\r\n  " : ",") + std::string(b % 2 ? "3f" : "a0");
+      text += "\r\n";
+    } else {
+      text += "\"" +
+              std::string(static_cast<std::size_t>(i % 97), static_cast<char>('a' + i % 26)) +
+              "\"\r\n";
+    }
+  }
+  WriteFile(path_, text);
+  HiveParseResult whole = ParseHiveText(text);
+  ASSERT_TRUE(whole.Problems.empty());
+  const HiveKey& big = *whole.Root.FindSubKey("Big");
+  ASSERT_GT(big.Values.size(), 2000u);
+
+  RegistryHive hive(path_);
+  HKEY key = 0;
+  ASSERT_EQ(hive.OpenKey(HKEY_CURRENT_USER, "Big", key), RegStatus::Success);
+  for (const HiveValue& expected : big.Values) {
+    RegValue value;
+    ASSERT_EQ(hive.QueryValue(key, expected.Name, value), RegStatus::Success) << expected.Name;
+    EXPECT_EQ(value, expected.Value) << expected.Name;
+  }
+  ASSERT_EQ(hive.SetValue(key, "v1", REG_SZ, Sz("changed")), RegStatus::Success);
+  whole.Root.FindSubKey("Big")->FindValue("v1")->Value = RegValue{REG_SZ, Sz("changed")};
+  EXPECT_EQ(ReadFile(path_), HiveToText(whole.Root));
+
+  // An edit far into the file that keeps its size is seen.
+  std::string edited = ReadFile(path_);
+  const std::size_t last = edited.rfind("a0");
+  ASSERT_GT(last, 200000u);
+  edited.replace(last, 2, "a1");
+  WriteFile(path_, edited);
+  const HiveValue* lastBinary = nullptr;
+  for (const HiveValue& v : big.Values)
+    if (v.Value.Type == REG_BINARY) lastBinary = &v;
+  std::string expected = lastBinary->Value.Data;
+  expected[expected.rfind('\xA0')] = '\xA1';
+  RegValue value;
+  ASSERT_EQ(hive.QueryValue(key, lastBinary->Name, value), RegStatus::Success);
+  EXPECT_EQ(value.Data, expected);
+}
+
 TEST_F(RegistryHiveTest, KeysWithManyValuesAndSubkeysFindEachWithoutRegardToCase) {
   RegistryHive hive(path_);
   const HKEY key = Create(hive, "Software\\Many");

@@ -219,7 +219,9 @@ TEST_F(AboutCommand, TabGoesFromCloseToTheLinkAndEnterOrSpaceThereOpenTheSite) {
 
 TEST_F(AboutCommand, AssistiveTechnologiesHearLabelledTextsAndALinkThatOpensTheSite) {
   Run([this](TfrmAbout& Dialog) {
+    // A plain label is Qt's own; the sanitized build caught it being cast to a link label.
     QAccessibleInterface* version = QAccessible::queryAccessibleInterface(Dialog.VersionLabel);
+    EXPECT_EQ(version->role(), QAccessible::StaticText);
     EXPECT_EQ(version->text(QAccessible::Name), "Version 1.05");
     QAccessibleInterface* program = QAccessible::queryAccessibleInterface(Dialog.ProgramLabel);
     EXPECT_EQ(program->text(QAccessible::Name), "Program StopWatch");
