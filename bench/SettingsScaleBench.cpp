@@ -3,6 +3,13 @@
 // in use during it as a multiple of the file's size ("heap_x").
 //
 //   cmake --build build --target settings_scale_bench && build/bench/settings_scale_bench
+//
+// Last run (2 shared cores under load, so wall times are about 2.5x the CPU times given here):
+//   file                       start: CPU, heap_x      close (5 writes): CPU, heap_x
+//   hive 1 MB                  13 ms, 3.4              44 ms, 3.5
+//   hive 10 MB                 354 ms, 3.4             606 ms, 3.4
+//   INI 1/10/50 MB             0.05 ms, ~0 (the program's sections first: read stops there)
+//   INI 1/10/50 MB, sections last   13 / 128 / 653 ms, ~0 (one pass, never whole in memory)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
