@@ -258,8 +258,4 @@ FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   return read;
 }
 
-bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
-  return ReadFileIfExists(Path, Bytes) == FileReadResult::Read;
-}
-
 }  // namespace platform

@@ -50,7 +50,4 @@ using PieceReader = std::function<bool(std::string_view Piece)>;
 // over are not the whole file.
 FileReadResult ReadFileInPieces(const std::string& Path, const PieceReader& Reader);
 
-// The whole file, or false when it cannot be read.
-bool ReadWholeFile(const std::string& Path, std::string& Bytes);
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
+#include "platform/TextRules.h"
 
 namespace platform {
 namespace {
@@ -10,31 +11,6 @@ namespace {
 constexpr std::string_view DefaultLineEnd = "\r\n";
 // Editors may save the file with a UTF-8 byte-order mark; it belongs to no line and is kept.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
-
-bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != text.npos;
-}
 
 // One line of the file as byte offsets: [begin, contentEnd) is the text, [contentEnd, end) its
 // line end (empty only for a last line without one).
@@ -127,7 +103,7 @@ Location Locate(std::string_view bytes, std::string_view section, std::string_vi
   while (reader.Next(line)) {
     const ParsedLine parsed = Parse(bytes, line);
     if (!found.sectionFound) {
-      if (parsed.kind == LineKind::Section && SameName(parsed.name, section)) {
+      if (parsed.kind == LineKind::Section && SameNameIgnoringCase(parsed.name, section)) {
         found.sectionFound = true;
         found.header = found.lastNonBlank = line;
       }
@@ -139,7 +115,8 @@ Location Locate(std::string_view bytes, std::string_view section, std::string_vi
     }
     if (!Trim(bytes.substr(line.begin, line.contentEnd - line.begin)).empty())
       found.lastNonBlank = line;
-    if (!found.entryFound && parsed.kind == LineKind::Entry && SameName(parsed.name, key)) {
+    if (!found.entryFound && parsed.kind == LineKind::Entry &&
+        SameNameIgnoringCase(parsed.name, key)) {
       found.entryFound = true;
       found.entry = line;
       found.valueBegin = parsed.valueBegin;
@@ -229,11 +206,11 @@ bool ProfileValueSearch::ReadLine(std::string_view Content) {
   firstLine_ = false;
   const ParsedLine parsed = ParseContent(Content);
   if (!inSection_) {
-    inSection_ = parsed.kind == LineKind::Section && SameName(parsed.name, section_);
+    inSection_ = parsed.kind == LineKind::Section && SameNameIgnoringCase(parsed.name, section_);
     return true;
   }
   if (parsed.kind == LineKind::Section) return false;
-  if (parsed.kind != LineKind::Entry || !SameName(parsed.name, key_)) return true;
+  if (parsed.kind != LineKind::Entry || !SameNameIgnoringCase(parsed.name, key_)) return true;
   value_ = std::string(Content.substr(parsed.valueBegin));
   return false;
 }

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/TextRules.h"
 
 namespace platform {
 namespace {
@@ -22,47 +23,19 @@ constexpr std::string_view DamagedSuffix = ".damaged";
 constexpr std::size_t MaxProblemsKept = 100;
 constexpr std::size_t DamagedCopiesKept = 5;
 
-char FoldCase(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  return true;
-}
-
 // FNV-1a over the folded name: names that match hash alike.
 std::size_t FoldedHash(std::string_view name) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const char c : name) {
-    hash ^= static_cast<unsigned char>(FoldCase(c));
+    hash ^= static_cast<unsigned char>(UpperAscii(c));
     hash *= 1099511628211ull;
   }
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
-}
-
-std::string_view TrimLeft(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
-
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-std::string_view Trim(std::string_view s) {
-  return TrimRight(TrimLeft(s));
-}
-
-bool HasLineBreak(std::string_view s) {
-  return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
+  return text.size() >= prefix.size() &&
+         SameNameIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
 // A key level: not empty, not too long, no control characters (they would break the file's lines).
@@ -95,20 +68,13 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
   return levels;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::optional<std::uint32_t> ParseHexNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 8) return std::nullopt;
   std::uint32_t value = 0;
   for (char c : digits) {
-    const int d = HexDigit(c);
-    if (d < 0) return std::nullopt;
-    value = (value << 4) | static_cast<std::uint32_t>(d);
+    const std::optional<int> d = HexDigitValue(c);
+    if (!d) return std::nullopt;
+    value = (value << 4) | static_cast<std::uint32_t>(*d);
   }
   return value;
 }
@@ -330,7 +296,7 @@ class HiveTextReader {
     if (line.back() != ']') return Problem("key line without closing bracket");
     const std::string_view path = line.substr(1, line.size() - 2);
     const std::string_view root = path.substr(0, path.find('\\'));
-    if (!SameName(root, RootName)) return Problem("key outside HKEY_CURRENT_USER");
+    if (!SameNameIgnoringCase(root, RootName)) return Problem("key outside HKEY_CURRENT_USER");
     const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
     if (!levels || (root.size() < path.size() && levels->empty()))
       return Problem("invalid key path");
@@ -451,12 +417,6 @@ HiveKey* Find(HiveKey& root, const std::vector<std::string>& levels) {
   return const_cast<HiveKey*>(Find(std::as_const(root), levels));
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Creates the hive's folder and the missing ones above it, private to the user.
 void MakeFolders(const std::string& folder) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
@@ -473,29 +433,29 @@ std::string StripTrailingSlashes(std::string path) {
 
 }  // namespace
 
-template <class List, class NameOf>
-std::size_t NameIndex::Find(const List& Entries, std::string_view Name, NameOf nameOf) const {
+template <class List, class NameFunction>
+std::size_t NameIndex::Find(const List& Entries, std::string_view Name, NameFunction NameOf) const {
   // A short list is searched faster than hashed, and costs no index.
   constexpr std::size_t ShortList = 8;
   if (Entries.size() <= ShortList) {
     Clear();
     for (std::size_t i = 0; i < Entries.size(); ++i)
-      if (SameName(nameOf(Entries[i]), Name)) return i;
+      if (SameNameIgnoringCase(NameOf(Entries[i]), Name)) return i;
     return Entries.size();
   }
   if (Entries.size() < indexed_) Clear();
-  Extend(Entries, nameOf);
+  Extend(Entries, NameOf);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t slot = FoldedHash(Name) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const std::size_t position = slots_[slot] - 1;
-    if (SameName(nameOf(Entries[position]), Name)) return position;
+    if (SameNameIgnoringCase(NameOf(Entries[position]), Name)) return position;
   }
   return Entries.size();
 }
 
 // Open addressing at most half full; growing rebuilds, so adding stays constant time on average.
-template <class List, class NameOf>
-void NameIndex::Extend(const List& Entries, NameOf nameOf) const {
+template <class List, class NameFunction>
+void NameIndex::Extend(const List& Entries, NameFunction NameOf) const {
   if (indexed_ == Entries.size()) return;
   if (Entries.size() * 2 > slots_.size()) {
     std::size_t capacity = 32;
@@ -505,7 +465,7 @@ void NameIndex::Extend(const List& Entries, NameOf nameOf) const {
   }
   const std::size_t mask = slots_.size() - 1;
   for (; indexed_ < Entries.size(); ++indexed_) {
-    std::size_t slot = FoldedHash(nameOf(Entries[indexed_])) & mask;
+    std::size_t slot = FoldedHash(NameOf(Entries[indexed_])) & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(indexed_ + 1);
   }
@@ -523,22 +483,22 @@ std::string_view ValueNameOf(const HiveValue& value) {
 
 }  // namespace
 
-HiveKey* HiveKey::FindSubKey(std::string_view Name) {
-  return const_cast<HiveKey*>(std::as_const(*this).FindSubKey(Name));
+HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) {
+  return const_cast<HiveKey*>(std::as_const(*this).FindSubKey(SubKeyName));
 }
 
-const HiveKey* HiveKey::FindSubKey(std::string_view Name) const {
-  const std::size_t at = subKeyIndex_.Find(SubKeys, Name, KeyNameOf);
+const HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) const {
+  const std::size_t at = subKeyIndex_.Find(SubKeys, SubKeyName, KeyNameOf);
   return at < SubKeys.size() ? &SubKeys[at] : nullptr;
 }
 
-const HiveValue* HiveKey::FindValue(std::string_view Name) const {
-  const std::size_t at = valueIndex_.Find(Values, Name, ValueNameOf);
+const HiveValue* HiveKey::FindValue(std::string_view ValueName) const {
+  const std::size_t at = valueIndex_.Find(Values, ValueName, ValueNameOf);
   return at < Values.size() ? &Values[at] : nullptr;
 }
 
-HiveValue* HiveKey::FindValue(std::string_view Name) {
-  return const_cast<HiveValue*>(std::as_const(*this).FindValue(Name));
+HiveValue* HiveKey::FindValue(std::string_view ValueName) {
+  return const_cast<HiveValue*>(std::as_const(*this).FindValue(ValueName));
 }
 
 HiveParseResult ParseHiveText(std::string_view Bytes) {
@@ -596,7 +556,7 @@ struct RegistryHive::Snapshot {
   }
 };
 
-RegistryHive::RegistryHive(std::string Path) : path_(std::move(Path)) {}
+RegistryHive::RegistryHive(std::string HivePath) : path_(std::move(HivePath)) {}
 
 RegistryHive::~RegistryHive() = default;
 
@@ -742,14 +702,11 @@ RegStatus RegistryHive::CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Re
   if (key == nullptr) return RegStatus::NotFound;
   bool created = false;
   for (const std::string& level : *below) {
-    HiveKey* next = key->FindSubKey(level);
-    if (next == nullptr) {
-      key->SubKeys.emplace_back(level);
-      next = &key->SubKeys.back();
-      created = true;
-    }
-    levels.push_back(next->Name);
-    key = next;
+    const std::size_t known = key->SubKeys.size();
+    HiveKey& next = SubKeyCreating(*key, level);
+    created = created || key->SubKeys.size() != known;
+    levels.push_back(next.Name);
+    key = &next;
   }
   if (created && !Store(snapshot)) return RegStatus::WriteFailed;
   Result = Remember(std::move(levels));

@@ -17,6 +17,11 @@ using test_support::ReadFile;
 using test_support::ScratchFolder;
 using test_support::WriteFile;
 
+// The whole file, or false when it cannot be read.
+bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
+  return ReadFileIfExists(Path, Bytes) == FileReadResult::Read;
+}
+
 mode_t ModeOf(const std::string& Path) {
   struct stat st {};
   EXPECT_EQ(::stat(Path.c_str(), &st), 0) << Path;

@@ -19,23 +19,23 @@ using test_support::WriteFile;
 // ---- Reading ---------------------------------------------------------------------------------
 
 struct ReadRow {
-  const char* name;
-  std::string file;
-  std::string section;
-  std::string key;
-  std::string defaultText;
-  std::string expected;
+  const char* Name;
+  std::string File;
+  std::string Section;
+  std::string Key;
+  std::string DefaultText;
+  std::string Expected;
 };
 
-void PrintTo(const ReadRow& row, std::ostream* os) {
-  *os << row.name;
+void PrintTo(const ReadRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
 }
 
 class ProfileReadTest : public ::testing::TestWithParam<ReadRow> {};
 
 TEST_P(ProfileReadTest, GivesWhatTheReaderGives) {
   const ReadRow& row = GetParam();
-  EXPECT_EQ(ReadProfileString(row.file, row.section, row.key, row.defaultText), row.expected);
+  EXPECT_EQ(ReadProfileString(row.File, row.Section, row.Key, row.DefaultText), row.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
             "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=0\r\nCountDownM=5\r\n"
             "CountDownS=30\r\nMode=Countdown\r\n",
             "Setting", "CountDownS", "", "30"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FindProfileValueTest, TellsAMissingKeyFromAnEmptyValue) {
   EXPECT_EQ(FindProfileValue("[S]\r\nk=\r\n", "S", "k"), std::optional<std::string_view>(""));
@@ -143,23 +143,23 @@ TEST(ProfileValueSearchTest, WantsNoMoreOnceTheAnswerIsKnown) {
 // ---- Writing to bytes ------------------------------------------------------------------------
 
 struct WriteRow {
-  const char* name;
-  std::string before;
-  const char* section;
-  const char* key;
-  const char* value;
-  std::optional<std::string> after;
+  const char* Name;
+  std::string Before;
+  const char* Section;
+  const char* Key;
+  const char* Value;
+  std::optional<std::string> After;
 };
 
-void PrintTo(const WriteRow& row, std::ostream* os) {
-  *os << row.name;
+void PrintTo(const WriteRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
 }
 
 class ProfileWriteTest : public ::testing::TestWithParam<WriteRow> {};
 
 TEST_P(ProfileWriteTest, ChangesOnlyWhatTheWriteConcerns) {
   const WriteRow& row = GetParam();
-  EXPECT_EQ(ApplyProfileWrite(row.before, row.section, row.key, row.value), row.after);
+  EXPECT_EQ(ApplyProfileWrite(row.Before, row.Section, row.Key, row.Value), row.After);
 }
 
 const std::optional<std::string> Refused;
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"EqualsInKeyRefused", "", "S", "a=b", "v", Refused},
         WriteRow{"BracketKeyRefused", "", "S", "[T]", "v", Refused},
         WriteRow{"BracketInSectionRefused", "", "S]x", "k", "v", Refused}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ProfileWriteTest, ProducesTheProgramsFileByteForByte) {
   std::string file;

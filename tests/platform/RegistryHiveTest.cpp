@@ -25,9 +25,9 @@ class RegistryHiveTest : public ::testing::Test {
   // No write bit: read-only for the atomic writer even when the tests run as root.
   void MakeFolderReadOnly() { ::chmod(folder_.c_str(), 0555); }
 
-  HKEY Create(RegistryHive& hive, const std::string& path) {
+  HKEY Create(RegistryHive& Hive, const std::string& Path) {
     HKEY key = 0;
-    EXPECT_EQ(hive.CreateKey(HKEY_CURRENT_USER, path, key), RegStatus::Success) << path;
+    EXPECT_EQ(Hive.CreateKey(HKEY_CURRENT_USER, Path, key), RegStatus::Success) << Path;
     return key;
   }
 
@@ -36,8 +36,8 @@ class RegistryHiveTest : public ::testing::Test {
   std::string path_;
 };
 
-std::string Sz(const std::string& text) {
-  return text + std::string(1, '\0');
+std::string Sz(const std::string& Text) {
+  return Text + std::string(1, '\0');
 }
 
 // --- Round trips through the file ---------------------------------------------------------------
