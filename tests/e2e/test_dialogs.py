@@ -28,8 +28,10 @@ class ClockBehindDialogsTest(harness.DesktopTest):
             for title, open_dialog in openers.items():
                 with self.subTest(dialog=title, round=round_):
                     dialog = open_dialog(program, title)
-                    self._assert_counting(program, f"behind {title}")
-                    self._close(program, dialog, title)
+                    try:
+                        self._assert_counting(program, f"behind {title}")
+                    finally:
+                        self._close(program, dialog, title)
 
     def test_a_countdown_ends_behind_an_open_dialog_restores_the_clock_and_beeps(self):
         executable = self.desktop.install()
@@ -86,11 +88,13 @@ class ClockBehindDialogsTest(harness.DesktopTest):
         return self._dialog_window(program, title)
 
     def _assert_counting(self, program, where):
+        # The fields are read one after another, so a read that spans a change of second can
+        # pair the old second with the new hundredths. Reads more than a second apart compare by
+        # their seconds alone, which no such pairing can reverse.
         first = program.wait_fields("the clock's fields", lambda fields: True, 5)
-        time.sleep(0.3)
+        time.sleep(1.2)
         second = program.wait_fields("the clock's fields", lambda fields: True, 5)
-        self.assertGreater(harness.seconds_of(second) * 100 + int(second[3]),
-                           harness.seconds_of(first) * 100 + int(first[3]),
+        self.assertGreater(harness.seconds_of(second), harness.seconds_of(first),
                            f"the clock stood still {where}: {first} then {second}")
 
     def _close(self, program, dialog, title):
