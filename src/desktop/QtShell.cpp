@@ -114,19 +114,11 @@ bool QtShell::Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) {
     case NIM_ADD: {
       // No notification area yet is no refusal: Qt shows the icon once a host starts.
       if (existing != trays_.end()) return false;
-      Tray& tray = trays_[key];
-      if (!iconsUseDBus_) iconsUseDBus_ = TrayIconsUseDBus();
-      tray.OnDBus = *iconsUseDBus_;
-      tray.Icon = new QSystemTrayIcon(this);
-      // Only D-Bus hosts need the menu itself; an XEmbed icon would pop it up on every right
-      // click, even while the window shows.
-      if (tray.OnDBus) tray.Icon->setContextMenu(exportedMenu_.get());
-      connect(tray.Icon, &QSystemTrayIcon::activated, this,
-              [this, key](QSystemTrayIcon::ActivationReason Reason) { Activated(key, Reason); });
-      tray.Appearance = AppearanceOf(Data);
-      tray.Icon->setIcon(IconOf(tray.Appearance.Icon));
-      tray.Icon->setToolTip(tray.Appearance.ToolTip);
-      tray.Icon->show();
+      trays_[key].Appearance = AppearanceOf(Data);
+      // Docking an icon takes round trips to the X server and the session bus; the window
+      // being built at start shows first, and the icon follows as soon as the loop runs.
+      QMetaObject::invokeMethod(
+          this, [this, key] { ShowTrayIcon(key); }, Qt::QueuedConnection);
       return true;
     }
     case NIM_MODIFY:
@@ -147,10 +139,31 @@ bool QtShell::Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) {
   }
 }
 
+// The record may have been deleted, or added again and shown, since the showing was queued.
+void QtShell::ShowTrayIcon(TrayKey Key) {
+  const auto it = trays_.find(Key);
+  if (it == trays_.end() || it->second.Icon != nullptr) return;
+  Tray& tray = it->second;
+  if (!iconsUseDBus_) iconsUseDBus_ = TrayIconsUseDBus();
+  tray.OnDBus = *iconsUseDBus_;
+  tray.Icon = new QSystemTrayIcon(this);
+  // Only D-Bus hosts need the menu itself; an XEmbed icon would pop it up on every right
+  // click, even while the window shows.
+  if (tray.OnDBus) tray.Icon->setContextMenu(exportedMenu_.get());
+  connect(tray.Icon, &QSystemTrayIcon::activated, this,
+          [this, Key](QSystemTrayIcon::ActivationReason Reason) { Activated(Key, Reason); });
+  tray.Icon->setIcon(IconOf(tray.Appearance.Icon));
+  tray.Icon->setToolTip(tray.Appearance.ToolTip);
+  tray.Icon->show();
+}
+
+// An icon not shown yet takes the appearance when it is.
 void QtShell::Apply(Tray& Target, const TrayAppearance& Appearance) {
-  if (Target.Icon == nullptr) return;
-  if (Appearance.Icon != Target.Appearance.Icon) Target.Icon->setIcon(IconOf(Appearance.Icon));
-  if (Appearance.ToolTip != Target.Appearance.ToolTip) Target.Icon->setToolTip(Appearance.ToolTip);
+  if (Target.Icon != nullptr) {
+    if (Appearance.Icon != Target.Appearance.Icon) Target.Icon->setIcon(IconOf(Appearance.Icon));
+    if (Appearance.ToolTip != Target.Appearance.ToolTip)
+      Target.Icon->setToolTip(Appearance.ToolTip);
+  }
   Target.Appearance = Appearance;
 }
 

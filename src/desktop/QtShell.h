@@ -38,7 +38,8 @@ std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason R
 // The shell and window-system calls of the tray component, on Qt: one QSystemTrayIcon per
 // (hidden window, icon id), hidden windows as handles with a message procedure, and the windows
 // of WindowTable for showing and hiding. An icon is accepted even while the desktop has no
-// notification area; it appears as soon as one starts.
+// notification area; it appears as soon as one starts. An added icon is shown once the event loop
+// runs, so that a window being built shows first.
 class QtShell : public QObject, public platform::IShell {
   Q_OBJECT
 
@@ -83,7 +84,7 @@ class QtShell : public QObject, public platform::IShell {
   // refusal is to cancel the logout, which needs the manager's leave to interact.
   bool AnswerSessionSave(const std::function<bool()>& AllowsInteraction);
 
-  // The tray icon shown for (Wnd, ID), or null; for tests.
+  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it); for tests.
   QSystemTrayIcon* TrayIconOf(platform::HWND Wnd, platform::UINT ID) const;
 
  private:
@@ -94,6 +95,7 @@ class QtShell : public QObject, public platform::IShell {
     bool OnDBus = false;  // shown by a StatusNotifierItem host rather than docked by XEmbed
   };
 
+  void ShowTrayIcon(TrayKey Key);
   void Apply(Tray& Target, const TrayAppearance& Appearance);
   void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
   void SaveSession(QSessionManager& Manager);

@@ -84,6 +84,7 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsAccepted) {
 
   EXPECT_FALSE(shell.HasNotificationArea());
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  ProcessPostedEvents();
   ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
   EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "tip");
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
@@ -96,7 +97,30 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentIsCreated) {
   FakeApplication application;
   std::unique_ptr<app::TTrayIcon> tray;
   EXPECT_NO_THROW(tray = std::make_unique<app::TTrayIcon>(nullptr, application, shell));
+  ProcessPostedEvents();
   EXPECT_NE(shell.TrayIconOf(tray->IconData().hWnd, 0), nullptr);
+}
+
+// The window being built at start shows before the icon's round trips to the desktop.
+TEST_F(QtShellTest, AnAddedIconIsShownOnceTheLoopRunsWithItsLatestAppearance) {
+  const HWND window = shell.AllocateHWnd([](TMessage&) {});
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
+  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr) << "shown before the loop ran";
+
+  ProcessPostedEvents();
+  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
+  EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "00:00:01");
+  EXPECT_TRUE(shell.TrayIconOf(window, 0)->isVisible());
+}
+
+TEST_F(QtShellTest, AnIconDeletedBeforeTheLoopRunsIsNeverShown) {
+  const HWND window = shell.AllocateHWnd([](TMessage&) {});
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
+  ProcessPostedEvents();
+  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr);
+  EXPECT_TRUE(shell.findChildren<QSystemTrayIcon*>().isEmpty());
 }
 
 TEST_F(QtShellTest, ARecordOfAnotherSizeIsRefused) {
@@ -274,6 +298,7 @@ TEST_F(QtShellTest, ASessionSaveAsksEveryHiddenWindowButTellsNoneTheSessionEnded
   std::vector<Received> received;
   const HWND window = RecordingWindow(received, 1);
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  ProcessPostedEvents();
   bool interactionAsked = false;
 
   EXPECT_FALSE(shell.AnswerSessionSave([&] {
@@ -296,6 +321,7 @@ TEST_F(QtShellTest, ARefusedSessionSaveCancelsOnlyWhenTheManagerLetsUsInteract) 
 TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
   FakeApplication application;
   app::TTrayIcon tray(nullptr, application, shell);
+  ProcessPostedEvents();
   EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
   EXPECT_NE(shell.TrayIconOf(tray.IconData().hWnd, 0), nullptr);
 }
@@ -360,6 +386,8 @@ TEST_F(ExportedTrayMenuTest, IsTheMenuOfIconsThatADBusHostShows) {
   if (QGuiApplication::platformName() == "xcb") GTEST_SKIP() << "X11 decides by the session bus";
   const HWND window = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
+  ProcessPostedEvents();
+  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
   EXPECT_EQ(shell.TrayIconOf(window, 0)->contextMenu(), &shell.ExportedTrayMenu());
 }
 
