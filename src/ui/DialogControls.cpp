@@ -190,14 +190,11 @@ void KeepCaptionWhole(QWidget& Control) {
   Control.resize(Control.size().expandedTo(Control.sizeHint()));
 }
 
-// Read by their own format's reader: left to guess, Qt would load every image plugin for good.
 QPixmap EmbeddedPicture(const QString& Name) {
-  RegisterEmbeddedPictures();
   return QPixmap::fromImage(EmbeddedImage(Name));
 }
 
 QIcon ButtonGlyph(const QString& Name, int NumGlyphs) {
-  RegisterEmbeddedPictures();
   const QImage strip = EmbeddedImage(Name).convertToFormat(QImage::Format_ARGB32);
   if (strip.isNull() || NumGlyphs < 1) return {};
   const QRgb transparent = strip.pixel(0, strip.height() - 1);

@@ -93,7 +93,7 @@ void SetAutoSizedCaption(QLabel& Label, const QString& Caption);
 // can be wider or taller, and an underline can fall below the designed height); never shrinks it.
 void KeepCaptionWhole(QWidget& Control);
 
-// A picture embedded in the program (":/<Name>"); null when missing.
+// The picture embedded in the program from the file Name; null when there is none.
 QPixmap EmbeddedPicture(const QString& Name);
 
 // A button glyph: NumGlyphs images side by side (normal, then greyed for the disabled state), the

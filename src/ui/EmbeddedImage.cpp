@@ -1,25 +1,22 @@
 #include "ui/EmbeddedImage.h"
 
-#include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
+#include <QLatin1String>
+#include <QString>
 
-// Q_INIT_RESOURCE declares the registration function where it stands: outside any namespace.
-static void RegisterResources() {
-  Q_INIT_RESOURCE(resources);
-}
+#include "ui/EmbeddedPixels.h"
 
 namespace ui {
 
-void RegisterEmbeddedPictures() {
-  RegisterResources();
-}
-
 QImage EmbeddedImage(const QString& Name) {
-  RegisterEmbeddedPictures();
-  QImageReader reader(QStringLiteral(":/") + Name, QFileInfo(Name).suffix().toLatin1());
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  for (const EmbeddedPixels& picture : EmbeddedPictures()) {
+    if (Name != QLatin1String(picture.Name.data(), static_cast<qsizetype>(picture.Name.size())))
+      continue;
+    return QImage(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width, picture.Height,
+                  picture.Width * 4,
+                  picture.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  }
+  return {};
 }
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-// Pictures built into the program, read without waking every image plugin.
+// Pictures built into the program, shown without an image reader.
 #pragma once
 
 class QImage;
@@ -6,12 +6,8 @@ class QString;
 
 namespace ui {
 
-// Registers the pictures, which live in a static library. Registering again is harmless.
-void RegisterEmbeddedPictures();
-
-// Reads an embedded picture (":/" + Name) with the reader of the format its name ends in, alone.
-// Left to guess, Qt tries every image plugin there is on it, which loads them all and their
-// libraries for good. A null image when the picture is missing or unreadable.
+// The embedded picture decoded from the file Name, or a null image when there is none. 32-bit
+// (ARGB32 with an alpha channel, else RGB32), sharing the program's constant pixels until changed.
 QImage EmbeddedImage(const QString& Name);
 
 }  // namespace ui

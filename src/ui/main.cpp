@@ -31,7 +31,6 @@ namespace {
 // its notifications.
 constexpr char ProgramTitle[] = "Quorbel StopWatch";
 
-// Given files, an icon would try every image plugin on each one.
 QIcon ApplicationIcon() {
   QIcon icon;
   for (const int size : {16, 22, 32, 48, 64}) {
