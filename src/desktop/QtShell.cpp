@@ -9,8 +9,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstring>
+#include <utility>
 
 #include "platform/Mouse.h"
 
@@ -19,6 +22,9 @@ namespace desktop {
 using namespace platform;
 
 namespace {
+
+// How long icons wait for a window on its way to the screen.
+constexpr int LongestWaitForWindowMs = 1000;
 
 // GetKeyState reports a held key with the high bit set.
 constexpr SHORT KeyIsDown = static_cast<SHORT>(0xFF80);
@@ -115,10 +121,11 @@ bool QtShell::Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) {
       // No notification area yet is no refusal: Qt shows the icon once a host starts.
       if (existing != trays_.end()) return false;
       trays_[key].Appearance = AppearanceOf(Data);
-      // Docking an icon takes round trips to the X server and the session bus; the window
-      // being built at start shows first, and the icon follows as soon as the loop runs.
+      // Docking an icon takes round trips to the X server and the session bus, and makes the
+      // tray host resize and the window manager rearrange the desktop: the window being built
+      // at start reaches the screen first.
       QMetaObject::invokeMethod(
-          this, [this, key] { ShowTrayIcon(key); }, Qt::QueuedConnection);
+          this, [this, key] { ShowTrayIconAfterWindow(key); }, Qt::QueuedConnection);
       return true;
     }
     case NIM_MODIFY:
@@ -137,6 +144,24 @@ bool QtShell::Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) {
     default:
       return false;
   }
+}
+
+void QtShell::ShowTrayIconAfterWindow(TrayKey Key) {
+  if (!WindowOnItsWay()) return ShowTrayIcon(Key);
+  iconsAfterWindow_.push_back(Key);
+  // A window shown minimized may never be exposed.
+  if (iconsAfterWindow_.size() == 1)
+    QTimer::singleShot(LongestWaitForWindowMs, this, &QtShell::ShowIconsAfterWindow);
+}
+
+bool QtShell::WindowOnItsWay() const {
+  if (trayMenuWindow_ == nullptr || !trayMenuWindow_->isVisible()) return false;
+  const QWindow* native = trayMenuWindow_->windowHandle();
+  return native != nullptr && !native->isExposed();
+}
+
+void QtShell::ShowIconsAfterWindow() {
+  for (const TrayKey& key : std::exchange(iconsAfterWindow_, {})) ShowTrayIcon(key);
 }
 
 // The record may have been deleted, or added again and shown, since the showing was queued.
@@ -226,6 +251,11 @@ bool QtShell::eventFilter(QObject* Watched, QEvent* Event) {
       (Event->type() == QEvent::Show || Event->type() == QEvent::Hide)) {
     // A window minimized the ordinary way gets a hide event too, yet counts as visible.
     OfferTrayMenu(!trayMenuWindow_->isVisible());
+  }
+  // Its first paint is on its way to the screen; the icons wait for the loop's next turn.
+  if (Watched == trayMenuWindow_ && !iconsAfterWindow_.empty() &&
+      (Event->type() == QEvent::Paint || Event->type() == QEvent::Hide)) {
+    QMetaObject::invokeMethod(this, &QtShell::ShowIconsAfterWindow, Qt::QueuedConnection);
   }
   return QObject::eventFilter(Watched, Event);
 }

@@ -39,7 +39,7 @@ std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason R
 // (hidden window, icon id), hidden windows as handles with a message procedure, and the windows
 // of WindowTable for showing and hiding. An icon is accepted even while the desktop has no
 // notification area; it appears as soon as one starts. An added icon is shown once the event loop
-// runs, so that a window being built shows first.
+// runs and the tray menu's window, if it is being shown, is on screen.
 class QtShell : public QObject, public platform::IShell {
   Q_OBJECT
 
@@ -62,7 +62,9 @@ class QtShell : public QObject, public platform::IShell {
 
   // The menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves, offered
   // only while Window is hidden, as the tray component offers its popup menu. XEmbed icons keep
-  // reporting their clicks instead. Menu and Window must outlive the shell's icons.
+  // reporting their clicks instead. Menu and Window must outlive the shell's icons. Icons added
+  // while Window is on its way to the screen wait until it is there (or hidden, or a second
+  // has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
   // The menu D-Bus tray hosts see right now (empty while the window shows); for tests.
   const QMenu& ExportedTrayMenu() const { return *exportedMenu_; }
@@ -95,6 +97,9 @@ class QtShell : public QObject, public platform::IShell {
     bool OnDBus = false;  // shown by a StatusNotifierItem host rather than docked by XEmbed
   };
 
+  void ShowTrayIconAfterWindow(TrayKey Key);
+  bool WindowOnItsWay() const;
+  void ShowIconsAfterWindow();
   void ShowTrayIcon(TrayKey Key);
   void Apply(Tray& Target, const TrayAppearance& Appearance);
   void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
@@ -112,6 +117,7 @@ class QtShell : public QObject, public platform::IShell {
   std::unique_ptr<QMenu> exportedMenu_;
   QPointer<QMenu> trayMenu_;
   QPointer<QWidget> trayMenuWindow_;
+  std::vector<TrayKey> iconsAfterWindow_;  // added while the window was on its way
 };
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
@@ -389,6 +390,37 @@ TEST_F(ExportedTrayMenuTest, IsTheMenuOfIconsThatADBusHostShows) {
   ProcessPostedEvents();
   ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
   EXPECT_EQ(shell.TrayIconOf(window, 0)->contextMenu(), &shell.ExportedTrayMenu());
+}
+
+// --- icons added while the window is on its way to the screen --------------------------------
+
+// The tray host's resize and the window manager's rearranging would hold up the window's mapping.
+TEST_F(ExportedTrayMenuTest, AnIconWaitsUntilTheWindowIsOnScreen) {
+  shell.ExportTrayMenu(menu, window);
+  window.show();
+  const HWND tray = shell.AllocateHWnd([](TMessage&) {});
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(tray, 7, "tip")));
+  ASSERT_FALSE(window.windowHandle()->isExposed()) << "exposed before its events were handled";
+
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(shell.TrayIconOf(tray, 0), nullptr);
+
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(shell.TrayIconOf(tray, 0) != nullptr);
+  EXPECT_EQ(shell.TrayIconOf(tray, 0)->toolTip(), "tip");
+}
+
+TEST_F(ExportedTrayMenuTest, AnIconWaitingForTheWindowIsShownWhenTheWindowIsHidden) {
+  shell.ExportTrayMenu(menu, window);
+  window.show();
+  const HWND tray = shell.AllocateHWnd([](TMessage&) {});
+  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(tray, 7, "tip")));
+  QCoreApplication::sendPostedEvents();
+  ASSERT_EQ(shell.TrayIconOf(tray, 0), nullptr);
+
+  window.hide();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_NE(shell.TrayIconOf(tray, 0), nullptr);
 }
 
 // --- keys and cursor ------------------------------------------------------------------------
