@@ -28,27 +28,27 @@ struct ParsedLine {
   std::size_t valueBegin = 0;  // entries: offset just after the "="
 };
 
-std::size_t FirstLineBegin(std::string_view bytes) {
-  return bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+std::size_t FirstLineBegin(std::string_view Bytes) {
+  return Bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
 }
 
 // Hands out the file's lines one after the other. Nothing is kept per line, so a search costs one
 // pass over the bytes and no memory beyond them, whatever the file's size.
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) : bytes_(bytes), next_(FirstLineBegin(bytes)) {}
+  explicit LineReader(std::string_view Bytes) : bytes_(Bytes), next_(FirstLineBegin(Bytes)) {}
 
-  bool Next(Line& line) {
+  bool Next(Line& Span) {
     if (next_ >= bytes_.size()) return false;
-    line.begin = next_;
-    line.contentEnd = std::min(bytes_.find_first_of("\r\n", next_), bytes_.size());
-    line.end = line.contentEnd;
-    if (line.end < bytes_.size()) {
-      ++line.end;
-      if (bytes_[line.contentEnd] == '\r' && line.end < bytes_.size() && bytes_[line.end] == '\n')
-        ++line.end;
+    Span.begin = next_;
+    Span.contentEnd = std::min(bytes_.find_first_of("\r\n", next_), bytes_.size());
+    Span.end = Span.contentEnd;
+    if (Span.end < bytes_.size()) {
+      ++Span.end;
+      if (bytes_[Span.contentEnd] == '\r' && Span.end < bytes_.size() && bytes_[Span.end] == '\n')
+        ++Span.end;
     }
-    next_ = line.end;
+    next_ = Span.end;
     return true;
   }
 
@@ -59,8 +59,8 @@ class LineReader {
 
 // valueBegin counts from the start of Content. Inlined into both of its callers: as a call of its
 // own it made every setting read and write a quarter slower.
-[[gnu::always_inline]] inline ParsedLine ParseContent(std::string_view content) {
-  const std::string_view trimmed = Trim(content);
+[[gnu::always_inline]] inline ParsedLine ParseContent(std::string_view Content) {
+  const std::string_view trimmed = Trim(Content);
   ParsedLine parsed;
   if (!trimmed.empty() && trimmed.front() == '[') {
     const std::size_t close = trimmed.find(']');
@@ -70,18 +70,18 @@ class LineReader {
       return parsed;
     }
   }
-  const std::size_t equals = content.find('=');
-  if (equals != content.npos) {
+  const std::size_t equals = Content.find('=');
+  if (equals != Content.npos) {
     parsed.kind = LineKind::Entry;
-    parsed.name = Trim(content.substr(0, equals));
+    parsed.name = Trim(Content.substr(0, equals));
     parsed.valueBegin = equals + 1;
   }
   return parsed;
 }
 
-ParsedLine Parse(std::string_view bytes, const Line& line) {
-  ParsedLine parsed = ParseContent(bytes.substr(line.begin, line.contentEnd - line.begin));
-  parsed.valueBegin += line.begin;
+ParsedLine Parse(std::string_view Bytes, const Line& Span) {
+  ParsedLine parsed = ParseContent(Bytes.substr(Span.begin, Span.contentEnd - Span.begin));
+  parsed.valueBegin += Span.begin;
   return parsed;
 }
 
@@ -97,14 +97,14 @@ struct Location {
 };
 
 // One pass that ends at the header after the wanted section.
-Location Locate(std::string_view bytes, std::string_view section, std::string_view key) {
+Location Locate(std::string_view Bytes, std::string_view Section, std::string_view Key) {
   Location found;
-  LineReader reader(bytes);
+  LineReader reader(Bytes);
   Line line;
   while (reader.Next(line)) {
-    const ParsedLine parsed = Parse(bytes, line);
+    const ParsedLine parsed = Parse(Bytes, line);
     if (!found.sectionFound) {
-      if (parsed.kind == LineKind::Section && SameNameIgnoringCase(parsed.name, section)) {
+      if (parsed.kind == LineKind::Section && SameNameIgnoringCase(parsed.name, Section)) {
         found.sectionFound = true;
         found.header = found.lastNonBlank = line;
       }
@@ -114,53 +114,53 @@ Location Locate(std::string_view bytes, std::string_view section, std::string_vi
       found.sectionEnd = line.begin;
       return found;
     }
-    if (!Trim(bytes.substr(line.begin, line.contentEnd - line.begin)).empty())
+    if (!Trim(Bytes.substr(line.begin, line.contentEnd - line.begin)).empty())
       found.lastNonBlank = line;
     if (!found.entryFound && parsed.kind == LineKind::Entry &&
-        SameNameIgnoringCase(parsed.name, key)) {
+        SameNameIgnoringCase(parsed.name, Key)) {
       found.entryFound = true;
       found.entry = line;
       found.valueBegin = parsed.valueBegin;
     }
   }
-  found.sectionEnd = bytes.size();
+  found.sectionEnd = Bytes.size();
   return found;
 }
 
 // New lines follow the file's own line ends.
-std::string_view LineEndOf(std::string_view bytes) {
-  LineReader reader(bytes);
+std::string_view LineEndOf(std::string_view Bytes) {
+  LineReader reader(Bytes);
   Line line;
   while (reader.Next(line))
     if (line.end > line.contentEnd)
-      return bytes.substr(line.contentEnd, line.end - line.contentEnd);
+      return Bytes.substr(line.contentEnd, line.end - line.contentEnd);
   return DefaultLineEnd;
 }
 
-std::string Spliced(std::string_view bytes, std::size_t from, std::size_t to,
-                    std::string_view replacement) {
+std::string Spliced(std::string_view Bytes, std::size_t From, std::size_t To,
+                    std::string_view Replacement) {
   std::string result;
-  result.reserve(bytes.size() - (to - from) + replacement.size());
-  result.append(bytes.substr(0, from));
-  result.append(replacement);
-  result.append(bytes.substr(to));
+  result.reserve(Bytes.size() - (To - From) + Replacement.size());
+  result.append(Bytes.substr(0, From));
+  result.append(Replacement);
+  result.append(Bytes.substr(To));
   return result;
 }
 
-bool IsRepresentable(std::string_view section, const char* key, const char* value) {
-  if (HasLineBreak(section) || Trim(section).find(']') != std::string_view::npos) return false;
-  if (key != nullptr) {
-    const std::string_view name = Trim(key);
+bool IsRepresentable(std::string_view Section, const char* Key, const char* Value) {
+  if (HasLineBreak(Section) || Trim(Section).find(']') != std::string_view::npos) return false;
+  if (Key != nullptr) {
+    const std::string_view name = Trim(Key);
     if (HasLineBreak(name) || name.find('=') != name.npos) return false;
     if (!name.empty() && name.front() == '[') return false;
   }
-  return value == nullptr || !HasLineBreak(value);
+  return Value == nullptr || !HasLineBreak(Value);
 }
 
 // The caller gets a C string: it ends at the buffer's size or at the first NUL, whichever is first.
-std::string CutToBuffer(std::string_view text) {
-  text = text.substr(0, ProfileBufferSize - 1);
-  return std::string(text.substr(0, text.find('\0')));
+std::string CutToBuffer(std::string_view Text) {
+  Text = Text.substr(0, ProfileBufferSize - 1);
+  return std::string(Text.substr(0, Text.find('\0')));
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ std::string GetPrivateProfileString(std::string_view Section, std::string_view K
   // the program's sections come first, the time to read it all.
   ProfileValueSearch search(Section, Key);
   const FileReadResult read =
-      ReadFileInPieces(FileName, [&search](std::string_view piece) { return search.Feed(piece); });
+      ReadFileInPieces(FileName, [&search](std::string_view Piece) { return search.Feed(Piece); });
   return AsRead(read == FileReadResult::Read ? search.Finish() : std::nullopt, Default);
 }
 

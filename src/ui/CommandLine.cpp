@@ -51,15 +51,15 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments)
   return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> AnswerHelpOrVersion(int argc, char** argv) {
+std::optional<CommandLineAnswer> AnswerHelpOrVersion(int ArgumentCount, char** ArgumentValues) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < ArgumentCount; ++i) arguments << QString::fromLocal8Bit(ArgumentValues[i]);
   Parser p;
   p.parser.parse(arguments);
   if (!p.parser.isSet(p.help) && !p.parser.isSet(p.version)) return std::nullopt;
   // The usage line names the program as the application object reports it.
   std::optional<QCoreApplication> core;
-  if (QCoreApplication::instance() == nullptr) core.emplace(argc, argv);
+  if (QCoreApplication::instance() == nullptr) core.emplace(ArgumentCount, ArgumentValues);
   if (p.parser.isSet(p.help)) return CommandLineAnswer{0, p.parser.helpText(), {}};
   return VersionAnswer();
 }

@@ -27,7 +27,7 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments)
 // The answer to a raw command line (Qt's own options still in it) that asks for help or the
 // version, or nothing. Those need no display, so they are answered before the application object
 // connects to one; Qt's options and anything unknown are left to AnswerCommandLine.
-std::optional<CommandLineAnswer> AnswerHelpOrVersion(int argc, char** argv);
+std::optional<CommandLineAnswer> AnswerHelpOrVersion(int ArgumentCount, char** ArgumentValues);
 
 // Prints the answer and gives its exit code.
 int Print(const CommandLineAnswer& Answer);
