@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 
 namespace ui {
@@ -32,14 +33,17 @@ CommandLineAnswer UsageError(const QString& Program, const QString& Problem) {
 }
 
 CommandLineAnswer VersionAnswer() {
-  return {0, QStringLiteral("StopWatch %1\n").arg(QLatin1String(ProgramVersion)), {}};
+  return {
+      0,
+      QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramShortName), QLatin1String(ProgramVersion)),
+      {}};
 }
 
 }  // namespace
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments) {
   Parser p;
-  const QString program = Arguments.value(0, QStringLiteral("StopWatch"));
+  const QString program = Arguments.value(0, QLatin1String(ProgramShortName));
   if (!p.parser.parse(Arguments)) return UsageError(program, p.parser.errorText());
   if (p.parser.isSet(p.help)) return CommandLineAnswer{0, p.parser.helpText(), {}};
   if (p.parser.isSet(p.version)) return VersionAnswer();
