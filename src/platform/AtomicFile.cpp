@@ -44,8 +44,8 @@ std::string ResolvedTarget(const std::string& Path) {
 }
 
 struct TempFile {
-  std::string path;
-  int fd = -1;
+  std::string Path;
+  int Descriptor = -1;
 };
 
 // Created with 0666 so that the system applies the umask (and any default ACL) as for any new
@@ -55,8 +55,8 @@ TempFile CreateTempBeside(const std::string& Path) {
   const std::string stem = Path + ".tmp" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     TempFile temp{stem + std::to_string(counter++), -1};
-    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (temp.fd >= 0 || errno != EEXIST) return temp;
+    temp.Descriptor = ::open(temp.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (temp.Descriptor >= 0 || errno != EEXIST) return temp;
   }
   return {};
 }
@@ -175,16 +175,16 @@ bool ReplaceThroughTempFile(const std::string& Target,
   const bool existed = ::stat(Target.c_str(), &oldStat) == 0;
 
   TempFile temp = CreateTempBeside(Target);
-  if (temp.fd < 0) return false;
-  BufferedWriter writer(temp.fd);
+  if (temp.Descriptor < 0) return false;
+  BufferedWriter writer(temp.Descriptor);
   Produce([&writer](std::string_view Piece) { writer.Add(Piece); });
   bool ok = writer.Finish();
-  if (existed) ok = ok && ::fchmod(temp.fd, oldStat.st_mode & 07777) == 0;
-  ok = ::fsync(temp.fd) == 0 && ok;
-  ok = ::close(temp.fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.path.c_str(), Target.c_str()) == 0;
+  if (existed) ok = ok && ::fchmod(temp.Descriptor, oldStat.st_mode & 07777) == 0;
+  ok = ::fsync(temp.Descriptor) == 0 && ok;
+  ok = ::close(temp.Descriptor) == 0 && ok;
+  if (ok) ok = ::rename(temp.Path.c_str(), Target.c_str()) == 0;
   if (!ok) {
-    ::unlink(temp.path.c_str());
+    ::unlink(temp.Path.c_str());
     return false;
   }
   SyncFolder(FolderOf(Target));

@@ -14,7 +14,7 @@
 namespace ui {
 
 TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
-    : QDialog(Parent, kFixedDialogBorder), shell_(Shell) {
+    : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About"));
   setFont(DialogFont());
