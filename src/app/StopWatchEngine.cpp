@@ -10,25 +10,25 @@
 namespace app {
 namespace {
 
-constexpr char kStartCaption[] = "Start";
-constexpr char kStopCaption[] = "Stop";
-constexpr unsigned kDefaultBeep = 0;
+constexpr char StartCaption[] = "Start";
+constexpr char StopCaption[] = "Stop";
+constexpr unsigned DefaultBeep = 0;
 // The countdown ends only at a tick within the first 120 ms of a second.
-constexpr std::int64_t kLastFinishingHundredths = 11;
+constexpr std::int64_t LastFinishingHundredths = 11;
 
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
 
 // Spans saturate at the 64-bit limits, so sums of them must too.
 std::int64_t SaturatingAdd(std::int64_t A, std::int64_t B) {
-  if (B > 0 && A > kInt64Max - B) return kInt64Max;
-  if (B < 0 && A < kInt64Min - B) return kInt64Min;
+  if (B > 0 && A > Int64Max - B) return Int64Max;
+  if (B < 0 && A < Int64Min - B) return Int64Min;
   return A + B;
 }
 
 std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B) {
-  if (B < 0 && A > kInt64Max + B) return kInt64Max;
-  if (B > 0 && A < kInt64Min + B) return kInt64Min;
+  if (B < 0 && A > Int64Max + B) return Int64Max;
+  if (B > 0 && A < Int64Min + B) return Int64Min;
   return A - B;
 }
 
@@ -39,7 +39,7 @@ StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face,
     : state_(State), face_(Face), now_(std::move(Now)) {}
 
 void StopWatchEngine::StartPanelClick() {
-  if (face_.RunCaption() == kStartCaption) {
+  if (face_.RunCaption() == StartCaption) {
     StartRun();
   } else {
     StopRun();
@@ -57,7 +57,7 @@ void StopWatchEngine::StartRun() {
     minutes = platform::StrToInt(face_.FieldText(TimeField::Minutes));
     hours = platform::StrToInt(face_.FieldText(TimeField::Hours));
   }
-  face_.SetRunCaption(kStopCaption);
+  face_.SetRunCaption(StopCaption);
   face_.SetTimerEnabled(true);
   state_.StartTime = now_();
   if (countdown) {
@@ -72,7 +72,7 @@ void StopWatchEngine::StartRun() {
 void StopWatchEngine::StopRun() {
   state_.AccumulatedMs =
       SaturatingAdd(state_.AccumulatedMs, WholeMillisecondsBetween(now_(), state_.StartTime));
-  face_.SetRunCaption(kStartCaption);
+  face_.SetRunCaption(StartCaption);
   face_.SetTimerEnabled(false);
 }
 
@@ -147,7 +147,7 @@ void StopWatchEngine::CountdownTick() {
   state_.DisplaySeconds =
       (remaining - 3600 * state_.DisplayHours - 60 * state_.DisplayMinutes) % 60;
   if (state_.DisplayHours <= 0 && state_.DisplayMinutes <= 0 && state_.DisplaySeconds <= 0 &&
-      hundredths <= kLastFinishingHundredths) {
+      hundredths <= LastFinishingHundredths) {
     CountdownFinished();
     return;
   }
@@ -157,10 +157,10 @@ void StopWatchEngine::CountdownTick() {
 
 void StopWatchEngine::CountdownFinished() {
   face_.SetTimerEnabled(false);
-  face_.SetRunCaption(kStartCaption);
+  face_.SetRunCaption(StartCaption);
   ApplySettings();
   face_.RestoreApplication();
-  face_.MessageBeep(kDefaultBeep);
+  face_.MessageBeep(DefaultBeep);
   face_.AnnounceCountdownEnd();
   face_.ProcessMessages();
 }

@@ -7,7 +7,7 @@
 namespace app {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::int64_t MillisecondsPerSecond = 1000;
 
 }  // namespace
 
@@ -22,9 +22,9 @@ std::int64_t ShownSpanMs(const ClockState& State, platform::SteadyTime Now) {
 }
 
 std::int64_t HiddenTickDelayMs(std::int64_t SpanMs) {
-  std::int64_t intoSecond = SpanMs % kMillisecondsPerSecond;
-  if (intoSecond < 0) intoSecond += kMillisecondsPerSecond;
-  return kMillisecondsPerSecond - intoSecond + HiddenTickLagMs;
+  std::int64_t intoSecond = SpanMs % MillisecondsPerSecond;
+  if (intoSecond < 0) intoSecond += MillisecondsPerSecond;
+  return MillisecondsPerSecond - intoSecond + HiddenTickLagMs;
 }
 
 }  // namespace app

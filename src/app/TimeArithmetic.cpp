@@ -6,7 +6,7 @@
 namespace app {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::int64_t MillisecondsPerSecond = 1000;
 
 }  // namespace
 
@@ -20,12 +20,12 @@ std::int64_t WholeMillisecondsBetween(platform::SteadyTime A, platform::SteadyTi
 }
 
 std::int64_t WholeSecondsBetween(platform::SteadyTime A, platform::SteadyTime B) {
-  return WholeMillisecondsBetween(A, B) / kMillisecondsPerSecond;
+  return WholeMillisecondsBetween(A, B) / MillisecondsPerSecond;
 }
 
 platform::SteadyTime ShiftSeconds(platform::SteadyTime Time, int Seconds) {
   platform::SteadyTime shifted = 0;
-  if (__builtin_add_overflow(Time, std::int64_t{Seconds} * kMillisecondsPerSecond, &shifted)) {
+  if (__builtin_add_overflow(Time, std::int64_t{Seconds} * MillisecondsPerSecond, &shifted)) {
     return Seconds < 0 ? std::numeric_limits<platform::SteadyTime>::min()
                        : std::numeric_limits<platform::SteadyTime>::max();
   }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <utility>
 
 namespace desktop {
 
@@ -27,7 +28,8 @@ bool Resolve(QLibrary& Library, const char* Name, Function& Target) {
 
 }  // namespace
 
-Bell::Bell() = default;
+Bell::Bell(std::string ApplicationName, std::string ApplicationId)
+    : applicationName_(std::move(ApplicationName)), applicationId_(std::move(ApplicationId)) {}
 
 Bell::~Bell() {
   if (serverContext_ != nullptr) sound_->Destroy(serverContext_);
@@ -68,8 +70,8 @@ bool Bell::Play(ca_context*& Context, const char* Driver) {
       return false;
     }
     if (Driver != nullptr) sound->SetDriver(Context, Driver);
-    sound->ChangeProps(Context, CA_PROP_APPLICATION_NAME, "Quorbel StopWatch",
-                       CA_PROP_APPLICATION_ID, "StopWatch", nullptr);
+    sound->ChangeProps(Context, CA_PROP_APPLICATION_NAME, applicationName_.c_str(),
+                       CA_PROP_APPLICATION_ID, applicationId_.c_str(), nullptr);
   }
   return sound->PlayEvent(Context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Alert",
                           nullptr) == CA_SUCCESS;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/WinTypes.h"
 
@@ -13,7 +14,9 @@ namespace desktop {
 // it to end; the X bell when no sound can be played, also when the sound library is missing.
 class Bell {
  public:
-  Bell();
+  // The sound system is told whose sounds these are: ApplicationName for people, ApplicationId
+  // for its own records.
+  Bell(std::string ApplicationName, std::string ApplicationId);
   Bell(const Bell&) = delete;
   Bell& operator=(const Bell&) = delete;
   ~Bell();
@@ -28,6 +31,8 @@ class Bell {
   bool Play(ca_context*& Context, const char* Driver);
   const SoundLibrary* Sound();
 
+  const std::string applicationName_;
+  const std::string applicationId_;
   std::unique_ptr<SoundLibrary> sound_;
   bool soundMissing_ = false;
   ca_context* serverContext_ = nullptr;

@@ -18,18 +18,18 @@
 namespace platform {
 namespace {
 
-bool HasWriteBit(const struct stat& st) {
-  return (st.st_mode & 0222) != 0;
+bool HasWriteBit(const struct stat& Status) {
+  return (Status.st_mode & 0222) != 0;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+bool WriteAll(int Descriptor, std::string_view Bytes) {
+  while (!Bytes.empty()) {
+    const ssize_t n = ::write(Descriptor, Bytes.data(), Bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    Bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
 }
@@ -44,8 +44,8 @@ std::string ResolvedTarget(const std::string& Path) {
 }
 
 struct TempFile {
-  std::string path;
-  int fd = -1;
+  std::string Path;
+  int Descriptor = -1;
 };
 
 // Created with 0666 so that the system applies the umask (and any default ACL) as for any new
@@ -55,8 +55,8 @@ TempFile CreateTempBeside(const std::string& Path) {
   const std::string stem = Path + ".tmp" + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
     TempFile temp{stem + std::to_string(counter++), -1};
-    temp.fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (temp.fd >= 0 || errno != EEXIST) return temp;
+    temp.Descriptor = ::open(temp.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (temp.Descriptor >= 0 || errno != EEXIST) return temp;
   }
   return {};
 }
@@ -102,8 +102,8 @@ std::string BaseNameOf(const std::string& Path) {
   return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+bool AllDigits(std::string_view Text) {
+  return !Text.empty() && Text.find_first_not_of("0123456789") == Text.npos;
 }
 
 // The process that made a temporary file of ours, read from its name "<file>.tmp<pid>-<n>".
@@ -144,14 +144,14 @@ void RemoveLeftoverTempFiles(const std::string& Target) {
 // Gathers small pieces into writes of a useful size; after a failed write the rest is dropped.
 class BufferedWriter {
  public:
-  explicit BufferedWriter(int fd) : fd_(fd) {}
-  void Add(std::string_view piece) {
+  explicit BufferedWriter(int Descriptor) : fd_(Descriptor) {}
+  void Add(std::string_view Piece) {
     if (!ok_) return;
-    if (buffer_.size() + piece.size() > Capacity) Flush();
-    if (piece.size() >= Capacity)
-      ok_ = ok_ && WriteAll(fd_, piece);
+    if (buffer_.size() + Piece.size() > Capacity) Flush();
+    if (Piece.size() >= Capacity)
+      ok_ = ok_ && WriteAll(fd_, Piece);
     else
-      buffer_.append(piece);
+      buffer_.append(Piece);
   }
   bool Finish() {
     Flush();
@@ -175,16 +175,16 @@ bool ReplaceThroughTempFile(const std::string& Target,
   const bool existed = ::stat(Target.c_str(), &oldStat) == 0;
 
   TempFile temp = CreateTempBeside(Target);
-  if (temp.fd < 0) return false;
-  BufferedWriter writer(temp.fd);
-  Produce([&writer](std::string_view piece) { writer.Add(piece); });
+  if (temp.Descriptor < 0) return false;
+  BufferedWriter writer(temp.Descriptor);
+  Produce([&writer](std::string_view Piece) { writer.Add(Piece); });
   bool ok = writer.Finish();
-  if (existed) ok = ok && ::fchmod(temp.fd, oldStat.st_mode & 07777) == 0;
-  ok = ::fsync(temp.fd) == 0 && ok;
-  ok = ::close(temp.fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.path.c_str(), Target.c_str()) == 0;
+  if (existed) ok = ok && ::fchmod(temp.Descriptor, oldStat.st_mode & 07777) == 0;
+  ok = ::fsync(temp.Descriptor) == 0 && ok;
+  ok = ::close(temp.Descriptor) == 0 && ok;
+  if (ok) ok = ::rename(temp.Path.c_str(), Target.c_str()) == 0;
   if (!ok) {
-    ::unlink(temp.path.c_str());
+    ::unlink(temp.Path.c_str());
     return false;
   }
   SyncFolder(FolderOf(Target));
@@ -193,7 +193,7 @@ bool ReplaceThroughTempFile(const std::string& Target,
 }
 
 bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
-  return ReplaceThroughTempFile(Target, [Bytes](const ByteSink& sink) { sink(Bytes); });
+  return ReplaceThroughTempFile(Target, [Bytes](const ByteSink& Sink) { Sink(Bytes); });
 }
 
 }  // namespace
@@ -250,8 +250,8 @@ FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   struct stat st {};
   if (::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
     Bytes.reserve(static_cast<std::size_t>(st.st_size));
-  const FileReadResult read = ReadFileInPieces(Path, [&Bytes](std::string_view piece) {
-    Bytes.append(piece);
+  const FileReadResult read = ReadFileInPieces(Path, [&Bytes](std::string_view Piece) {
+    Bytes.append(Piece);
     return true;
   });
   if (read != FileReadResult::Read) Bytes.clear();

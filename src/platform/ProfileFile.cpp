@@ -12,43 +12,43 @@ constexpr std::string_view DefaultLineEnd = "\r\n";
 // Editors may save the file with a UTF-8 byte-order mark; it belongs to no line and is kept.
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// One line of the file as byte offsets: [begin, contentEnd) is the text, [contentEnd, end) its
+// One line of the file as byte offsets: [Begin, ContentEnd) is the text, [ContentEnd, End) its
 // line end (empty only for a last line without one).
 struct Line {
-  std::size_t begin = 0;
-  std::size_t contentEnd = 0;
-  std::size_t end = 0;
+  std::size_t Begin = 0;
+  std::size_t ContentEnd = 0;
+  std::size_t End = 0;
 };
 
 enum class LineKind { Section, Entry, Other };
 
 struct ParsedLine {
-  LineKind kind = LineKind::Other;
-  std::string_view name;       // section or key name, trimmed
-  std::size_t valueBegin = 0;  // entries: offset just after the "="
+  LineKind Kind = LineKind::Other;
+  std::string_view Name;       // section or key name, trimmed
+  std::size_t ValueBegin = 0;  // entries: offset just after the "="
 };
 
-std::size_t FirstLineBegin(std::string_view bytes) {
-  return bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+std::size_t FirstLineBegin(std::string_view Bytes) {
+  return Bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
 }
 
 // Hands out the file's lines one after the other. Nothing is kept per line, so a search costs one
 // pass over the bytes and no memory beyond them, whatever the file's size.
 class LineReader {
  public:
-  explicit LineReader(std::string_view bytes) : bytes_(bytes), next_(FirstLineBegin(bytes)) {}
+  explicit LineReader(std::string_view Bytes) : bytes_(Bytes), next_(FirstLineBegin(Bytes)) {}
 
-  bool Next(Line& line) {
+  bool Next(Line& Span) {
     if (next_ >= bytes_.size()) return false;
-    line.begin = next_;
-    line.contentEnd = std::min(bytes_.find_first_of("\r\n", next_), bytes_.size());
-    line.end = line.contentEnd;
-    if (line.end < bytes_.size()) {
-      ++line.end;
-      if (bytes_[line.contentEnd] == '\r' && line.end < bytes_.size() && bytes_[line.end] == '\n')
-        ++line.end;
+    Span.Begin = next_;
+    Span.ContentEnd = std::min(bytes_.find_first_of("\r\n", next_), bytes_.size());
+    Span.End = Span.ContentEnd;
+    if (Span.End < bytes_.size()) {
+      ++Span.End;
+      if (bytes_[Span.ContentEnd] == '\r' && Span.End < bytes_.size() && bytes_[Span.End] == '\n')
+        ++Span.End;
     }
-    next_ = line.end;
+    next_ = Span.End;
     return true;
   }
 
@@ -57,110 +57,110 @@ class LineReader {
   std::size_t next_;
 };
 
-// valueBegin counts from the start of Content. Inlined into both of its callers: as a call of its
+// ValueBegin counts from the start of Content. Inlined into both of its callers: as a call of its
 // own it made every setting read and write a quarter slower.
-[[gnu::always_inline]] inline ParsedLine ParseContent(std::string_view content) {
-  const std::string_view trimmed = Trim(content);
+[[gnu::always_inline]] inline ParsedLine ParseContent(std::string_view Content) {
+  const std::string_view trimmed = Trim(Content);
   ParsedLine parsed;
   if (!trimmed.empty() && trimmed.front() == '[') {
     const std::size_t close = trimmed.find(']');
     if (close != trimmed.npos) {
-      parsed.kind = LineKind::Section;
-      parsed.name = Trim(trimmed.substr(1, close - 1));
+      parsed.Kind = LineKind::Section;
+      parsed.Name = Trim(trimmed.substr(1, close - 1));
       return parsed;
     }
   }
-  const std::size_t equals = content.find('=');
-  if (equals != content.npos) {
-    parsed.kind = LineKind::Entry;
-    parsed.name = Trim(content.substr(0, equals));
-    parsed.valueBegin = equals + 1;
+  const std::size_t equals = Content.find('=');
+  if (equals != Content.npos) {
+    parsed.Kind = LineKind::Entry;
+    parsed.Name = Trim(Content.substr(0, equals));
+    parsed.ValueBegin = equals + 1;
   }
   return parsed;
 }
 
-ParsedLine Parse(std::string_view bytes, const Line& line) {
-  ParsedLine parsed = ParseContent(bytes.substr(line.begin, line.contentEnd - line.begin));
-  parsed.valueBegin += line.begin;
+ParsedLine Parse(std::string_view Bytes, const Line& Span) {
+  ParsedLine parsed = ParseContent(Bytes.substr(Span.Begin, Span.ContentEnd - Span.Begin));
+  parsed.ValueBegin += Span.Begin;
   return parsed;
 }
 
 // Where the first section of a name, and the first entry of a key in it, sit in the file.
 struct Location {
-  bool sectionFound = false;
-  Line header;
-  std::size_t sectionEnd = 0;  // where the next section's header begins, or the file's end
-  Line lastNonBlank;           // the section's last non-blank line, its header when empty
-  bool entryFound = false;
-  Line entry;
-  std::size_t valueBegin = 0;
+  bool SectionFound = false;
+  Line Header;
+  std::size_t SectionEnd = 0;  // where the next section's header begins, or the file's end
+  Line LastNonBlank;           // the section's last non-blank line, its header when empty
+  bool EntryFound = false;
+  Line Entry;
+  std::size_t ValueBegin = 0;
 };
 
 // One pass that ends at the header after the wanted section.
-Location Locate(std::string_view bytes, std::string_view section, std::string_view key) {
+Location Locate(std::string_view Bytes, std::string_view Section, std::string_view Key) {
   Location found;
-  LineReader reader(bytes);
+  LineReader reader(Bytes);
   Line line;
   while (reader.Next(line)) {
-    const ParsedLine parsed = Parse(bytes, line);
-    if (!found.sectionFound) {
-      if (parsed.kind == LineKind::Section && SameNameIgnoringCase(parsed.name, section)) {
-        found.sectionFound = true;
-        found.header = found.lastNonBlank = line;
+    const ParsedLine parsed = Parse(Bytes, line);
+    if (!found.SectionFound) {
+      if (parsed.Kind == LineKind::Section && SameNameIgnoringCase(parsed.Name, Section)) {
+        found.SectionFound = true;
+        found.Header = found.LastNonBlank = line;
       }
       continue;
     }
-    if (parsed.kind == LineKind::Section) {
-      found.sectionEnd = line.begin;
+    if (parsed.Kind == LineKind::Section) {
+      found.SectionEnd = line.Begin;
       return found;
     }
-    if (!Trim(bytes.substr(line.begin, line.contentEnd - line.begin)).empty())
-      found.lastNonBlank = line;
-    if (!found.entryFound && parsed.kind == LineKind::Entry &&
-        SameNameIgnoringCase(parsed.name, key)) {
-      found.entryFound = true;
-      found.entry = line;
-      found.valueBegin = parsed.valueBegin;
+    if (!Trim(Bytes.substr(line.Begin, line.ContentEnd - line.Begin)).empty())
+      found.LastNonBlank = line;
+    if (!found.EntryFound && parsed.Kind == LineKind::Entry &&
+        SameNameIgnoringCase(parsed.Name, Key)) {
+      found.EntryFound = true;
+      found.Entry = line;
+      found.ValueBegin = parsed.ValueBegin;
     }
   }
-  found.sectionEnd = bytes.size();
+  found.SectionEnd = Bytes.size();
   return found;
 }
 
 // New lines follow the file's own line ends.
-std::string_view LineEndOf(std::string_view bytes) {
-  LineReader reader(bytes);
+std::string_view LineEndOf(std::string_view Bytes) {
+  LineReader reader(Bytes);
   Line line;
   while (reader.Next(line))
-    if (line.end > line.contentEnd)
-      return bytes.substr(line.contentEnd, line.end - line.contentEnd);
+    if (line.End > line.ContentEnd)
+      return Bytes.substr(line.ContentEnd, line.End - line.ContentEnd);
   return DefaultLineEnd;
 }
 
-std::string Spliced(std::string_view bytes, std::size_t from, std::size_t to,
-                    std::string_view replacement) {
+std::string Spliced(std::string_view Bytes, std::size_t From, std::size_t To,
+                    std::string_view Replacement) {
   std::string result;
-  result.reserve(bytes.size() - (to - from) + replacement.size());
-  result.append(bytes.substr(0, from));
-  result.append(replacement);
-  result.append(bytes.substr(to));
+  result.reserve(Bytes.size() - (To - From) + Replacement.size());
+  result.append(Bytes.substr(0, From));
+  result.append(Replacement);
+  result.append(Bytes.substr(To));
   return result;
 }
 
-bool IsRepresentable(std::string_view section, const char* key, const char* value) {
-  if (HasLineBreak(section) || Trim(section).find(']') != std::string_view::npos) return false;
-  if (key != nullptr) {
-    const std::string_view name = Trim(key);
+bool IsRepresentable(std::string_view Section, const char* Key, const char* Value) {
+  if (HasLineBreak(Section) || Trim(Section).find(']') != std::string_view::npos) return false;
+  if (Key != nullptr) {
+    const std::string_view name = Trim(Key);
     if (HasLineBreak(name) || name.find('=') != name.npos) return false;
     if (!name.empty() && name.front() == '[') return false;
   }
-  return value == nullptr || !HasLineBreak(value);
+  return Value == nullptr || !HasLineBreak(Value);
 }
 
 // The caller gets a C string: it ends at the buffer's size or at the first NUL, whichever is first.
-std::string CutToBuffer(std::string_view text) {
-  text = text.substr(0, ProfileBufferSize - 1);
-  return std::string(text.substr(0, text.find('\0')));
+std::string CutToBuffer(std::string_view Text) {
+  Text = Text.substr(0, ProfileBufferSize - 1);
+  return std::string(Text.substr(0, Text.find('\0')));
 }
 
 }  // namespace
@@ -168,8 +168,8 @@ std::string CutToBuffer(std::string_view text) {
 std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
                                                  std::string_view Section, std::string_view Key) {
   const Location found = Locate(FileBytes, Trim(Section), Trim(Key));
-  if (!found.entryFound) return std::nullopt;
-  return FileBytes.substr(found.valueBegin, found.entry.contentEnd - found.valueBegin);
+  if (!found.EntryFound) return std::nullopt;
+  return FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin);
 }
 
 ProfileValueSearch::ProfileValueSearch(std::string_view Section, std::string_view Key)
@@ -207,12 +207,12 @@ bool ProfileValueSearch::ReadLine(std::string_view Content) {
   firstLine_ = false;
   const ParsedLine parsed = ParseContent(Content);
   if (!inSection_) {
-    inSection_ = parsed.kind == LineKind::Section && SameNameIgnoringCase(parsed.name, section_);
+    inSection_ = parsed.Kind == LineKind::Section && SameNameIgnoringCase(parsed.Name, section_);
     return true;
   }
-  if (parsed.kind == LineKind::Section) return false;
-  if (parsed.kind != LineKind::Entry || !SameNameIgnoringCase(parsed.name, key_)) return true;
-  value_ = std::string(Content.substr(parsed.valueBegin));
+  if (parsed.Kind == LineKind::Section) return false;
+  if (parsed.Kind != LineKind::Entry || !SameNameIgnoringCase(parsed.Name, key_)) return true;
+  value_ = std::string(Content.substr(parsed.ValueBegin));
   return false;
 }
 
@@ -246,27 +246,27 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
   const Location found = Locate(FileBytes, section, key);
 
   if (Key == nullptr) {
-    if (!found.sectionFound) return std::string(FileBytes);
-    return Spliced(FileBytes, found.header.begin, found.sectionEnd, {});
+    if (!found.SectionFound) return std::string(FileBytes);
+    return Spliced(FileBytes, found.Header.Begin, found.SectionEnd, {});
   }
   if (Value == nullptr) {
-    if (!found.entryFound) return std::string(FileBytes);
-    return Spliced(FileBytes, found.entry.begin, found.entry.end, {});
+    if (!found.EntryFound) return std::string(FileBytes);
+    return Spliced(FileBytes, found.Entry.Begin, found.Entry.End, {});
   }
-  if (found.entryFound) {
+  if (found.EntryFound) {
     // The blanks after "=" are the file's layout; only the value itself is replaced.
     const std::string_view old =
-        FileBytes.substr(found.valueBegin, found.entry.contentEnd - found.valueBegin);
+        FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin);
     const std::size_t layout = std::min(old.find_first_not_of(" \t"), old.size());
-    return Spliced(FileBytes, found.valueBegin + layout, found.entry.contentEnd, Value);
+    return Spliced(FileBytes, found.ValueBegin + layout, found.Entry.ContentEnd, Value);
   }
 
   const std::string_view lineEnd = LineEndOf(FileBytes);
   std::string added;
   std::size_t at = FileBytes.size();
-  if (found.sectionFound) {
-    at = found.lastNonBlank.end;
-    if (found.lastNonBlank.end == found.lastNonBlank.contentEnd) added.append(lineEnd);
+  if (found.SectionFound) {
+    at = found.LastNonBlank.End;
+    if (found.LastNonBlank.End == found.LastNonBlank.ContentEnd) added.append(lineEnd);
   } else {
     if (FileBytes.size() > FirstLineBegin(FileBytes) && FileBytes.back() != '\n' &&
         FileBytes.back() != '\r')
@@ -283,7 +283,7 @@ std::string GetPrivateProfileString(std::string_view Section, std::string_view K
   // the program's sections come first, the time to read it all.
   ProfileValueSearch search(Section, Key);
   const FileReadResult read =
-      ReadFileInPieces(FileName, [&search](std::string_view piece) { return search.Feed(piece); });
+      ReadFileInPieces(FileName, [&search](std::string_view Piece) { return search.Feed(Piece); });
   return AsRead(read == FileReadResult::Read ? search.Finish() : std::nullopt, Default);
 }
 

@@ -24,41 +24,41 @@ constexpr std::size_t MaxProblemsKept = 100;
 constexpr std::size_t DamagedCopiesKept = 5;
 
 // FNV-1a over the folded name: names that match hash alike.
-std::size_t FoldedHash(std::string_view name) {
+std::size_t FoldedHash(std::string_view Name) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (const char c : name) {
+  for (const char c : Name) {
     hash ^= static_cast<unsigned char>(UpperAscii(c));
     hash *= 1099511628211ull;
   }
   return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         SameNameIgnoringCase(text.substr(0, prefix.size()), prefix);
+bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {
+  return Text.size() >= Prefix.size() &&
+         SameNameIgnoringCase(Text.substr(0, Prefix.size()), Prefix);
 }
 
 // A key level: not empty, not too long, no control characters (they would break the file's lines).
-bool IsValidKeyName(std::string_view name) {
-  if (name.empty() || name.size() > MaxKeyNameLength) return false;
-  for (char c : name)
+bool IsValidKeyName(std::string_view Name) {
+  if (Name.empty() || Name.size() > MaxKeyNameLength) return false;
+  for (char c : Name)
     if (static_cast<unsigned char>(c) < 0x20 || c == '\\') return false;
   return true;
 }
 
-bool IsValidValueName(std::string_view name) {
-  return name.size() <= MaxValueNameLength && !HasLineBreak(name);
+bool IsValidValueName(std::string_view Name) {
+  return Name.size() <= MaxValueNameLength && !HasLineBreak(Name);
 }
 
 // "a\b" -> {"a","b"}; "" -> {}; one trailing "\" is tolerated; an empty level elsewhere is not.
-std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
+std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {
   std::vector<std::string> levels;
-  if (path.empty()) return levels;
-  if (path.back() == '\\') path.remove_suffix(1);
+  if (Path.empty()) return levels;
+  if (Path.back() == '\\') Path.remove_suffix(1);
   std::size_t start = 0;
   while (true) {
-    const std::size_t slash = path.find('\\', start);
-    const std::string_view level = path.substr(start, slash - start);
+    const std::size_t slash = Path.find('\\', start);
+    const std::string_view level = Path.substr(start, slash - start);
     if (!IsValidKeyName(level)) return std::nullopt;
     levels.emplace_back(level);
     if (levels.size() > MaxKeyDepth) return std::nullopt;
@@ -68,10 +68,10 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
   return levels;
 }
 
-std::optional<std::uint32_t> ParseHexNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 8) return std::nullopt;
+std::optional<std::uint32_t> ParseHexNumber(std::string_view Digits) {
+  if (Digits.empty() || Digits.size() > 8) return std::nullopt;
   std::uint32_t value = 0;
-  for (char c : digits) {
+  for (char c : Digits) {
     const std::optional<int> d = HexDigitValue(c);
     if (!d) return std::nullopt;
     value = (value << 4) | static_cast<std::uint32_t>(*d);
@@ -80,14 +80,14 @@ std::optional<std::uint32_t> ParseHexNumber(std::string_view digits) {
 }
 
 // "aa,bb,cc" -> bytes; the empty list is no bytes.
-std::optional<std::string> ParseHexList(std::string_view list) {
+std::optional<std::string> ParseHexList(std::string_view List) {
   std::string bytes;
-  list = Trim(list);
-  if (list.empty()) return bytes;
+  List = Trim(List);
+  if (List.empty()) return bytes;
   std::size_t start = 0;
   while (true) {
-    const std::size_t comma = list.find(',', start);
-    const std::string_view item = Trim(list.substr(start, comma - start));
+    const std::size_t comma = List.find(',', start);
+    const std::string_view item = Trim(List.substr(start, comma - start));
     if (item.size() > 2) return std::nullopt;
     const auto byte = ParseHexNumber(item);
     if (!byte) return std::nullopt;
@@ -99,18 +99,18 @@ std::optional<std::string> ParseHexList(std::string_view list) {
 }
 
 // A quoted text with the escapes \\ and \". On success `rest` is what follows the closing quote.
-std::optional<std::string> ParseQuoted(std::string_view text, std::string_view& rest) {
-  if (text.empty() || text.front() != '"') return std::nullopt;
+std::optional<std::string> ParseQuoted(std::string_view Text, std::string_view& Rest) {
+  if (Text.empty() || Text.front() != '"') return std::nullopt;
   std::string result;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char c = text[i];
+  for (std::size_t i = 1; i < Text.size(); ++i) {
+    const char c = Text[i];
     if (c == '"') {
-      rest = text.substr(i + 1);
+      Rest = Text.substr(i + 1);
       return result;
     }
     if (c == '\\') {
-      if (i + 1 >= text.size() || (text[i + 1] != '\\' && text[i + 1] != '"')) return std::nullopt;
-      result.push_back(text[++i]);
+      if (i + 1 >= Text.size() || (Text[i + 1] != '\\' && Text[i + 1] != '"')) return std::nullopt;
+      result.push_back(Text[++i]);
     } else {
       result.push_back(c);
     }
@@ -118,9 +118,9 @@ std::optional<std::string> ParseQuoted(std::string_view text, std::string_view& 
   return std::nullopt;
 }
 
-std::string Quote(std::string_view text) {
+std::string Quote(std::string_view Text) {
   std::string result = "\"";
-  for (char c : text) {
+  for (char c : Text) {
     if (c == '\\' || c == '"') result.push_back('\\');
     result.push_back(c);
   }
@@ -128,104 +128,104 @@ std::string Quote(std::string_view text) {
   return result;
 }
 
-std::optional<RegValue> ParseValueData(std::string_view data) {
-  data = TrimRight(data);
-  if (!data.empty() && data.front() == '"') {
+std::optional<RegValue> ParseValueData(std::string_view Data) {
+  Data = TrimRight(Data);
+  if (!Data.empty() && Data.front() == '"') {
     std::string_view rest;
-    auto text = ParseQuoted(data, rest);
+    auto text = ParseQuoted(Data, rest);
     if (!text || !Trim(rest).empty()) return std::nullopt;
     text->push_back('\0');
     return RegValue{REG_SZ, std::move(*text)};
   }
-  if (StartsWithNoCase(data, "dword:")) {
-    const auto number = ParseHexNumber(data.substr(6));
+  if (StartsWithNoCase(Data, "dword:")) {
+    const auto number = ParseHexNumber(Data.substr(6));
     if (!number) return std::nullopt;
     std::string bytes;
     for (int shift = 0; shift < 32; shift += 8)
       bytes.push_back(static_cast<char>(*number >> shift));
     return RegValue{REG_DWORD, std::move(bytes)};
   }
-  if (StartsWithNoCase(data, "hex:")) {
-    auto bytes = ParseHexList(data.substr(4));
+  if (StartsWithNoCase(Data, "hex:")) {
+    auto bytes = ParseHexList(Data.substr(4));
     if (!bytes) return std::nullopt;
     return RegValue{REG_BINARY, std::move(*bytes)};
   }
-  if (StartsWithNoCase(data, "hex(")) {
-    const std::size_t close = data.find("):");
+  if (StartsWithNoCase(Data, "hex(")) {
+    const std::size_t close = Data.find("):");
     if (close == std::string_view::npos) return std::nullopt;
-    const auto type = ParseHexNumber(data.substr(4, close - 4));
-    auto bytes = ParseHexList(data.substr(close + 2));
+    const auto type = ParseHexNumber(Data.substr(4, close - 4));
+    auto bytes = ParseHexList(Data.substr(close + 2));
     if (!type || !bytes) return std::nullopt;
     return RegValue{*type, std::move(*bytes)};
   }
   return std::nullopt;
 }
 
-std::string HexList(std::string_view bytes) {
+std::string HexList(std::string_view Bytes) {
   static constexpr char digits[] = "0123456789abcdef";
   std::string result;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  for (std::size_t i = 0; i < Bytes.size(); ++i) {
     if (i > 0) result.push_back(',');
-    const auto b = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(Bytes[i]);
     result.push_back(digits[b >> 4]);
     result.push_back(digits[b & 0xF]);
   }
   return result;
 }
 
-std::string HexNumber(std::uint32_t value, int width) {
+std::string HexNumber(std::uint32_t Value, int Width) {
   static constexpr char digits[] = "0123456789abcdef";
   std::string result;
   do {
-    result.insert(result.begin(), digits[value & 0xF]);
-    value >>= 4;
-  } while (value != 0);
-  while (static_cast<int>(result.size()) < width) result.insert(result.begin(), '0');
+    result.insert(result.begin(), digits[Value & 0xF]);
+    Value >>= 4;
+  } while (Value != 0);
+  while (static_cast<int>(result.size()) < Width) result.insert(result.begin(), '0');
   return result;
 }
 
 // A text fits between quotes when it is one zero-terminated text that keeps to one line.
-bool FitsQuotedForm(std::string_view data) {
-  if (data.empty() || data.back() != '\0') return false;
-  const std::string_view text = data.substr(0, data.size() - 1);
+bool FitsQuotedForm(std::string_view Data) {
+  if (Data.empty() || Data.back() != '\0') return false;
+  const std::string_view text = Data.substr(0, Data.size() - 1);
   return text.find('\0') == std::string_view::npos && !HasLineBreak(text);
 }
 
-std::string ValueDataText(const RegValue& value) {
-  if (value.Type == REG_SZ && FitsQuotedForm(value.Data))
-    return Quote(value.Data.substr(0, value.Data.size() - 1));
-  if (value.Type == REG_DWORD && value.Data.size() == 4) {
+std::string ValueDataText(const RegValue& Value) {
+  if (Value.Type == REG_SZ && FitsQuotedForm(Value.Data))
+    return Quote(Value.Data.substr(0, Value.Data.size() - 1));
+  if (Value.Type == REG_DWORD && Value.Data.size() == 4) {
     std::uint32_t number = 0;
-    for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(value.Data[i]);
+    for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(Value.Data[i]);
     return "dword:" + HexNumber(number, 8);
   }
-  if (value.Type == REG_BINARY) return "hex:" + HexList(value.Data);
-  return "hex(" + HexNumber(value.Type, 1) + "):" + HexList(value.Data);
+  if (Value.Type == REG_BINARY) return "hex:" + HexList(Value.Data);
+  return "hex(" + HexNumber(Value.Type, 1) + "):" + HexList(Value.Data);
 }
 
-void WriteKey(const HiveKey& key, const std::string& path, bool isRoot, const ByteSink& out) {
-  if (!isRoot || !key.Values.empty()) {
-    out("[" + path + "]\r\n");
-    for (const HiveValue& value : key.Values)
-      out((value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
+void WriteKey(const HiveKey& Key, const std::string& Path, bool IsRoot, const ByteSink& Out) {
+  if (!IsRoot || !Key.Values.empty()) {
+    Out("[" + Path + "]\r\n");
+    for (const HiveValue& value : Key.Values)
+      Out((value.Name.empty() ? std::string("@") : Quote(value.Name)) + "=" +
           ValueDataText(value.Value) + "\r\n");
-    out("\r\n");
+    Out("\r\n");
   }
-  for (const HiveKey& sub : key.SubKeys) WriteKey(sub, path + "\\" + sub.Name, false, out);
+  for (const HiveKey& sub : Key.SubKeys) WriteKey(sub, Path + "\\" + sub.Name, false, Out);
 }
 
-HiveKey& SubKeyCreating(HiveKey& parent, const std::string& name) {
-  if (HiveKey* existing = parent.FindSubKey(name)) return *existing;
-  parent.SubKeys.emplace_back(name);
-  return parent.SubKeys.back();
+HiveKey& SubKeyCreating(HiveKey& Parent, const std::string& Name) {
+  if (HiveKey* existing = Parent.FindSubKey(Name)) return *existing;
+  Parent.SubKeys.emplace_back(Name);
+  return Parent.SubKeys.back();
 }
 
-void PutValue(HiveKey& key, std::string name, RegValue value) {
-  if (HiveValue* existing = key.FindValue(name)) {
-    existing->Value = std::move(value);
+void PutValue(HiveKey& Key, std::string Name, RegValue Value) {
+  if (HiveValue* existing = Key.FindValue(Name)) {
+    existing->Value = std::move(Value);
     return;
   }
-  key.Values.push_back(HiveValue{std::move(name), std::move(value)});
+  Key.Values.push_back(HiveValue{std::move(Name), std::move(Value)});
 }
 
 // Reads the text line by line as it comes, piece by piece; a problem costs only its own line
@@ -233,21 +233,21 @@ void PutValue(HiveKey& key, std::string name, RegValue value) {
 class HiveTextReader {
  public:
   // Whole lines are read at once; a line split between pieces waits for its end.
-  void Feed(std::string_view piece) {
-    while (!piece.empty()) {
-      const std::size_t end = piece.find('\n');
+  void Feed(std::string_view Piece) {
+    while (!Piece.empty()) {
+      const std::size_t end = Piece.find('\n');
       if (end == std::string_view::npos) {
-        partial_.append(piece);
+        partial_.append(Piece);
         return;
       }
       if (partial_.empty()) {
-        OnLine(piece.substr(0, end));
+        OnLine(Piece.substr(0, end));
       } else {
-        partial_.append(piece.substr(0, end));
+        partial_.append(Piece.substr(0, end));
         OnLine(partial_);
         partial_.clear();
       }
-      piece.remove_prefix(end + 1);
+      Piece.remove_prefix(end + 1);
     }
   }
 
@@ -263,38 +263,38 @@ class HiveTextReader {
   }
 
  private:
-  void OnLine(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  void OnLine(std::string_view Line) {
+    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
     ++lineNumber_;
-    if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-    if (line.find_first_not_of(" \t\r") != std::string_view::npos) sawText_ = true;
-    if (continuing_) return ContinueValueLine(line);
+    if (lineNumber_ == 1 && Line.starts_with("\xEF\xBB\xBF")) Line.remove_prefix(3);
+    if (Line.find_first_not_of(" \t\r") != std::string_view::npos) sawText_ = true;
+    if (continuing_) return ContinueValueLine(Line);
     if (lineNumber_ == 1) {
-      if (TrimRight(line) == Header) return;
+      if (TrimRight(Line) == Header) return;
       Problem("missing REGEDIT4 header");
     }
-    ReadLine(line);
+    ReadLine(Line);
   }
 
-  void Problem(std::string what) {
+  void Problem(std::string What) {
     if (result_.Problems.size() < MaxProblemsKept)
-      result_.Problems.push_back(HiveProblem{lineNumber_, std::move(what)});
+      result_.Problems.push_back(HiveProblem{lineNumber_, std::move(What)});
     else if (result_.Problems.size() == MaxProblemsKept)
       result_.Problems.push_back(HiveProblem{lineNumber_, "more problems follow"});
   }
 
-  void ReadLine(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
+  void ReadLine(std::string_view Line) {
+    const std::string_view trimmed = Trim(Line);
     if (trimmed.empty() || trimmed.front() == ';') return;
     if (trimmed.front() == '[') return ReadKeyLine(trimmed);
     if (trimmed.front() == '"' || trimmed.front() == '@') return ReadValueLine(trimmed);
     Problem("line not understood");
   }
 
-  void ReadKeyLine(std::string_view line) {
+  void ReadKeyLine(std::string_view Line) {
     current_ = nullptr;
-    if (line.back() != ']') return Problem("key line without closing bracket");
-    const std::string_view path = line.substr(1, line.size() - 2);
+    if (Line.back() != ']') return Problem("key line without closing bracket");
+    const std::string_view path = Line.substr(1, Line.size() - 2);
     const std::string_view root = path.substr(0, path.find('\\'));
     if (!SameNameIgnoringCase(root, RootName)) return Problem("key outside HKEY_CURRENT_USER");
     const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
@@ -307,32 +307,32 @@ class HiveTextReader {
 
   // Long hex lists go on over several lines, each but the last ending in "\"; the line that
   // ends without one (or the end of the text) completes the value.
-  void ReadValueLine(std::string_view line) {
-    if (line.back() != '\\') return ReadValueText(line);
-    joined_.assign(line);
+  void ReadValueLine(std::string_view Line) {
+    if (Line.back() != '\\') return ReadValueText(Line);
+    joined_.assign(Line);
     continuing_ = true;
   }
 
-  void ContinueValueLine(std::string_view line) {
+  void ContinueValueLine(std::string_view Line) {
     joined_.pop_back();
-    joined_ += Trim(line);
+    joined_ += Trim(Line);
     if (!joined_.empty() && joined_.back() == '\\') return;
     continuing_ = false;
     ReadValueText(joined_);
   }
 
-  void ReadValueText(std::string_view rest) {
+  void ReadValueText(std::string_view Rest) {
     std::string name;
-    if (rest.front() == '@') {
-      rest.remove_prefix(1);
+    if (Rest.front() == '@') {
+      Rest.remove_prefix(1);
     } else {
-      auto quoted = ParseQuoted(rest, rest);
+      auto quoted = ParseQuoted(Rest, Rest);
       if (!quoted || !IsValidValueName(*quoted)) return Problem("invalid value name");
       name = std::move(*quoted);
     }
-    rest = TrimLeft(rest);
-    if (rest.empty() || rest.front() != '=') return Problem("value without \"=\"");
-    auto value = ParseValueData(TrimLeft(rest.substr(1)));
+    Rest = TrimLeft(Rest);
+    if (Rest.empty() || Rest.front() != '=') return Problem("value without \"=\"");
+    auto value = ParseValueData(TrimLeft(Rest.substr(1)));
     if (!value) return Problem("invalid value data");
     if (current_ == nullptr) return Problem("value outside a key");
     PutValue(*current_, std::move(name), std::move(*value));
@@ -351,17 +351,17 @@ class HiveTextReader {
 // time), so that whether the file changed is told without keeping its bytes.
 class ContentHash {
  public:
-  void Add(std::string_view piece) {
-    size_ += piece.size();
-    while (!piece.empty()) {
+  void Add(std::string_view Piece) {
+    size_ += Piece.size();
+    while (!Piece.empty()) {
       if (pending_ == 0) {
-        for (; piece.size() >= 8; piece.remove_prefix(8)) Mix(Word(piece.data()));
-        if (piece.empty()) return;
+        for (; Piece.size() >= 8; Piece.remove_prefix(8)) Mix(Word(Piece.data()));
+        if (Piece.empty()) return;
       }
-      const std::size_t take = std::min(piece.size(), 8 - pending_);
-      std::copy_n(piece.data(), take, tail_ + pending_);
+      const std::size_t take = std::min(Piece.size(), 8 - pending_);
+      std::copy_n(Piece.data(), take, tail_ + pending_);
       pending_ += take;
-      piece.remove_prefix(take);
+      Piece.remove_prefix(take);
       if (pending_ == 8) {
         Mix(Word(tail_));
         pending_ = 0;
@@ -384,17 +384,17 @@ class ContentHash {
   std::size_t Size() const { return size_; }
 
  private:
-  static std::uint64_t Word(const char* bytes) {
+  static std::uint64_t Word(const char* Bytes) {
     std::uint64_t word = 0;
-    for (int i = 7; i >= 0; --i) word = (word << 8) | static_cast<unsigned char>(bytes[i]);
+    for (int i = 7; i >= 0; --i) word = (word << 8) | static_cast<unsigned char>(Bytes[i]);
     return word;
   }
-  static std::uint64_t RotateLeft(std::uint64_t x, int by) { return (x << by) | (x >> (64 - by)); }
-  void Mix(std::uint64_t word) {
-    word *= 0x87c37b91114253d5ull;
-    word = RotateLeft(word, 31);
-    word *= 0x4cf5ad432745937full;
-    hash_ ^= word;
+  static std::uint64_t RotateLeft(std::uint64_t X, int By) { return (X << By) | (X >> (64 - By)); }
+  void Mix(std::uint64_t Block) {
+    Block *= 0x87c37b91114253d5ull;
+    Block = RotateLeft(Block, 31);
+    Block *= 0x4cf5ad432745937full;
+    hash_ ^= Block;
     hash_ = RotateLeft(hash_, 27) * 5 + 0x52dce729;
   }
 
@@ -404,31 +404,31 @@ class ContentHash {
   std::size_t pending_ = 0;
 };
 
-const HiveKey* Find(const HiveKey& root, const std::vector<std::string>& levels) {
-  const HiveKey* key = &root;
-  for (const std::string& level : levels) {
+const HiveKey* Find(const HiveKey& Root, const std::vector<std::string>& Levels) {
+  const HiveKey* key = &Root;
+  for (const std::string& level : Levels) {
     key = key->FindSubKey(level);
     if (key == nullptr) return nullptr;
   }
   return key;
 }
 
-HiveKey* Find(HiveKey& root, const std::vector<std::string>& levels) {
-  return const_cast<HiveKey*>(Find(std::as_const(root), levels));
+HiveKey* Find(HiveKey& Root, const std::vector<std::string>& Levels) {
+  return const_cast<HiveKey*>(Find(std::as_const(Root), Levels));
 }
 
 // Creates the hive's folder and the missing ones above it, private to the user.
-void MakeFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string prefix = folder.substr(0, slash);
+void MakeFolders(const std::string& Folder) {
+  for (std::size_t slash = Folder.find('/', 1);; slash = Folder.find('/', slash + 1)) {
+    const std::string prefix = Folder.substr(0, slash);
     if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return;
     if (slash == std::string::npos) return;
   }
 }
 
-std::string StripTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
+std::string StripTrailingSlashes(std::string Path) {
+  while (Path.size() > 1 && Path.back() == '/') Path.pop_back();
+  return Path;
 }
 
 }  // namespace
@@ -473,12 +473,12 @@ void NameIndex::Extend(const List& Entries, NameFunction NameOf) const {
 
 namespace {
 
-std::string_view KeyNameOf(const HiveKey& key) {
-  return key.Name;
+std::string_view KeyNameOf(const HiveKey& Key) {
+  return Key.Name;
 }
 
-std::string_view ValueNameOf(const HiveValue& value) {
-  return value.Name;
+std::string_view ValueNameOf(const HiveValue& Value) {
+  return Value.Name;
 }
 
 }  // namespace
@@ -514,7 +514,7 @@ void WriteHiveText(const HiveKey& Root, const ByteSink& Out) {
 
 std::string HiveToText(const HiveKey& Root) {
   std::string text;
-  WriteHiveText(Root, [&text](std::string_view piece) { text.append(piece); });
+  WriteHiveText(Root, [&text](std::string_view Piece) { text.append(Piece); });
   return text;
 }
 
@@ -546,13 +546,13 @@ struct RegistryHive::Snapshot {
   // A file that is there but cannot be read must not be replaced.
   bool Readable() const { return Read != FileReadResult::Failed; }
   bool Damaged() const { return !Parsed.Problems.empty(); }
-  bool Holds(FileReadResult read, const ContentHash& bytes) const {
-    return Read == read && Size == bytes.Size() && Hash == bytes.Value();
+  bool Holds(FileReadResult Outcome, const ContentHash& Content) const {
+    return Read == Outcome && Size == Content.Size() && Hash == Content.Value();
   }
-  void Identify(FileReadResult read, const ContentHash& bytes) {
-    Read = read;
-    Size = bytes.Size();
-    Hash = bytes.Value();
+  void Identify(FileReadResult Outcome, const ContentHash& Content) {
+    Read = Outcome;
+    Size = Content.Size();
+    Hash = Content.Value();
   }
 };
 
@@ -565,8 +565,8 @@ RegistryHive::~RegistryHive() = default;
 RegistryHive::Snapshot& RegistryHive::Load() const {
   if (snapshot_) {
     ContentHash now;
-    const FileReadResult read = ReadFileInPieces(path_, [&now](std::string_view piece) {
-      now.Add(piece);
+    const FileReadResult read = ReadFileInPieces(path_, [&now](std::string_view Piece) {
+      now.Add(Piece);
       return true;
     });
     if (snapshot_->Holds(read, now)) return *snapshot_;
@@ -575,9 +575,9 @@ RegistryHive::Snapshot& RegistryHive::Load() const {
   auto fresh = std::make_unique<Snapshot>();
   ContentHash hash;
   HiveTextReader reader;
-  const FileReadResult read = ReadFileInPieces(path_, [&](std::string_view piece) {
-    hash.Add(piece);
-    reader.Feed(piece);
+  const FileReadResult read = ReadFileInPieces(path_, [&](std::string_view Piece) {
+    hash.Add(Piece);
+    reader.Feed(Piece);
     return true;
   });
   if (read == FileReadResult::Read) fresh->Parsed = reader.Finish();
@@ -654,10 +654,10 @@ bool RegistryHive::Store(Snapshot& Current) const {
     if (Current.Damaged()) KeepDamagedCopy(Current.DamagedBytes);
     // Written as it is made: the file's text is never whole in memory beside the tree.
     ContentHash written;
-    const bool stored = WriteFileAtomically(path_, [&](const ByteSink& sink) {
-      WriteHiveText(Current.Parsed.Root, [&](std::string_view piece) {
-        written.Add(piece);
-        sink(piece);
+    const bool stored = WriteFileAtomically(path_, [&](const ByteSink& Sink) {
+      WriteHiveText(Current.Parsed.Root, [&](std::string_view Piece) {
+        written.Add(Piece);
+        Sink(Piece);
       });
     });
     if (stored) {

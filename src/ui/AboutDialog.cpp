@@ -7,13 +7,14 @@
 #include <QScopeGuard>
 
 #include "desktop/QtApplication.h"
+#include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/WebSite.h"
 
 namespace ui {
 
 TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
-    : QDialog(Parent, kFixedDialogBorder), shell_(Shell) {
+    : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About"));
   setFont(DialogFont());
@@ -70,10 +71,11 @@ void TfrmAbout::keyPressEvent(QKeyEvent* Event) {
 void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   QPointer<TfrmAbout> dialog = new TfrmAbout(&ClockWindow, Shell);
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
-  SetAutoSizedCaption(*dialog->ProgramLabel, QStringLiteral("StopWatch"));
+  SetAutoSizedCaption(*dialog->ProgramLabel, QLatin1String(ProgramShortName));
   SetAutoSizedCaption(*dialog->VersionLabel, QLatin1String(ProgramVersion));
   // A bare version number says nothing to someone who hears it.
-  dialog->ProgramLabel->setAccessibleName(QStringLiteral("Program StopWatch"));
+  dialog->ProgramLabel->setAccessibleName(
+      QStringLiteral("Program %1").arg(QLatin1String(ProgramShortName)));
   dialog->VersionLabel->setAccessibleName(QStringLiteral("Version %1").arg(ProgramVersion));
   dialog->exec();
 }

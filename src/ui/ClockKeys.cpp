@@ -15,7 +15,7 @@ struct KeyBinding {
 };
 
 // The first binding of each command is the one that is shown.
-constexpr std::array kClockKeys = {
+constexpr std::array ClockKeys = {
     KeyBinding{Qt::Key_Space, ClockCommand::StartStop},
     KeyBinding{Qt::Key_Return, ClockCommand::StartStop},
     KeyBinding{Qt::Key_Enter, ClockCommand::StartStop},
@@ -43,7 +43,7 @@ std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
     modifiers = Qt::NoModifier;
   }
   const QKeyCombination pressed(modifiers, key);
-  for (const KeyBinding& binding : kClockKeys) {
+  for (const KeyBinding& binding : ClockKeys) {
     if (binding.Key == pressed) return binding.Command;
   }
   return std::nullopt;
@@ -61,7 +61,7 @@ bool KeyRepeats::IsRepeat(const QKeyEvent& Press) const {
 }
 
 QKeySequence KeyOf(ClockCommand Command) {
-  for (const KeyBinding& binding : kClockKeys) {
+  for (const KeyBinding& binding : ClockKeys) {
     if (binding.Command == Command) return QKeySequence(binding.Key);
   }
   return {};

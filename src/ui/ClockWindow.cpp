@@ -22,6 +22,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/EmbeddedImage.h"
+#include "ui/ProgramName.h"
 #include "ui/SettingsDialog.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
@@ -159,7 +160,7 @@ TStopWatchFrm::~TStopWatchFrm() {
 
 void TStopWatchFrm::CreateControls() {
   using Bevel = PanelButton::Bevel;
-  setWindowTitle(QStringLiteral("StopWatch"));
+  setWindowTitle(QLatin1String(ProgramShortName));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   // Where the skin is see-through, the window's own colour is the colour key.

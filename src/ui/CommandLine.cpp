@@ -5,21 +5,22 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 
 namespace ui {
 namespace {
 
-struct Parser {
-  QCommandLineParser parser;
-  QCommandLineOption help;
-  QCommandLineOption version;
+struct OptionParser {
+  QCommandLineParser Parser;
+  QCommandLineOption Help;
+  QCommandLineOption Version;
 
-  Parser() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
-    parser.setApplicationDescription(
+  OptionParser() : Help(Parser.addHelpOption()), Version(Parser.addVersionOption()) {
+    Parser.setApplicationDescription(
         QStringLiteral("A stopwatch and countdown timer that also shows its time in the tray."));
     // "-reverse" is one word, not -r -e -v …: Qt's single-dash options must never read as ours.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   }
 };
 
@@ -32,35 +33,38 @@ CommandLineAnswer UsageError(const QString& Program, const QString& Problem) {
 }
 
 CommandLineAnswer VersionAnswer() {
-  return {0, QStringLiteral("StopWatch %1\n").arg(QLatin1String(ProgramVersion)), {}};
+  return {
+      0,
+      QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramShortName), QLatin1String(ProgramVersion)),
+      {}};
 }
 
 }  // namespace
 
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments) {
-  Parser p;
-  const QString program = Arguments.value(0, QStringLiteral("StopWatch"));
-  if (!p.parser.parse(Arguments)) return UsageError(program, p.parser.errorText());
-  if (p.parser.isSet(p.help)) return CommandLineAnswer{0, p.parser.helpText(), {}};
-  if (p.parser.isSet(p.version)) return VersionAnswer();
+  OptionParser p;
+  const QString program = Arguments.value(0, QLatin1String(ProgramShortName));
+  if (!p.Parser.parse(Arguments)) return UsageError(program, p.Parser.errorText());
+  if (p.Parser.isSet(p.Help)) return CommandLineAnswer{0, p.Parser.helpText(), {}};
+  if (p.Parser.isSet(p.Version)) return VersionAnswer();
   // Only the parser itself can list Qt's options; it prints them and ends the process.
-  if (p.parser.isSet(QStringLiteral("help-all"))) p.parser.process(Arguments);
-  if (!p.parser.positionalArguments().isEmpty())
+  if (p.Parser.isSet(QStringLiteral("help-all"))) p.Parser.process(Arguments);
+  if (!p.Parser.positionalArguments().isEmpty())
     return UsageError(program, QStringLiteral("Unexpected argument '%1'.")
-                                   .arg(p.parser.positionalArguments().constFirst()));
+                                   .arg(p.Parser.positionalArguments().constFirst()));
   return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> AnswerHelpOrVersion(int argc, char** argv) {
+std::optional<CommandLineAnswer> AnswerHelpOrVersion(int ArgumentCount, char** ArgumentValues) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  Parser p;
-  p.parser.parse(arguments);
-  if (!p.parser.isSet(p.help) && !p.parser.isSet(p.version)) return std::nullopt;
+  for (int i = 0; i < ArgumentCount; ++i) arguments << QString::fromLocal8Bit(ArgumentValues[i]);
+  OptionParser p;
+  p.Parser.parse(arguments);
+  if (!p.Parser.isSet(p.Help) && !p.Parser.isSet(p.Version)) return std::nullopt;
   // The usage line names the program as the application object reports it.
   std::optional<QCoreApplication> core;
-  if (QCoreApplication::instance() == nullptr) core.emplace(argc, argv);
-  if (p.parser.isSet(p.help)) return CommandLineAnswer{0, p.parser.helpText(), {}};
+  if (QCoreApplication::instance() == nullptr) core.emplace(ArgumentCount, ArgumentValues);
+  if (p.Parser.isSet(p.Help)) return CommandLineAnswer{0, p.Parser.helpText(), {}};
   return VersionAnswer();
 }
 

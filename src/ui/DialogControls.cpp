@@ -121,12 +121,12 @@ TRadioGroup::TRadioGroup(QWidget* Parent, const QString& Name, const QString& Ca
                          const QStringList& Items)
     : QGroupBox(Caption, Parent), group_(new QButtonGroup(this)) {
   setObjectName(Name);
-  constexpr int kTop = 20;
-  constexpr int kPitch = 22;
+  constexpr int Top = 20;
+  constexpr int Pitch = 22;
   for (int i = 0; i < Items.size(); ++i) {
     auto* button = new QRadioButton(Items[i], this);
     button->setObjectName(Name + QStringLiteral("Item") + QString::number(i));
-    button->setGeometry(8, kTop + i * kPitch, 154, 17);
+    button->setGeometry(8, Top + i * Pitch, 154, 17);
     group_->addButton(button, i);
   }
   connect(group_, &QButtonGroup::idToggled, this, [this] { KeepOneTabStop(); });

@@ -17,9 +17,9 @@ class QComboBox;
 namespace ui {
 
 // Fixed size, a caption bar with the close box only.
-inline constexpr Qt::WindowFlags kFixedDialogBorder =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-    Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags FixedDialogBorder = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                     Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowCloseButtonHint;
 
 // A child control with its object name and place in its parent.
 template <class Control>

@@ -53,7 +53,7 @@ int ChosenOr(const QComboBox& Box, int Current) {
 }  // namespace
 
 TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell)
-    : QDialog(Parent, kFixedDialogBorder), shell_(Shell) {
+    : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
   setObjectName(QStringLiteral("SWSettingsForm"));
   setWindowTitle(QStringLiteral("Stopwatch Settings"));
   setFont(DialogFont());

@@ -24,12 +24,9 @@
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
 #include "ui/EmbeddedImage.h"
+#include "ui/ProgramName.h"
 
 namespace {
-
-// The program's title: the tip of its tray icon, the caption of its message boxes, the sender of
-// its notifications.
-constexpr char ProgramTitle[] = "Quorbel StopWatch";
 
 QIcon ApplicationIcon() {
   QIcon icon;
@@ -74,13 +71,13 @@ int main(int argc, char** argv) {
   desktop::WindowTable windows;
   desktop::QtShell shell(windows);
   desktop::QtApplication application(windows);
-  application.SetTitle(ProgramTitle);
+  application.SetTitle(ui::ProgramTitle);
   const QIcon icon = ApplicationIcon();
   application.SetIcon(icon, shell.RegisterIcon(icon));
 
   desktop::DesktopShellExecute shellExecute;
-  desktop::Bell bell;
-  desktop::DesktopNotifications notifications(QString::fromLatin1(ProgramTitle), icon);
+  desktop::Bell bell(ui::ProgramTitle, ui::ProgramShortName);
+  desktop::DesktopNotifications notifications(QString::fromLatin1(ui::ProgramTitle), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
 
   std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
@@ -100,7 +97,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.
     std::fprintf(stderr, "%s\n", E.what());
-    application.ShowUnhandledException(E, "StopWatch");
+    application.ShowUnhandledException(E, ui::ProgramShortName);
     return 1;
   }
   if (endedDuringStart) {

@@ -1,3 +1,4 @@
+// Dialog test fixtures: a recording shell-open fake, a modal-dialog runner and layout checks.
 #pragma once
 
 #include <gtest/gtest.h>

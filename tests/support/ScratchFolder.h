@@ -1,3 +1,4 @@
+// Test fixtures for files: a scratch folder per test and whole-file reads and writes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,32 +33,32 @@ class ScratchFolder {
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::string operator/(const std::string& Name) const { return path_ + "/" + Name; }
 
  private:
   std::string path_;
 };
 
-inline void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  ASSERT_TRUE(out.good()) << path;
+inline void WriteFile(const std::string& Path, const std::string& Bytes) {
+  std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+  out << Bytes;
+  ASSERT_TRUE(out.good()) << Path;
 }
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+inline std::string ReadFile(const std::string& Path) {
+  std::ifstream in(Path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline bool Exists(const std::string& path) {
+inline bool Exists(const std::string& Path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
+  return ::lstat(Path.c_str(), &st) == 0;
 }
 
 // Everything in the folder, so a test can see that nothing was left behind.
-inline std::size_t EntryCount(const std::string& folder) {
+inline std::size_t EntryCount(const std::string& Folder) {
   std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Folder)) ++count;
   return count;
 }
 
