@@ -719,6 +719,16 @@ class Desktop:
         match = re.search(r"Map State:\s*(\w+)", self.window_info(window))
         return match.group(1) if match else None
 
+    def shown_window(self, title, timeout):
+        """The viewable window titled exactly title, once there is one."""
+        def probe():
+            for window in self.search("--name", f"^{re.escape(title)}$"):
+                if self.map_state(window) == "IsViewable":
+                    return window
+            return None
+
+        return wait_until(f"the window \"{title}\"", probe, timeout)
+
     def client_list(self):
         text = self.output("xprop", "-root", "_NET_CLIENT_LIST")
         return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", text)]

@@ -34,7 +34,7 @@ class DialogPlacementTest(harness.DesktopTest):
                 late = showing % 2 == 0
                 self.desktop.delay_window_manager(LATE_WINDOW_MANAGER if late else 0)
                 self.desktop.press_on(program.clock_window(), open_key)
-                dialog = self._shown(title)
+                dialog = self.desktop.shown_window(title, 10)
                 self.desktop.delay_window_manager(0)
                 x, y, width, height = self._settled_frame(dialog)
                 centre = ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2)
@@ -46,15 +46,6 @@ class DialogPlacementTest(harness.DesktopTest):
         self.assertEqual(misplaced, [], f"{len(misplaced)} of {2 * SHOWINGS} showings off centre")
 
     # --- steps -------------------------------------------------------------------------------
-
-    def _shown(self, title):
-        def probe():
-            for window in self.desktop.search("--name", f"^{title}$"):
-                if self.desktop.map_state(window) == "IsViewable":
-                    return window
-            return None
-
-        return harness.wait_until(f"the dialog \"{title}\"", probe, 10)
 
     def _settled_frame(self, dialog):
         """The dialog's frame once the dialog is active and has stayed put for SETTLED_FOR."""

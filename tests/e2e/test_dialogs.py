@@ -50,7 +50,7 @@ class ClockBehindDialogsTest(harness.DesktopTest):
         harness.wait_until("the tray menu", program.popup_menus, 5)
         time.sleep(0.3)
         self.desktop.key("Down", "Down", "Return")
-        dialog = self._dialog_window(program, SETTINGS_TITLE)
+        dialog = self.desktop.shown_window(SETTINGS_TITLE, 5)
 
         program.clock_window(timeout=10)  # the end of the countdown brings the clock back
         harness.wait_until("the beep at the end", self.desktop.sound_bytes, 3, interval=0.1)
@@ -66,18 +66,9 @@ class ClockBehindDialogsTest(harness.DesktopTest):
         x, y, width, height = self.desktop.geometry(window)
         return x + width // 2, y + height // 2
 
-    def _dialog_window(self, program, title):
-        def shown():
-            for window in self.desktop.search("--name", f"^{title}$"):
-                if self.desktop.map_state(window) == "IsViewable":
-                    return window
-            return None
-
-        return harness.wait_until(f"the dialog \"{title}\"", shown, 5)
-
     def _open_settings(self, program, title):
         program.click_on_clock(SETTINGS)
-        return self._dialog_window(program, title)
+        return self.desktop.shown_window(title, 5)
 
     def _open_about(self, program, title):
         # The controls' menu: Settings, Web Site, About; Up from nothing chosen picks the last.
@@ -85,7 +76,7 @@ class ClockBehindDialogsTest(harness.DesktopTest):
         harness.wait_until("the clock's menu", program.popup_menus, 5)
         time.sleep(0.2)
         self.desktop.key("Up", "Return")
-        return self._dialog_window(program, title)
+        return self.desktop.shown_window(title, 5)
 
     def _assert_counting(self, program, where):
         # The fields are read one after another, so a read that spans a change of second can
@@ -175,25 +166,16 @@ class DialogWindowsTest(harness.DesktopTest):
         names = dict(re.findall(r'^(_NET_WM_NAME|WM_NAME)\([A-Z0-9_]+\) = "(.*)"$', text, re.M))
         return names.get("_NET_WM_NAME"), names.get("WM_NAME")
 
-    def _dialog_window(self, title):
-        def shown():
-            for window in self.desktop.search("--name", f"^{re.escape(title)}"):
-                if self.desktop.map_state(window) == "IsViewable":
-                    return window
-            return None
-
-        return harness.wait_until(f"the dialog \"{title}\"", shown, 5)
-
     def _open_settings(self, program):
         program.click_on_clock(SETTINGS)
-        return self._dialog_window(SETTINGS_TITLE)
+        return self.desktop.shown_window(SETTINGS_TITLE, 5)
 
     def _open_about(self, program):
         program.click_on_clock(harness.FREE_SKIN, button=3)
         harness.wait_until("the clock's menu", program.popup_menus, 5)
         time.sleep(0.2)
         self.desktop.key("Up", "Return")
-        return self._dialog_window(ABOUT_TITLE)
+        return self.desktop.shown_window(ABOUT_TITLE, 5)
 
     def _close(self, dialog, title):
         self.desktop.run("xdotool", "windowactivate", "--sync", str(dialog), check=False)
