@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up and shut-down cost of the settings file: one read and one write of a typical file.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a large settings file or registry hive costs the program's start and close: the calls the
 // clock makes then, on files of growing size. Reports time per start or close and the peak heap
 // in use during it as a multiple of the file's size ("heap_x").

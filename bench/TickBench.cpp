@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of the clock's work per 10 ms tick, without any window: what the engine itself adds.
 #include <benchmark/benchmark.h>
 

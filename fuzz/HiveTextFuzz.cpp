@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a registry hive file, then a run of registry calls on it through the file.
 // Parsing never fails and what was understood survives being written and read again; every call
 // answers as a plain model of the registry says, and the file holds the model's values after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes through the integer text rule: the result agrees with a second, independent reading
 // of the rule, and what parses survives a round trip.
 #include <algorithm>

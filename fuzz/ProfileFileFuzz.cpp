@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a settings file, and any section, key and value written to it: reading never fails,
 // the write reads back as written, every other entry keeps its value, and the bytes change in at
 // most one line (or by whole new lines).

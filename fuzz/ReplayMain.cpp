@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz entry point without a fuzzing engine: over every file of a seed folder, then over a
 // fixed number of deterministic mutations of those seeds. Used as a regular test.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes the program's pictures at build time into a C++ source of plain pixel arrays, so that
 // the program shows them without an image reader: a reader first scans every image plugin
 // installed, which costs a start milliseconds on a desktop with many.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages the build, the program and the tests need. Sourced by scripts/run and scripts/test.
 STOPWATCH_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the clock window's skin and the application icon. The output depends only on this code,
 // so running it again gives the same bytes.
 //

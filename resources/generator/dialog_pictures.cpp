@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the dialogs' pictures: the maker's banner and the OK, Cancel and Close button glyphs.
 // Everything is drawn from fixed pixel maps and shapes (no system fonts), so the output is the same
 // on every machine with the same Qt. Usage: draw_dialog_pictures <resources folder>

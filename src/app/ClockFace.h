@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the clock engine sees of its window: the fields it writes and the sound it makes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's two modes: counting up and counting down.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's options between runs: the countdown preset and the mode, in the settings file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store: the window's placement in the user's hive, options in the settings file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock engine: start, stop, reset and the tick that turns elapsed time into the shown fields.
 #pragma once
 

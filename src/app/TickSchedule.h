@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the next tick is due, shown or hidden, so that a hidden clock wakes only when something changes.
 #pragma once
 

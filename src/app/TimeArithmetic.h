@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole milliseconds and seconds between instants, saturating instead of overflowing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tray icon component: one icon with a tip in the notification area, its mouse events and
 // minimize-to-tray.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The beep: the sound theme's bell through libcanberra, else the X bell.
 #pragma once
 

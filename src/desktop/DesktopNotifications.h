@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Desktop notifications over the session bus, for messages that have no window to show in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/DesktopShellExecute.h"
 
 #include <QProcess>

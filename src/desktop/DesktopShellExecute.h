@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell's open verb on Linux: web addresses go to the desktop's browser.
 #pragma once
 

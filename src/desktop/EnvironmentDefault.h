@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A default for an environment variable for the span of one call, the user's own setting winning.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/PlatformChoice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which Qt platform plugin to start on (X11 or Wayland), decided from the session's environment.
 #pragma once
 

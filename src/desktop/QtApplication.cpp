@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/QtApplication.h"
 
 #include <cxxabi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object on Qt: windows, minimize and restore, messages, the event loop and the
 // session's end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A QMenu as the tray component's popup menu.
 #pragma once
 

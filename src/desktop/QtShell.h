@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notification area on Qt: the shell's icon records shown through QSystemTrayIcon.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/TerminationSignals.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SIGTERM, SIGINT and SIGHUP as a normal close, so the settings are saved.
 #pragma once
 

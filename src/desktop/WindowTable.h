@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stand-in window handles and the Qt widgets they stand for.
 #pragma once
 

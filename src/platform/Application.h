@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application seam: what the program's parts ask of the application object.
 #pragma once
 

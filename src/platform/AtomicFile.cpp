@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/AtomicFile.h"
 
 #include <dirent.h>

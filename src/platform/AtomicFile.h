@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-file reads and writes that never leave a half-written file behind.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steady clock the spans are measured on.
 #pragma once
 

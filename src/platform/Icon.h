@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon object: a picture handle shared by copies.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI-file class over the profile-file functions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/IntegerText.h"
 
 #include "platform/Exceptions.h"

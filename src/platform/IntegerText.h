@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integers to and from text by the run-time library's rule.
 #pragma once
 

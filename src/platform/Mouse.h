@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mouse buttons, shift states and the mouse messages of the window system.
 #pragma once
 

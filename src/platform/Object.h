@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The component model's root: objects, components with owners, and event types.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The popup-menu seam.
 #pragma once
 

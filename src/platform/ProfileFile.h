@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The profile-file (INI) functions: read and write one key of a settings file.
 #pragma once
 

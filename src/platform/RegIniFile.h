@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The registry-INI class on the current user's hive.
 #pragma once
 

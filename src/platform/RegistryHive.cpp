@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/RegistryHive.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user's registry hive: keys and values kept in one text file.
 #pragma once
 

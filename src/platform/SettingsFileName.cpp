@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SettingsFileName.h"
 
 #include <sys/stat.h>

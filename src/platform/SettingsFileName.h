@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings file is: beside the executable, or the user's own copy of it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell seam: the notification record, its messages, and opening a document.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/TextRules.h"
 
 namespace platform {

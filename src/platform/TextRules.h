@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small text rules the file formats share: blanks, line breaks, letter case, hex digits,
 // folders.
 #pragma once

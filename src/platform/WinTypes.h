@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window system's handle and message types and constants.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technologies hear of the clock.
 #pragma once
 

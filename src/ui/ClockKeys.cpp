@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ClockKeys.h"
 
 #include <QKeyEvent>

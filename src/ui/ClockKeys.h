@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock window's keyboard: which key runs which command.
 #pragma once
 

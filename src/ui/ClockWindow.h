@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock window: the skinned clock, its buttons, menus, tray icon and settings.
 #pragma once
 

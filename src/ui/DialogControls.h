@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building blocks of the dialogs: fixed-size frames, centring, captions, buttons and links.
 #pragma once
 

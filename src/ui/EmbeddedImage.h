@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures built into the program, shown without an image reader.
 #pragma once
 

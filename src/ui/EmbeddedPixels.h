@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's pictures as the build decoded them (resources/embed_pictures.cpp writes the table).
 #pragma once
 

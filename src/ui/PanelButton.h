@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock's coloured panel buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's names: its title and its short name.
 #pragma once
 

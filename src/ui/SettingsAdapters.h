@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock window and its check box as the settings store sees them.
 #pragma once
 

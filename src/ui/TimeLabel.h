@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A time field of the clock that repaints alone.
 #pragma once
 

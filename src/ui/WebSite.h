@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The maker's web site: its address, its link text, and opening it in the browser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stopwatch program: one clock window, its tray icon and its dialogs.
 
 #include <QApplication>

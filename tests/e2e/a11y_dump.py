@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints the accessibility tree of one running program as JSON ("null" while it has none).
 
 Runs as its own short process under Debian's /usr/bin/python3 (the one with pyatspi), so that a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the first action of a node of one running program, as a screen reader user would.
 
 Usage: a11y_press.py PID ROLE NAME. Exits 0 when the action ran, 1 when no such node was found.

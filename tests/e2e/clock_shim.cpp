@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the program under test to stand in for clock_gettime:
 //   STOPWATCH_SHIM_SHIFT_FILE  a file holding whole seconds added to the wall clock only; read at
 //                              every call, so a test can set the wall clock while the program runs

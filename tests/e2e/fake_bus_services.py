@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Stand-ins for desktop services on a private session bus, recording every call as a JSON line.
 
     fake_bus_services.py LOG watcher|notifications...

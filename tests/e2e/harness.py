@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X desktop for driving the real program the way a person would.
 
 Each test gets its own Xvfb (a display number nobody else uses), openbox, optionally a tray host

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minimal X session manager for desktop tests: it accepts XSMP clients and sends them what
 // a command on standard input asks for, one command a line, to every client:
 //   checkpoint  save yourself, no shutdown (a session saved while it goes on)

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """A settings file with letters for a number: an error box at start, then the clock as usual."""
 
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Every key of the clock window on a real desktop does what its button or menu does."""
 
 import time

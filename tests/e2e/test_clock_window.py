@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The clock window on a real desktop: shape, clicks through the corners, moving, running, saving."""
 
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Desktops that talk D-Bus: a StatusNotifierItem tray host (KDE Plasma, GNOME with the
 AppIndicator extension) and a notification server, both stood in for on a private session bus.
 Desktop: Xvfb, openbox, no XEmbed tray host, a private session bus with the accessibility bus."""

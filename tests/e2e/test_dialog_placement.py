@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Where the dialogs appear on a real desktop: centred, frame included, every time."""
 
 import time

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The dialogs on a real desktop: the clock keeps running behind them, their titles, their lists."""
 
 import os

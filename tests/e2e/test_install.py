@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The program as a user gets it: installed into a prefix nobody may write, started as an ordinary
 user. The options must live on in the user's own copy, and a termination signal must end the
 program even when nothing can be saved."""

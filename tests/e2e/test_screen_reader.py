@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a screen reader finds on a real desktop: the clock frame, the dialogs' labels and links,
 and tooltips that name the keys and show whole."""
 

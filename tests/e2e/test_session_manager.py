@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """An X session manager saves the session: a checkpoint and a cancelled logout leave the program
 as it was; a logout that goes ahead saves the settings and ends it.
 Desktop: Xvfb, openbox, trayer (XEmbed tray), the accessibility bus, a minimal XSMP session

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The settings dialog on a real desktop: a three-second countdown on top of all windows."""
 
 import time

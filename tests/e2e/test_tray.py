@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The notification-area icon on a real tray host: minimize, its menu, Restore, the tip, Exit; and
 a desktop that has no notification area, or gets one only later."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Setting the wall clock while the clock runs (by hand, by NTP, at a change of daylight-saving
 time) moves neither the stopwatch nor a countdown: only the program's wall clock is moved."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """In a Wayland session that offers an X display (XWayland), the program runs on X11 unless the
 user chose a platform: there it keeps its shape, its stored place and stay-on-top.
 Desktop: Xvfb standing in for XWayland, openbox, trayer, and a headless weston as the session's

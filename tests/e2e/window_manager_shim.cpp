@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preloaded into the window manager under test to make it slow to take new windows in hand:
 //   STOPWATCH_SHIM_GRAB_DELAY_FILE  a file holding milliseconds that the window manager waits
 //                                   before each grab of the X server; read at every grab, so a

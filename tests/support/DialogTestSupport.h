@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialog test fixtures: a recording shell-open fake, a modal-dialog runner and layout checks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test fixtures for files: a scratch folder per test and whole-file reads and writes.
 #pragma once
 
