@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a file includes a header of a layer above its own, or when the toolkit-free layers
 # include Qt. Layers from the bottom: platform, app, desktop, ui. Run by the build (see the top
 # CMakeLists.txt), so an upward include is a build error, not a review comment.
@@ -17,7 +18,9 @@ set(allowed_ui platform app desktop ui)
 set(allowed_support platform app desktop ui support)
 set(toolkit_free platform app)
 
-function(check_folder folder layer)
+# Tests may also include the shared test support; sources never. Whether a folder holds sources is
+# told by the caller, not read from its absolute path, which may itself run through a "src" folder.
+function(check_folder folder layer sources)
   file(GLOB_RECURSE files LIST_DIRECTORIES false "${folder}/*.h" "${folder}/*.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
@@ -26,7 +29,7 @@ function(check_folder folder layer)
         set(target "${CMAKE_MATCH_1}")
         if(target IN_LIST layers OR target STREQUAL "support")
           set(may ${allowed_${layer}})
-          if(NOT folder MATCHES "/src/")
+          if(NOT sources)
             list(APPEND may support)
           endif()
           if(NOT target IN_LIST may)
@@ -45,12 +48,12 @@ endfunction()
 
 set(faults)
 foreach(layer IN LISTS layers)
-  check_folder("${ROOT}/src/${layer}" ${layer})
-  check_folder("${ROOT}/tests/${layer}" ${layer})
+  check_folder("${ROOT}/src/${layer}" ${layer} TRUE)
+  check_folder("${ROOT}/tests/${layer}" ${layer} FALSE)
 endforeach()
-check_folder("${ROOT}/tests/support" support)
-check_folder("${ROOT}/bench" app)
-check_folder("${ROOT}/fuzz" app)
+check_folder("${ROOT}/tests/support" support FALSE)
+check_folder("${ROOT}/bench" app FALSE)
+check_folder("${ROOT}/fuzz" app FALSE)
 
 if(faults)
   list(JOIN faults "\n  " shown)

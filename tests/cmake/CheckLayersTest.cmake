@@ -1,4 +1,7 @@
+# SPDX-License-Identifier: MIT
 # The layering check on small trees: a clean tree passes; each kind of fault is named with its file.
+# The trees live under a folder named src, as a checkout in ~/src does, which must not make the
+# tests' folders count as sources.
 #   cmake -DCHECKER=<CheckLayers.cmake> -DSCRATCH=<empty folder> -P CheckLayersTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -17,8 +20,8 @@ function(run_checker root result output)
   set(${output} "${text}" PARENT_SCOPE)
 endfunction()
 
-make_tree("${SCRATCH}/clean")
-run_checker("${SCRATCH}/clean" code text)
+make_tree("${SCRATCH}/src/clean")
+run_checker("${SCRATCH}/src/clean" code text)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "A tree that keeps the layers was refused:\n${text}")
 endif()
@@ -35,9 +38,9 @@ foreach(row IN LISTS rows)
   list(GET fields 0 file)
   list(GET fields 1 line)
   list(GET fields 2 expected)
-  make_tree("${SCRATCH}/faulty")
-  file(WRITE "${SCRATCH}/faulty/${file}" "${line}\n")
-  run_checker("${SCRATCH}/faulty" code text)
+  make_tree("${SCRATCH}/src/faulty")
+  file(WRITE "${SCRATCH}/src/faulty/${file}" "${line}\n")
+  run_checker("${SCRATCH}/src/faulty" code text)
   if(code EQUAL 0)
     message(FATAL_ERROR "${file} with '${line}' passed the check")
   endif()
