@@ -37,6 +37,7 @@ CLOSE = (115, 12)
 FREE_SKIN = (60, 12)  # skin with no control on it, between the small buttons
 SEE_THROUGH_CORNER = (1, 1)  # outside the rounded edge
 FIELD_ROW = (25, 53)  # the vertical band of the time fields
+MENU_FACE = (255, 255, 255)  # the colour behind a popup menu's items
 
 # Set by main() from the command line: the program under test.
 EXECUTABLE = os.environ.get("STOPWATCH_EXECUTABLE", "")
@@ -93,6 +94,13 @@ class Screenshot:
     def pixel(self, x, y):
         offset = (y * self.width + x) * 3
         return tuple(self._pixels[offset:offset + 3])
+
+    def share_of(self, colour):
+        """The share of the pixels that have exactly this colour."""
+        wanted = bytes(colour)
+        count = sum(1 for offset in range(0, len(self._pixels) - 2, 3)
+                    if self._pixels[offset:offset + 3] == wanted)
+        return count / max(1, self.width * self.height)
 
 
 class Program:
@@ -200,6 +208,26 @@ class Program:
                     and geometry and geometry[3] > 40 and geometry[2:] != CLOCK_SIZE):
                 menus.append(window)
         return menus
+
+    def shown_menu(self, what, timeout=5):
+        """The program's popup menu once it is on show and drawn, as a person sees it before
+        choosing from it. Drawing follows the command that opened the menu, so by then that command
+        has run to its end (and opened every menu it would open)."""
+
+        def probe():
+            for menu in self.popup_menus():
+                image = self.desktop.window_image(menu)
+                if image and image.share_of(MENU_FACE) > 0.5:
+                    return menu
+            return None
+
+        return wait_until(what, probe, timeout)
+
+    def run_caption_reads(self, caption, timeout=5):
+        """Waits until the run button reads caption: Start once a run has stopped (its fields then
+        stay as they are), Stop once one has started."""
+        wait_until(f"the run button to read {caption}", lambda: find_nodes(
+            self.accessible_tree(), role="push button", name=caption), timeout, interval=0.1)
 
     def accessible_tree(self):
         return self.desktop.accessible_tree(self.pid)
@@ -766,6 +794,26 @@ class Desktop:
         path = os.path.join(self.folder, f"shot-{self._shots}.ppm")
         self.run("import", "-silent", "-window", "root", "-depth", "8", path, timeout=20)
         return Screenshot(path)
+
+    def screenshot_showing(self, condition, timeout=5):
+        """The first screenshot for which condition(shot) holds: the screen after the windows on it
+        have drawn what they were asked to. After timeout seconds, the last one taken, for the
+        test's own checks to say what is wrong with it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shot = self.screenshot()
+            if condition(shot) or time.monotonic() >= deadline:
+                return shot
+            time.sleep(0.1)
+
+    def window_image(self, window):
+        """What one window shows now (the screen's pixels where it has drawn nothing), or None
+        when it is gone."""
+        self._shots += 1
+        path = os.path.join(self.folder, f"window-{self._shots}.ppm")
+        result = self.run("import", "-silent", "-window", str(window), "-depth", "8", path,
+                          check=False, timeout=20)
+        return Screenshot(path) if result.returncode == 0 and os.path.isfile(path) else None
 
     # --- the mouse and the keyboard -------------------------------------------------------
 

@@ -86,8 +86,7 @@ class SessionManagerTest(harness.DesktopTest):
         harness.wait_until("the clock to hide", lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
         x, y, width, height = self.desktop.geometry(icon)
         self.desktop.click(x + width // 2, y + height // 2, button=3)
-        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
-        time.sleep(0.3)
+        menu = program.shown_menu("the tray menu")
         mx, my, _, _ = self.desktop.geometry(menu)
         self.desktop.click(mx + 30, my + 12)  # Restore
         program.clock_window(timeout=5)
