@@ -104,10 +104,13 @@ class Screenshot:
 
 
 class Program:
-    """One run of the program under test."""
+    """One run of the program under test. When its desktop stops, a run that is still going is
+    closed as a logout would (SIGTERM), and every run must have ended with expected_status: a
+    sanitized program ends with its own status on any report."""
 
     def __init__(self, desktop, executable, log_path, env=None):
         self.desktop = desktop
+        self.expected_status = 0
         self.executable = executable
         self.folder = os.path.dirname(executable)
         self.log_path = log_path
@@ -133,6 +136,24 @@ class Program:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {timeout} s") from None
+
+    def finish(self, grace=20):
+        """Ends the run if it still goes on; returns what is wrong with how it ended, or None."""
+        if self.running():
+            try:
+                os.kill(self.pid, signal.SIGTERM)
+                self.process.wait(timeout=grace)
+            except ProcessLookupError:
+                pass
+            except subprocess.TimeoutExpired:
+                _end_group(self.process)
+                return f"the program (pid {self.pid}) did not end within {grace} s of SIGTERM"
+        status = self.process.wait()
+        if status == self.expected_status:
+            return None
+        report = os.environ.get("STOPWATCH_SANITIZER_STATUS")
+        why = " (a sanitizer's report, in its output)" if report and status == int(report) else ""
+        return f"the program (pid {self.pid}) ended with status {status}{why}, not {self.expected_status}"
 
     def log(self):
         self._log.flush()
@@ -214,14 +235,20 @@ class Program:
         choosing from it. Drawing follows the command that opened the menu, so by then that command
         has run to its end (and opened every menu it would open)."""
 
+        seen = {}
+
         def probe():
             for menu in self.popup_menus():
                 image = self.desktop.window_image(menu)
+                seen[menu] = image and round(image.share_of(MENU_FACE), 2)
                 if image and image.share_of(MENU_FACE) > 0.5:
                     return menu
             return None
 
-        return wait_until(what, probe, timeout)
+        try:
+            return wait_until(what, probe, timeout)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; menus seen, with their share of the menu's face: {seen}") from None
 
     def run_caption_reads(self, caption, timeout=5):
         """Waits until the run button reads caption: Start once a run has stopped (its fields then
@@ -301,11 +328,25 @@ def seconds_of(fields):
 
 
 def put_clock(desktop, program, x, y):
-    """Moves the clock to (x, y) by dragging its skin, as a person would; returns (x, y)."""
+    """Moves the clock to (x, y) by dragging its skin, as a person would: the button is let go
+    only once the window has followed the mouse there. Returns (x, y)."""
     ox, oy = program.clock_origin()
     grip = (ox + FREE_SKIN[0], oy + FREE_SKIN[1])
-    desktop.drag(grip, (grip[0] + x - ox, grip[1] + y - oy))
-    return wait_until(f"the clock to reach {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
+    end = (grip[0] + x - ox, grip[1] + y - oy)
+    desktop.press_and_move(grip, end)
+
+    # A program that is slow to answer the press hands the move to the window manager after the
+    # mouse has gone: the window then follows from the next motion on, which this gives it.
+    def followed():
+        desktop.move(end[0] + 1, end[1])
+        desktop.move(*end)
+        return program.clock_origin() == (x, y) and (x, y)
+
+    try:
+        wait_until(f"the clock to follow the mouse to {x}, {y}", followed, 5, interval=0.1)
+    finally:
+        desktop.run("xdotool", "mouseup", "1")
+    return wait_until(f"the clock to stay at {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
 
 
 def read_ini(path):
@@ -352,7 +393,10 @@ class ClockShim:
             raise AssertionError(f"no clock shim at {library!r} (run through ctest)")
         self.shift_path = os.path.join(desktop.folder, "wall-clock-shift")
         self.set_wall_clock_by(0)
-        self.env = {"LD_PRELOAD": library, "STOPWATCH_SHIM_SHIFT_FILE": self.shift_path,
+        # A sanitizer's shared runtime (GCC's) must be loaded before anything else.
+        preload = [os.environ.get("STOPWATCH_SANITIZER_RUNTIME", ""), library]
+        self.env = {"LD_PRELOAD": " ".join(path for path in preload if path),
+                    "STOPWATCH_SHIM_SHIFT_FILE": self.shift_path,
                     "STOPWATCH_SHIM_SLOW_US": str(slow_us)}
 
     def set_wall_clock_by(self, seconds):
@@ -655,9 +699,12 @@ class Desktop:
     # --- tear-down ------------------------------------------------------------------------
 
     def stop(self):
+        """Ends everything started here; fails when a run of the program ended badly."""
         for connection in self._connections:
             connection.close()
         self._connections = []
+        # The program first, while the desktop it closes on is still there.
+        faults = [fault for fault in (program.finish() for program in self.programs) if fault]
         for program in self.programs:
             text = program.log().strip()
             if text:
@@ -671,6 +718,9 @@ class Desktop:
             shutil.rmtree(self.folder, ignore_errors=True)
         elif self.folder:
             sys.stderr.write(f"kept {self.folder}\n")
+        self.programs = []
+        if faults:
+            raise AssertionError("; ".join(faults))
 
     # --- the program ----------------------------------------------------------------------
 
@@ -827,6 +877,13 @@ class Desktop:
 
     def drag(self, start, end, steps=12):
         """Press, wait, move in steps, release: a window manager loses a move that is too fast."""
+        self.press_and_move(start, end, steps)
+        time.sleep(0.15)
+        self.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+
+    def press_and_move(self, start, end, steps=12):
+        """The first half of a drag: the left button held down at start and moved to end."""
         self.move(*start)
         time.sleep(0.1)
         self.run("xdotool", "mousedown", "1")
@@ -835,9 +892,6 @@ class Desktop:
             self.move(start[0] + (end[0] - start[0]) * step // steps,
                       start[1] + (end[1] - start[1]) * step // steps)
             time.sleep(0.03)
-        time.sleep(0.15)
-        self.run("xdotool", "mouseup", "1")
-        time.sleep(0.1)
 
     def key(self, *keys):
         for name in keys:

@@ -56,9 +56,12 @@ class SessionManagerTest(harness.DesktopTest):
     def setUp(self):
         if not MANAGER:
             self.skipTest("STOPWATCH_SESSION_MANAGER names no session manager")
+        self.manager = None
+        # Cleanups run last first: the program ends with the desktop while its session manager
+        # still runs, as at a logout.
+        self.addCleanup(lambda: self.manager and self.manager.close())
         super().setUp()
         self.manager = SessionManager(self.desktop)
-        self.addCleanup(self.manager.close)
         self.desktop.env["SESSION_MANAGER"] = self.manager.address
 
     def test_a_checkpoint_and_a_cancelled_logout_keep_the_icon_and_the_program_usable(self):
