@@ -328,22 +328,33 @@ def seconds_of(fields):
 
 
 def put_clock(desktop, program, x, y):
-    """Moves the clock to (x, y) by dragging its skin, as a person would: the button is let go
-    only once the window has followed the mouse there. Returns (x, y)."""
+    """Moves the clock to (x, y) by dragging its skin, as a person would. Returns (x, y).
+
+    The window manager takes the move once the program has answered the press, and anchors it
+    where the toolkit last saw the mouse, which on a busy machine may be after a later motion. So
+    the mouse first nudges to and fro at the grip until the window follows, which tells where the
+    move was anchored; the button is let go only once the window is at its place."""
     ox, oy = program.clock_origin()
     grip = (ox + FREE_SKIN[0], oy + FREE_SKIN[1])
-    end = (grip[0] + x - ox, grip[1] + y - oy)
-    desktop.press_and_move(grip, end)
+    desktop.move(*grip)
+    time.sleep(0.1)
+    desktop.run("xdotool", "mousedown", "1")
 
-    # A program that is slow to answer the press hands the move to the window manager after the
-    # mouse has gone: the window then follows from the next motion on, which this gives it.
-    def followed():
-        desktop.move(end[0] + 1, end[1])
-        desktop.move(*end)
-        return program.clock_origin() == (x, y) and (x, y)
+    def taken():
+        desktop.move(grip[0] + 3, grip[1])
+        nudged = program.clock_origin()
+        desktop.move(*grip)
+        back = program.clock_origin()
+        return nudged != back and (back[0] - ox, back[1] - oy)
 
     try:
-        wait_until(f"the clock to follow the mouse to {x}, {y}", followed, 5, interval=0.1)
+        shift = wait_until("the window manager to take the move", taken, 10, interval=0.05)
+        end = (grip[0] + x - ox - shift[0], grip[1] + y - oy - shift[1])
+        for step in range(1, 13):
+            desktop.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
+            time.sleep(0.03)
+        wait_until(f"the clock to follow the mouse to {x}, {y}",
+                   lambda: program.clock_origin() == (x, y), 5, interval=0.1)
     finally:
         desktop.run("xdotool", "mouseup", "1")
     return wait_until(f"the clock to stay at {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
@@ -877,13 +888,6 @@ class Desktop:
 
     def drag(self, start, end, steps=12):
         """Press, wait, move in steps, release: a window manager loses a move that is too fast."""
-        self.press_and_move(start, end, steps)
-        time.sleep(0.15)
-        self.run("xdotool", "mouseup", "1")
-        time.sleep(0.1)
-
-    def press_and_move(self, start, end, steps=12):
-        """The first half of a drag: the left button held down at start and moved to end."""
         self.move(*start)
         time.sleep(0.1)
         self.run("xdotool", "mousedown", "1")
@@ -892,6 +896,9 @@ class Desktop:
             self.move(start[0] + (end[0] - start[0]) * step // steps,
                       start[1] + (end[1] - start[1]) * step // steps)
             time.sleep(0.03)
+        time.sleep(0.15)
+        self.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
 
     def key(self, *keys):
         for name in keys:
