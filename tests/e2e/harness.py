@@ -43,8 +43,14 @@ MENU_FACE = (255, 255, 255)  # the colour behind a popup menu's items
 EXECUTABLE = os.environ.get("STOPWATCH_EXECUTABLE", "")
 
 
+# A sanitized program runs several times slower than the optimised one: its test run allows every
+# bounded wait this many times as long (the optimised run holds the program to the times as given).
+WAIT_SCALE = float(os.environ.get("STOPWATCH_WAIT_SCALE", "1"))
+
+
 def wait_until(what, probe, timeout, interval=0.05):
-    """Returns the first true value of probe(); fails after timeout seconds."""
+    """Returns the first true value of probe(); fails after timeout seconds (times WAIT_SCALE)."""
+    timeout *= WAIT_SCALE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
@@ -860,7 +866,7 @@ class Desktop:
         """The first screenshot for which condition(shot) holds: the screen after the windows on it
         have drawn what they were asked to. After timeout seconds, the last one taken, for the
         test's own checks to say what is wrong with it."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * WAIT_SCALE
         while True:
             shot = self.screenshot()
             if condition(shot) or time.monotonic() >= deadline:
