@@ -72,7 +72,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   // Described before the create handler runs: a failing one leaves ApplySettings undone.
   RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
-  storedPositionUsed_ = placement_.ApplyPosition(ScreenGeometries());
+  placement_.ApplyPosition(ScreenGeometries());
 }
 
 TStopWatchFrm::~TStopWatchFrm() {
