@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "app/ClockOptions.h"
+#include "app/TickSchedule.h"
 #include "desktop/WindowManagerWorkarounds.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
@@ -39,6 +40,11 @@ namespace {
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
+
+// Where a time field stands while it shows two digits: all four share one row.
+QRect TimeFieldAt(int Left) {
+  return {Left, 27, TimeFieldWidth, TimeFieldHeight};
+}
 
 }  // namespace
 
@@ -106,16 +112,16 @@ void TStopWatchFrm::CreateControls() {
   const QString colon = QStringLiteral(":");
   const auto texts = std::make_shared<TimeTexts>();
   SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
-                           {72, 27, 20, 24}, QStringLiteral("Seconds"));
+                           TimeFieldAt(72), QStringLiteral("Seconds"));
   MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
-                           {42, 27, 20, 24}, QStringLiteral("Minutes"));
-  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
+                           TimeFieldAt(42), QStringLiteral("Minutes"));
+  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", TimeFieldAt(14),
                          QStringLiteral("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
   TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
-                               {102, 27, 20, 24}, QStringLiteral("Hundredths"));
+                               TimeFieldAt(102), QStringLiteral("Hundredths"));
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
@@ -154,7 +160,7 @@ void TStopWatchFrm::CreateControls() {
 void TStopWatchFrm::CreateComponents() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(10);
+  Timer1->setInterval(static_cast<int>(app::ShownTickMs));
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, Handler(&TStopWatchFrm::Timer1Timer));
   ticks_ = std::make_unique<ClockTicks>(*Timer1, application_, clock_, now_,

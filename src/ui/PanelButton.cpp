@@ -119,11 +119,8 @@ QAccessibleInterface* PanelButtonFactory(const QString& ClassName, QObject* Obje
 }  // namespace
 
 void InstallPanelButtonAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(PanelButtonFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(PanelButtonFactory);
 }
 
 }  // namespace ui
