@@ -1114,7 +1114,8 @@ TEST_F(StopWatchFrmTest, ClockKeepsTickingBehindADialogOpenedWhileATickRuns) {
       seen = true;
       atOpen = Fields(*window);
       Advance(3'000);
-      QTest::qWait(200);
+      // The ticks that run behind the dialog show the new time, unless the fields stand still.
+      static_cast<void>(QTest::qWaitFor([&] { return Fields(*window) != atOpen; }, 5000));
       behind = Fields(*window);
       dialog->close();
     });
