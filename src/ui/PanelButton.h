@@ -26,7 +26,6 @@ class PanelButton : public QWidget {
   void SetCaption(const QString& Caption);
   // Counter-clockwise, in degrees.
   void SetTextAngle(double Degrees);
-  double TextAngle() const { return angle_; }
   // The key that does what a click does; assistive technologies name it with the press action.
   void SetKey(const QKeySequence& Key) { key_ = Key; }
   QKeySequence Key() const { return key_; }

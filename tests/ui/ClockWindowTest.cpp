@@ -287,7 +287,20 @@ TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(row.AccessibleName));
   }
-  EXPECT_EQ(window->SettingsPanel->TextAngle(), 4.0);
+  // The settings caption is drawn tilted by four degrees, as a panel told so draws it.
+  const auto drawnAt = [&window](double Degrees) {
+    ui::PanelButton panel(nullptr, QStringLiteral("s"), QColor(128, 128, 128),
+                          ui::PanelButton::Bevel::Flat);
+    panel.setFont(window->SettingsPanel->font());
+    panel.setPalette(window->SettingsPanel->palette());
+    panel.resize(window->SettingsPanel->size());
+    panel.SetTextAngle(Degrees);
+    return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage settings =
+      window->SettingsPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(settings, drawnAt(4));
+  EXPECT_NE(settings, drawnAt(0));
   EXPECT_EQ(window->SettingsPanel->toolTip(), "Settings (S)");
 }
 
