@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 
@@ -65,6 +64,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       notify_(std::move(World.Notify)),
       engine_(clock_, *this, std::move(World.Now)),
       placement_(*this),
+      drag_(*this),
       component_(nullptr) {
   InstallPanelButtonAccessibility();
   InstallClockAccessibility();
@@ -278,27 +278,15 @@ void TStopWatchFrm::GoToWebSiteActionExecute() {
 // The whole surface but the panels moves the window, as a title bar would: the skin and the
 // labels leave their presses to the window, the panels keep theirs.
 void TStopWatchFrm::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton) {
-    QWidget::mousePressEvent(Event);
-    return;
-  }
-  Event->accept();
-  QWindow* window = windowHandle();
-  if (window != nullptr && window->startSystemMove()) return;
-  // No window manager to hand the move to: follow the mouse ourselves.
-  dragOffset_ = Event->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (!drag_.Press(*Event)) QWidget::mousePressEvent(Event);
 }
 
 void TStopWatchFrm::mouseMoveEvent(QMouseEvent* Event) {
-  if (!dragOffset_ || !(Event->buttons() & Qt::LeftButton)) {
-    QWidget::mouseMoveEvent(Event);
-    return;
-  }
-  move(Event->globalPosition().toPoint() - *dragOffset_);
+  if (!drag_.Move(*Event)) QWidget::mouseMoveEvent(Event);
 }
 
 void TStopWatchFrm::mouseReleaseEvent(QMouseEvent* Event) {
-  if (Event->button() == Qt::LeftButton) dragOffset_.reset();
+  drag_.Release(*Event);
   QWidget::mouseReleaseEvent(Event);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/FieldTexts.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
+#include "ui/WindowDrag.h"
 
 class QAction;
 class QCheckBox;
@@ -169,10 +170,10 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   app::ClockState clock_;
   app::StopWatchEngine engine_;
   FormPlacement placement_;
+  WindowDrag drag_;
   std::unique_ptr<CheckBoxSetting> alwaysOnTopSetting_;
   platform::TComponent component_;
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
-  std::optional<QPoint> dragOffset_;
   std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
   FieldTexts fieldTexts_;
