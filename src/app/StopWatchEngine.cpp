@@ -35,6 +35,17 @@ std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B) {
 
 }  // namespace
 
+bool InEndWindow(std::int64_t SpanMs) {
+  return (SpanMs % 1000) / 10 <= LastFinishingHundredths;
+}
+
+std::int64_t SecondsLeft(const ClockState& State, std::int64_t ElapsedSeconds) {
+  return SaturatingSubtract(
+      StopWatchEngine::TotalSeconds(State.CountdownHours, State.CountdownMinutes,
+                                    State.CountdownSeconds),
+      ElapsedSeconds);
+}
+
 StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face,
                                  platform::SteadyNowFunction Now)
     : state_(State), face_(Face), now_(std::move(Now)) {}
@@ -140,15 +151,12 @@ void StopWatchEngine::CountdownTick() {
   const std::int64_t hundredths = (ms % 1000) / 10;
   face_.SetFieldText(TimeField::Hundredths, TwoDigits(hundredths));
   const std::int64_t elapsed = WholeSecondsBetween(now_(), state_.StartTime);
-  const std::int64_t remaining = SaturatingSubtract(
-      TotalSeconds(state_.CountdownHours, state_.CountdownMinutes, state_.CountdownSeconds),
-      elapsed);
+  const std::int64_t remaining = SecondsLeft(state_, elapsed);
   state_.DisplayHours = remaining / 3600;
   state_.DisplayMinutes = (remaining - 3600 * state_.DisplayHours) / 60;
   state_.DisplaySeconds =
       (remaining - 3600 * state_.DisplayHours - 60 * state_.DisplayMinutes) % 60;
-  if (state_.DisplayHours <= 0 && state_.DisplayMinutes <= 0 && state_.DisplaySeconds <= 0 &&
-      hundredths <= LastFinishingHundredths) {
+  if (remaining <= 0 && InEndWindow(ms)) {
     CountdownFinished();
     return;
   }

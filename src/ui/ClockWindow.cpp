@@ -494,7 +494,7 @@ void TStopWatchFrm::ScheduleTicks() {
   ticksHidden_ = hidden;
   if (hidden) {
     Timer1->setSingleShot(true);
-    Timer1->start(static_cast<int>(app::HiddenTickDelayMs(app::ShownSpanMs(clock_, now_()))));
+    Timer1->start(static_cast<int>(app::HiddenTickDelayMs(clock_, now_())));
   } else if (!Timer1->isActive() || Timer1->isSingleShot()) {
     // Restarting a running 10 ms timer at every tick would only shift its phase.
     Timer1->setSingleShot(false);
