@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/TickSchedule.h"
 
-#include <limits>
-
 #include "app/TimeArithmetic.h"
 
 namespace app {
 namespace {
-
-constexpr std::int64_t MillisecondsPerSecond = 1000;
 
 // The milliseconds the tick divides into hours, minutes, seconds and hundredths: the running total
 // when counting up, the time since the start instant when counting down.
 std::int64_t ShownSpanMs(const ClockState& State, platform::SteadyTime Now) {
   const std::int64_t run = WholeMillisecondsBetween(Now, State.StartTime);
   if (State.ClockMode != TClockMode::cmNormal) return run;
-  // The sum saturates like the tick's own.
-  if (State.AccumulatedMs > std::numeric_limits<std::int64_t>::max() - run) {
-    return std::numeric_limits<std::int64_t>::max();
-  }
-  return run + State.AccumulatedMs;
+  return SaturatingAdd(run, State.AccumulatedMs);  // as the tick's own sum
 }
 
 bool MissedTheEnd(const ClockState& State, platform::SteadyTime Now) {

@@ -11,10 +11,12 @@
 
 #include "app/TrayIcon.h"
 #include "platform/Exceptions.h"
+#include "support/TrayIconTestAccess.h"
 
 namespace {
 
 using namespace platform;
+using app::TrayIconTestAccess;
 using app::TTrayIcon;
 using app::WM_TRAYNOTIFY;
 
@@ -43,7 +45,8 @@ std::string ShiftText(TShiftState Shift) {
                                       "ssRight", "ssMiddle", "ssDouble"};
   std::string text = "[";
   for (int bit = 0; bit < 7; ++bit) {
-    if (!Shift.Contains(static_cast<TShiftStateMember>(bit))) continue;
+    // A member already in the set adds nothing to it.
+    if (Shift + static_cast<TShiftStateMember>(bit) != Shift) continue;
     if (text.size() > 1) text += " ";
     text += names[bit];
   }
@@ -202,7 +205,7 @@ class TrayIconTest : public ::testing::Test {
   }
 
   std::intptr_t Notify(const TTrayIcon& Tray, std::intptr_t Notification) {
-    return shell.Send(Tray.IconData().hWnd, WM_TRAYNOTIFY, 0, Notification);
+    return shell.Send(TrayIconTestAccess::IconData(Tray).hWnd, WM_TRAYNOTIFY, 0, Notification);
   }
 
   // Only the component's events and the menu, without the shell queries.
@@ -356,12 +359,13 @@ TEST_F(TrayIconTest, WhileDesignedItHoldsOnlyItsIconAndNeverCallsTheShell) {
   EXPECT_EQ(tray->Icon()->Handle(), ApplicationIcon);
 
   tray->SetHint("12:00:00");
-  EXPECT_STREQ(tray->IconData().szTip, "12:00:00") << "the record is still kept up to date";
-  EXPECT_EQ(tray->IconData().uFlags & NIF_TIP, NIF_TIP);
+  EXPECT_STREQ(TrayIconTestAccess::IconData(*tray).szTip, "12:00:00")
+      << "the record is still kept up to date";
+  EXPECT_EQ(TrayIconTestAccess::IconData(*tray).uFlags & NIF_TIP, NIF_TIP);
   TIcon other;
   other.SetHandle(9);
   tray->SetIcon(&other);
-  EXPECT_EQ(tray->IconData().hIcon, 9u);
+  EXPECT_EQ(TrayIconTestAccess::IconData(*tray).hIcon, 9u);
 
   application.Minimize();
   EXPECT_TRUE(oldHandlerCalled);
@@ -373,7 +377,7 @@ TEST_F(TrayIconTest, WhileDesignedItHoldsOnlyItsIconAndNeverCallsTheShell) {
 
 TEST_F(TrayIconTest, DestructionDeletesTheIconAndReleasesTheHiddenWindow) {
   auto tray = Create();
-  const HWND window = tray->IconData().hWnd;
+  const HWND window = TrayIconTestAccess::IconData(*tray).hWnd;
   log.clear();
 
   tray.reset();
@@ -457,8 +461,8 @@ TEST_F(TrayIconTest, AnEmptyHintRightAfterConstructionDoesNothing) {
   auto tray = Create();
   tray->SetHint("");
   EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-  EXPECT_STREQ(tray->IconData().szTip, "Quorbel StopWatch");
-  EXPECT_EQ(tray->IconData().uFlags, 7u);
+  EXPECT_STREQ(TrayIconTestAccess::IconData(*tray).szTip, "Quorbel StopWatch");
+  EXPECT_EQ(TrayIconTestAccess::IconData(*tray).uFlags, 7u);
 }
 
 TEST_F(TrayIconTest, ATextThenAnEmptyHintClearsTheTip) {
@@ -556,7 +560,7 @@ TEST_P(TrayMessageTest, AnswersAndActsAsTheMessageTableSays) {
   log.clear();
 
   TMessage message{row.Msg, row.WParam, row.LParam, 12345};
-  shell.Windows.at(tray->IconData().hWnd)(message);
+  shell.Windows.at(TrayIconTestAccess::IconData(*tray).hWnd)(message);
 
   EXPECT_EQ(message.Result, row.Result);
   EXPECT_EQ(log, row.Calls);
@@ -577,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TrayIconTest, AfterTheSessionEndedNothingAddsTheIconAgain) {
   auto tray = Create();
-  shell.Send(tray->IconData().hWnd, WM_ENDSESSION, 1, 0);
+  shell.Send(TrayIconTestAccess::IconData(*tray).hWnd, WM_ENDSESSION, 1, 0);
   shell.Answers[NIM_MODIFY] = false;
   shell.Answers[NIM_DELETE] = false;
   tray->SetHint("00:00:01");

@@ -19,6 +19,7 @@
 #include "desktop/QtShell.h"
 #include "platform/Exceptions.h"
 #include "platform/Mouse.h"
+#include "support/TrayIconTestAccess.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentIsCreated) {
   std::unique_ptr<app::TTrayIcon> tray;
   EXPECT_NO_THROW(tray = std::make_unique<app::TTrayIcon>(nullptr, application, shell));
   ProcessPostedEvents();
-  EXPECT_NE(shell.TrayIconOf(tray->IconData().hWnd, 0), nullptr);
+  EXPECT_NE(shell.TrayIconOf(app::TrayIconTestAccess::IconData(*tray).hWnd, 0), nullptr);
 }
 
 // The window being built at start shows before the icon's round trips to the desktop.
@@ -325,7 +326,7 @@ TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
   app::TTrayIcon tray(nullptr, application, shell);
   ProcessPostedEvents();
   EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
-  EXPECT_NE(shell.TrayIconOf(tray.IconData().hWnd, 0), nullptr);
+  EXPECT_NE(shell.TrayIconOf(app::TrayIconTestAccess::IconData(tray).hWnd, 0), nullptr);
 }
 
 // --- the menu for D-Bus tray hosts ------------------------------------------------------------
