@@ -434,54 +434,52 @@ TEST_F(TrayIconTest, TwoComponentsEachShowTheirOwnIconAndOnlyTheLastGetsTheAppli
 
 // --- Hint -----------------------------------------------------------------------------------
 
-TEST_F(TrayIconTest, ALongHintIsCutInTheTipButKeptWholeInTheHint) {
-  auto tray = Create();
-  const std::string hint = std::string(120, 'a') + std::string(80, 'b');
-
-  tray->SetHint(hint);
-
-  EXPECT_EQ(tray->Hint(), hint);
-  ASSERT_EQ(shell.Records.back().Message, NIM_MODIFY);
-  const NOTIFYICONDATAA& data = shell.Records.back().Data;
-  EXPECT_EQ(std::string(data.szTip), hint.substr(0, 127));
-  EXPECT_EQ(data.szTip[127], '\0');
-  EXPECT_EQ(data.uFlags, 7u);
+// The 128 bytes of a record's tip holding Text, the rest zero.
+std::string TipBytes(const std::string& Text) {
+  return Text + std::string(128 - Text.size(), '\0');
+}
+std::string TipBytes(const NOTIFYICONDATAA& Data) {
+  return std::string(Data.szTip, sizeof Data.szTip);
 }
 
-TEST_F(TrayIconTest, TheSameHintTwiceReachesTheShellOnce) {
-  auto tray = Create();
-  tray->SetHint("00:00:01");
-  tray->SetHint("00:00:01");
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 1u);
-  tray->SetHint("00:00:02");
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 2u);
-}
+const std::string LongHint = std::string(120, 'a') + std::string(80, 'b');
 
-TEST_F(TrayIconTest, AnEmptyHintRightAfterConstructionDoesNothing) {
-  auto tray = Create();
-  tray->SetHint("");
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-  EXPECT_STREQ(TrayIconTestAccess::IconData(*tray).szTip, "Quorbel StopWatch");
-  EXPECT_EQ(TrayIconTestAccess::IconData(*tray).uFlags, 7u);
-}
+struct HintRow {
+  const char* Name;
+  std::vector<std::string> Hints;  // set one after the other
+  std::size_t Modifies;
+  std::string Tip;  // in the record last sent and in the one kept
+  UINT Flags;
+};
 
-TEST_F(TrayIconTest, ATextThenAnEmptyHintClearsTheTip) {
-  auto tray = Create();
-  tray->SetHint("00:00:01");
-  tray->SetHint("");
+TEST_F(TrayIconTest, EachNewHintReachesTheShellAsTheTipOfTheWholeRecord) {
+  const HintRow rows[] = {
+      {"a long hint is cut in the tip but kept whole in the hint",
+       {LongHint},
+       1,
+       LongHint.substr(0, 127),
+       7},
+      {"the same hint twice reaches the shell once", {"00:00:01", "00:00:01"}, 1, "00:00:01", 7},
+      {"a new hint after it does", {"00:00:01", "00:00:01", "00:00:02"}, 2, "00:00:02", 7},
+      {"an empty hint right after construction does nothing", {""}, 0, "Quorbel StopWatch", 7},
+      {"a text then an empty hint clears the tip", {"00:00:01", ""}, 2, "", 3},
+      {"a shorter hint leaves nothing of the longer one", {"a long tip text", "x"}, 2, "x", 7},
+  };
+  for (const HintRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto tray = Create();
+    for (const std::string& hint : row.Hints) tray->SetHint(hint);
 
-  ASSERT_EQ(ShellCalls(NIM_MODIFY), 2u);
-  const NOTIFYICONDATAA& data = shell.Records.back().Data;
-  EXPECT_EQ(data.uFlags, 3u);
-  EXPECT_EQ(std::string(data.szTip, sizeof data.szTip), std::string(sizeof data.szTip, '\0'));
-}
-
-TEST_F(TrayIconTest, AShorterHintLeavesNothingOfTheLongerOneInTheRecord) {
-  auto tray = Create();
-  tray->SetHint("a long tip text");
-  tray->SetHint("x");
-  const NOTIFYICONDATAA& data = shell.Records.back().Data;
-  EXPECT_EQ(std::string(data.szTip, sizeof data.szTip), "x" + std::string(127, '\0'));
+    EXPECT_EQ(tray->Hint(), row.Hints.back());
+    EXPECT_EQ(ShellCalls(NIM_MODIFY), row.Modifies);
+    EXPECT_EQ(shell.Records.back().Message, row.Modifies == 0 ? NIM_ADD : NIM_MODIFY);
+    EXPECT_EQ(TipBytes(shell.Records.back().Data), TipBytes(row.Tip));
+    EXPECT_EQ(shell.Records.back().Data.uFlags, row.Flags);
+    EXPECT_EQ(TipBytes(TrayIconTestAccess::IconData(*tray)), TipBytes(row.Tip));
+    EXPECT_EQ(TrayIconTestAccess::IconData(*tray).uFlags, row.Flags);
+    tray.reset();
+    shell.Records.clear();
+  }
 }
 
 TEST_F(TrayIconTest, ARefusedModifyIsIgnored) {
@@ -495,38 +493,57 @@ TEST_F(TrayIconTest, ARefusedModifyIsIgnored) {
 
 // --- Icon -----------------------------------------------------------------------------------
 
-TEST_F(TrayIconTest, AssigningItsOwnIconObjectChangesNothing) {
-  auto tray = Create();
-  tray->SetIcon(tray->Icon());
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-}
+// What SetIcon is handed.
+enum class Assigned { ItsOwnIconObject, AnotherPicture, TheSamePictureInAnotherObject, NoObject };
 
-TEST_F(TrayIconTest, AssigningAnotherIconSharesItsPictureAndShowsIt) {
-  auto tray = Create();
-  TIcon other;
-  other.SetHandle(ApplicationIcon + 1);
+struct IconRow {
+  const char* Name;
+  Assigned Icon;
+  std::size_t Modifies;
+  HICON Picture;  // the component's, and the one last sent
+};
 
-  tray->SetIcon(&other);
+TEST_F(TrayIconTest, AssigningAnIconSharesItsPictureAndShowsIt) {
+  const IconRow rows[] = {
+      {"assigning its own icon object changes nothing", Assigned::ItsOwnIconObject, 0,
+       ApplicationIcon},
+      {"assigning another icon shares its picture and shows it", Assigned::AnotherPicture, 1,
+       ApplicationIcon + 1},
+      {"the same picture through another object is still sent",
+       Assigned::TheSamePictureInAnotherObject, 1, ApplicationIcon},
+      {"no icon object keeps the picture", Assigned::NoObject, 0, ApplicationIcon},
+  };
+  for (const IconRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto tray = Create();
+    TIcon other;
+    other.SetHandle(ApplicationIcon + 1);
+    TIcon samePicture;
+    samePicture.Assign(*tray->Icon());
+    TIcon* const own = tray->Icon();
 
-  EXPECT_NE(tray->Icon(), &other) << "the component keeps its own icon object";
-  EXPECT_EQ(tray->Icon()->Handle(), other.Handle());
-  ASSERT_EQ(ShellCalls(NIM_MODIFY), 1u);
-  EXPECT_EQ(shell.Records.back().Data.hIcon, ApplicationIcon + 1);
-}
+    switch (row.Icon) {
+      case Assigned::ItsOwnIconObject:
+        tray->SetIcon(tray->Icon());
+        break;
+      case Assigned::AnotherPicture:
+        tray->SetIcon(&other);
+        break;
+      case Assigned::TheSamePictureInAnotherObject:
+        tray->SetIcon(&samePicture);
+        break;
+      case Assigned::NoObject:
+        tray->SetIcon(nullptr);
+        break;
+    }
 
-TEST_F(TrayIconTest, AssigningTheSamePictureThroughAnotherObjectIsStillSent) {
-  auto tray = Create();
-  TIcon samePicture;
-  samePicture.Assign(*tray->Icon());
-  tray->SetIcon(&samePicture);
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 1u);
-}
-
-TEST_F(TrayIconTest, AssigningNoIconObjectKeepsThePicture) {
-  auto tray = Create();
-  tray->SetIcon(nullptr);
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-  EXPECT_EQ(tray->Icon()->Handle(), ApplicationIcon);
+    EXPECT_EQ(tray->Icon(), own) << "the component keeps its own icon object";
+    EXPECT_EQ(tray->Icon()->Handle(), row.Picture);
+    EXPECT_EQ(ShellCalls(NIM_MODIFY), row.Modifies);
+    EXPECT_EQ(shell.Records.back().Data.hIcon, row.Picture);
+    tray.reset();
+    shell.Records.clear();
+  }
 }
 
 TEST_F(TrayIconTest, ChangingTheIconObjectDirectlyIsNotSentToTheShell) {
