@@ -220,20 +220,12 @@ std::function<void()> TStopWatchFrm::Handler(void (TStopWatchFrm::*Method)()) {
 void TStopWatchFrm::FormCreate() {
   setFixedSize(Image2->size());
   clock_.ClockMode = app::TClockMode::cmNormal;
-  app::TFrmSettings settings(settings_);
-  settings.FUseRegistry = true;
-  settings.RestoreForm(placement_);
-  settings.ReadCheckBox(*alwaysOnTopSetting_);
-  app::LoadClockOptions(settings, clock_);
+  settings_.Load(placement_, *alwaysOnTopSetting_, clock_);
   ApplySettings();
 }
 
 void TStopWatchFrm::FormDestroy() {
-  app::TFrmSettings settings(settings_);
-  settings.FUseRegistry = true;
-  settings.StoreForm(placement_);
-  settings.WriteCheckBox(*alwaysOnTopSetting_);
-  app::SaveClockOptions(settings, clock_);
+  settings_.Save(placement_, *alwaysOnTopSetting_, clock_);
 }
 
 void TStopWatchFrm::Panel1Click() {

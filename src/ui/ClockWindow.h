@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/ClockFace.h"
+#include "app/ClockOptions.h"
 #include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
 #include "app/TrayIcon.h"
@@ -162,7 +163,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   desktop::QtApplication& application_;
   platform::IShell& shell_;
   platform::IShellExecute& shellExecute_;
-  app::SettingsLocation settings_;
+  app::ClockOptions settings_;
   std::function<void(platform::UINT)> messageBeep_;
   platform::SteadyNowFunction now_;
   std::function<void(const QString&, const QString&)> notify_;

@@ -20,6 +20,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Mouse.h"
 #include "support/NotificationRecord.h"
+#include "support/TrayIconTestAccess.h"
 
 namespace desktop {
 
@@ -113,7 +114,7 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentIsCreated) {
   std::unique_ptr<app::TTrayIcon> tray;
   EXPECT_NO_THROW(tray = std::make_unique<app::TTrayIcon>(nullptr, application, shell));
   ProcessPostedEvents();
-  EXPECT_NE(TrayIconOf(shell, tray->IconData().hWnd, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(*tray).hWnd, 0), nullptr);
 }
 
 // The window being built at start shows before the icon's round trips to the desktop.
@@ -275,7 +276,7 @@ TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
   app::TTrayIcon tray(nullptr, application, shell);
   ProcessPostedEvents();
   EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
-  EXPECT_NE(TrayIconOf(shell, tray.IconData().hWnd, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(tray).hWnd, 0), nullptr);
 }
 
 // --- the menu for D-Bus tray hosts ------------------------------------------------------------
