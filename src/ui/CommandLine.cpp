@@ -18,8 +18,9 @@ struct OptionParser {
   QCommandLineOption Version;
 
   OptionParser() : Help(Parser.addHelpOption()), Version(Parser.addVersionOption()) {
-    Parser.setApplicationDescription(
-        QStringLiteral("A stopwatch and countdown timer that also shows its time in the tray."));
+    Parser.setApplicationDescription(QCoreApplication::translate(
+        "ui::CommandLine",
+        "A stopwatch and countdown timer that also shows its time in the tray."));
     // "-reverse" is one word, not -r -e -v …: Qt's single-dash options must never read as ours.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   }
@@ -29,7 +30,8 @@ CommandLineAnswer UsageError(const QString& Program, const QString& Problem) {
   const QString name = QFileInfo(Program).fileName();
   return {CommandLineUsageError,
           {},
-          QStringLiteral("%1: %2\nTry '%3 --help' for more information.\n")
+          QCoreApplication::translate("ui::CommandLine",
+                                      "%1: %2\nTry '%3 --help' for more information.\n")
               .arg(name, Problem, Program)};
 }
 
@@ -51,8 +53,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments)
   // Only the parser itself can list Qt's options; it prints them and ends the process.
   if (p.Parser.isSet(QStringLiteral("help-all"))) p.Parser.process(Arguments);
   if (!p.Parser.positionalArguments().isEmpty())
-    return UsageError(program, QStringLiteral("Unexpected argument '%1'.")
-                                   .arg(p.Parser.positionalArguments().constFirst()));
+    return UsageError(program,
+                      QCoreApplication::translate("ui::CommandLine", "Unexpected argument '%1'.")
+                          .arg(p.Parser.positionalArguments().constFirst()));
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 namespace ui {
@@ -20,12 +21,13 @@ inline constexpr Qt::WindowFlags FixedDialogBorder = Qt::Dialog | Qt::MSWindowsF
 // Size, keeps it at the desktop's centre each time it shows and within reach of the user.
 void SetUpFixedDialog(QDialog& Dialog, const char* Name, const QString& Title, const QSize& Size);
 
-// A child control with its object name and place in its parent.
+// A child control with its object name and place in its parent, Geometry mirrored in a
+// right-to-left parent.
 template <class Control>
 Control* MakeControl(QWidget* Parent, const char* Name, const QRect& Geometry) {
   auto* control = new Control(Parent);
   control->setObjectName(QLatin1String(Name));
-  control->setGeometry(Geometry);
+  control->setGeometry(QStyle::visualRect(Parent->layoutDirection(), Parent->rect(), Geometry));
   return control;
 }
 

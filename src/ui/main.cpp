@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include "ui/EmbeddedImage.h"
 #include "ui/InstallPrefix.h"
 #include "ui/ProgramName.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ int main(int argc, char** argv) {
   desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
     qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
   });
+  // Before any text is made, so that the command line's errors and every window speak the user's
+  // language.
+  const ui::Translations translations(QLocale::system().uiLanguages(),
+                                      {.Own = QLatin1String(ui::BuiltInCatalogues),
+                                       .Qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
     return ui::Print(*answer);
