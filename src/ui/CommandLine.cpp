@@ -57,7 +57,7 @@ CommandLineAnswer UsageError(const QString& Program, const QString& Problem) {
 CommandLineAnswer VersionAnswer() {
   return {0,
           QStringLiteral("%1 %2\n"
-                         "Copyright (C) The Quorbel StopWatch developers\n"
+                         "Copyright (C) 2026 The Quorbel StopWatch developers\n"
                          "License MIT: <https://opensource.org/licenses/MIT>.\n"
                          "This is free software: you are free to change and redistribute it.\n"
                          "There is NO WARRANTY, to the extent permitted by law.\n")
