@@ -23,6 +23,7 @@
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
+#include "ui/BundledFonts.h"
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
 #include "ui/EmbeddedImage.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
   if (const auto* answer = std::get_if<ui::CommandLineAnswer>(&commandLine))
     return ui::Print(*answer);
   const bool startMinimized = std::get<ui::RunRequest>(commandLine).StartMinimized;
+  // The clock and its dialogs draw with their own faces, whatever fonts the machine has.
+  if (!ui::AddBundledFonts()) std::fputs("StopWatch: the built-in font was refused\n", stderr);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
