@@ -68,14 +68,12 @@ void FormPlacement::SetWindowState(app::TWindowState Value) {
   form_.setWindowState(state);
 }
 
-bool FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
-  if (!top_ && !left_) return true;
+void FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
+  if (!top_ && !left_) return;
   const QPoint target = StoredOrCurrentPosition();
   top_.reset();
   left_.reset();
-  if (!ShowsOnAnyScreen(QRect(target, form_.frameGeometry().size()), Screens)) return false;
-  form_.move(target);
-  return true;
+  if (ShowsOnAnyScreen(QRect(target, form_.frameGeometry().size()), Screens)) form_.move(target);
 }
 
 std::string CheckBoxSetting::Name() const {

@@ -41,8 +41,7 @@ class FormPlacement : public app::IForm {
 
   // Moves the window to the position the store set, unless the window would then lie wholly
   // outside every screen (a monitor since removed): then the window system places it.
-  // Returns false when a stored position was refused.
-  bool ApplyPosition(const std::vector<QRect>& Screens);
+  void ApplyPosition(const std::vector<QRect>& Screens);
 
  private:
   QPoint StoredOrCurrentPosition() const;
