@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Draws the clock window's skin and the application icon. The output depends only on this code,
+// Draws the clock window's skin (its face from ui/SkinPicture, which the program also draws at
+// other pixel ratios) and the application icon. The output depends only on this code,
 // so running it again gives the same bytes.
 //
 // Usage: draw_clock_pictures <resources folder>
@@ -16,70 +17,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ui/SkinPicture.h"
+
 namespace {
 
-constexpr int SkinWidth = 134;
-constexpr int SkinHeight = 80;
-constexpr double CornerRadius = 7.0;
 const QColor Teal(0, 128, 128);
 
-QColor Mix(const QColor& A, const QColor& B, double T) {
-  T = std::clamp(T, 0.0, 1.0);
-  return QColor::fromRgb(qRound(A.red() + (B.red() - A.red()) * T),
-                         qRound(A.green() + (B.green() - A.green()) * T),
-                         qRound(A.blue() + (B.blue() - A.blue()) * T));
-}
-
-// Inside the rounded rectangle that spans pixels 1..Width-2 and 1..Height-2; the edge is hard so
-// that the colour key leaves no teal fringe.
-bool InsideSkin(int X, int Y) {
-  const double left = 1, top = 1, right = SkinWidth - 2, bottom = SkinHeight - 2;
-  if (X < left || X > right || Y < top || Y > bottom) return false;
-  const double cx = X < left + CornerRadius    ? left + CornerRadius
-                    : X > right - CornerRadius ? right - CornerRadius
-                                               : X;
-  const double cy = Y < top + CornerRadius      ? top + CornerRadius
-                    : Y > bottom - CornerRadius ? bottom - CornerRadius
-                                                : Y;
-  return std::hypot(X - cx, Y - cy) <= CornerRadius;
-}
-
-// The glossy upper half: dark violet on the left to lavender on the right, a touch lighter
-// towards the top.
-QColor UpperColour(int X, int Y) {
-  const QColor left(72, 44, 154);
-  const QColor right(157, 145, 199);
-  const QColor base = Mix(left, right, double(X) / (SkinWidth - 1));
-  return Mix(base, QColor(255, 255, 255), 0.10 * (1.0 - double(Y) / 34.0));
-}
-
-// The deep blue lower half: flat to row 50, then brightening to row 70.
-QColor LowerColour(int Y) {
-  const QColor deep(32, 0, 130);
-  const QColor middle(57, 0, 208);
-  const QColor bright(74, 0, 255);
-  if (Y <= 50) return deep;
-  if (Y <= 60) return Mix(deep, middle, (Y - 50) / 10.0);
-  if (Y <= 70) return Mix(middle, bright, (Y - 60) / 10.0);
-  return bright;
-}
-
-// The wavy edge between the halves, near row 35.
-double WaveRow(int X) {
-  return 34.5 + 1.6 * std::sin(2.0 * M_PI * X / 44.0);
-}
-
 QImage DrawSkin() {
-  QImage image(SkinWidth, SkinHeight, QImage::Format_RGB32);
-  for (int y = 0; y < SkinHeight; ++y) {
-    for (int x = 0; x < SkinWidth; ++x) {
-      if (!InsideSkin(x, y)) {
-        image.setPixelColor(x, y, Teal);
-        continue;
-      }
-      // A soft blend of about two rows across the wave.
-      const double t = (y - WaveRow(x) + 1.0) / 2.0;
-      image.setPixelColor(x, y, Mix(UpperColour(x, y), LowerColour(y), t));
+  QImage image(ui::SkinPictureSize, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.setPixel(x, y, ui::InsideSkinOutline(x, y) ? ui::SkinFaceColour(x, y) : Teal.rgb());
     }
   }
   return image;
