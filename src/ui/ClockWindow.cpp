@@ -207,6 +207,7 @@ void TStopWatchFrm::CreateControls() {
                          Bevel::Raised, 11);
   Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
   Panel1->setAccessibleName(QStringLiteral("Minimize"));
+  Panel1->CentreCaptionInk();
 
   AlwaysOnTopCheckBox = new QCheckBox(QStringLiteral("Always On Top"), this);
   AlwaysOnTopCheckBox->setObjectName(QStringLiteral("AlwaysOnTopCheckBox"));
