@@ -7,7 +7,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "desktop/QtApplication.h"
+#include "desktop/WindowManagerWorkarounds.h"
+#include "ui/ButtonGlyph.h"
+#include "ui/DesktopCentring.h"
+#include "ui/DialogControls.h"
+#include "ui/DialogFont.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/ScaledPictures.h"
