@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -283,6 +284,19 @@ TEST(DialogsAtThisScale, ShowTheBannerDrawnForTheDevicePixels) {
     }
     EXPECT_EQ(fewestDiffering, 0);
     dialog->hide();
+  }
+}
+
+TEST(DialogsAtThisScale, ShowTheirButtonGlyphsDrawnForTheDevicePixels) {
+  test_support::RecordingShellExecute shell;
+  ui::TfrmAbout about(nullptr, shell);
+  ui::TSWSettingsForm settings(nullptr, shell);
+  for (const QPushButton* button : {about.BitBtn1, settings.OKBitBtn, settings.CancelBitBtn}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const qreal ratio = button->devicePixelRatioF();
+    const QPixmap glyph = button->icon().pixmap(button->iconSize(), ratio);
+    EXPECT_EQ(glyph.size(), QSize(int(std::ceil(button->iconSize().width() * ratio)),
+                                  int(std::ceil(button->iconSize().height() * ratio))));
   }
 }
 
