@@ -26,9 +26,11 @@ Rgb Mix(const Rgb& A, const Rgb& B, double T) {
 
 // The glossy upper half: dark violet on the left to lavender on the right, a touch lighter
 // towards the top.
-Rgb UpperColour(double X, double Y) {
-  const Rgb base = Mix({72, 44, 154}, {157, 145, 199}, X / (SkinPictureSize.width() - 1));
-  return Mix(base, {255, 255, 255}, 0.10 * (1.0 - Y / 34.0));
+Rgb UpperBase(double X) {
+  return Mix({72, 44, 154}, {157, 145, 199}, X / (SkinPictureSize.width() - 1));
+}
+Rgb UpperColour(const Rgb& Base, double Y) {
+  return Mix(Base, {255, 255, 255}, 0.10 * (1.0 - Y / 34.0));
 }
 
 // The deep blue lower half: flat to row 50, then brightening to row 70.
@@ -55,14 +57,59 @@ std::pair<int, int> TouchedPixels(int Index, qreal Ratio, int Size) {
   return {std::clamp(first, 0, Size - 1), std::clamp(last, 0, Size - 1)};
 }
 
-bool TouchesShape(const QImage& Stretched, std::pair<int, int> Columns, std::pair<int, int> Rows,
-                  QRgb ColourKey) {
+// Whether each of the stretched skin's pixels belongs to the window's shape, row by row.
+std::vector<bool> ShapePixels(const QImage& Stretched, QRgb ColourKey) {
+  std::vector<bool> shape;
+  shape.reserve(std::size_t(Stretched.width()) * Stretched.height());
+  for (int y = 0; y < Stretched.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(Stretched.constScanLine(y));
+    for (int x = 0; x < Stretched.width(); ++x) shape.push_back(row[x] != ColourKey);
+  }
+  return shape;
+}
+
+bool TouchesShape(const std::vector<bool>& Shape, int Width, std::pair<int, int> Columns,
+                  std::pair<int, int> Rows) {
   for (int y = Rows.first; y <= Rows.second; ++y) {
     for (int x = Columns.first; x <= Columns.second; ++x) {
-      if (Stretched.pixel(x, y) != ColourKey) return true;
+      if (Shape[std::size_t(y) * Width + x]) return true;
     }
   }
   return false;
+}
+
+// What the face's colour at a point takes from its column.
+struct FaceColumn {
+  Rgb UpperBase;
+  double Wave;
+};
+
+FaceColumn ColumnAt(double X) {
+  return {UpperBase(X), WaveRow(X)};
+}
+
+QRgb FaceColour(const FaceColumn& Column, double Y) {
+  // A soft blend of about two rows across the wave.
+  const double t = (Y - Column.Wave + 1.0) / 2.0;
+  const Rgb colour = Mix(UpperColour(Column.UpperBase, Y), LowerColour(Y), t);
+  return qRgb(colour.R, colour.G, colour.B);
+}
+
+// A column of device pixels: the window's pixels it touches and its part of the face's colour.
+struct DeviceColumn {
+  std::pair<int, int> Touched;
+  FaceColumn Face;
+};
+
+// Worked out once for all rows; from the window's pixels to the picture's, centre to centre.
+std::vector<DeviceColumn> DeviceColumns(int Count, qreal Ratio, int WindowWidth) {
+  const double toPictureX = double(SkinPictureSize.width()) / WindowWidth;
+  std::vector<DeviceColumn> columns;
+  for (int x = 0; x < Count; ++x) {
+    columns.push_back(
+        {TouchedPixels(x, Ratio, WindowWidth), ColumnAt((x + 0.5) / Ratio * toPictureX - 0.5)});
+  }
+  return columns;
 }
 
 }  // namespace
@@ -81,10 +128,7 @@ bool InsideSkinOutline(int X, int Y) {
 }
 
 QRgb SkinFaceColour(double X, double Y) {
-  // A soft blend of about two rows across the wave.
-  const double t = (Y - WaveRow(X) + 1.0) / 2.0;
-  const Rgb colour = Mix(UpperColour(X, Y), LowerColour(Y), t);
-  return qRgb(colour.R, colour.G, colour.B);
+  return FaceColour(ColumnAt(X), Y);
 }
 
 QImage SkinAtRatio(const QImage& Stretched, qreal Ratio, QRgb ColourKey) {
@@ -92,17 +136,17 @@ QImage SkinAtRatio(const QImage& Stretched, qreal Ratio, QRgb ColourKey) {
   const QSize size(static_cast<int>(std::ceil(Stretched.width() * Ratio)),
                    static_cast<int>(std::ceil(Stretched.height() * Ratio)));
   QImage skin(size, QImage::Format_RGB32);
-  // From the window's pixels to the picture's, centre to centre.
-  const double toPictureX = double(SkinPictureSize.width()) / Stretched.width();
+  const std::vector<bool> shape = ShapePixels(Stretched, ColourKey);
+  const std::vector<DeviceColumn> columns = DeviceColumns(size.width(), Ratio, Stretched.width());
   const double toPictureY = double(SkinPictureSize.height()) / Stretched.height();
   for (int y = 0; y < size.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(skin.scanLine(y));
     const auto rows = TouchedPixels(y, Ratio, Stretched.height());
     const double pictureY = (y + 0.5) / Ratio * toPictureY - 0.5;
     for (int x = 0; x < size.width(); ++x) {
-      const auto columns = TouchedPixels(x, Ratio, Stretched.width());
-      row[x] = TouchesShape(Stretched, columns, rows, ColourKey)
-                   ? SkinFaceColour((x + 0.5) / Ratio * toPictureX - 0.5, pictureY)
+      const DeviceColumn& column = columns[std::size_t(x)];
+      row[x] = TouchesShape(shape, Stretched.width(), column.Touched, rows)
+                   ? FaceColour(column.Face, pictureY)
                    : ColourKey;
     }
   }
