@@ -10,34 +10,13 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace ui {
 
-// From Taylor series of the cosine and sine: the maths library's sine, the program's one call into
-// it, maps some 300 KiB of its tables into memory for a tilt of four degrees.
 QTransform CaptionRotation(double Degrees) {
   if (!std::isfinite(Degrees)) return {};
-  double reduced = std::fmod(Degrees, 360.0);
-  if (reduced > 180) reduced -= 360;
-  if (reduced < -180) reduced += 360;
-  // Within a right angle either way the series converge in a few terms.
-  double mirror = 1;
-  if (reduced > 90 || reduced < -90) {
-    reduced = reduced > 0 ? 180 - reduced : -180 - reduced;
-    mirror = -1;
-  }
-  const double x = reduced * std::numbers::pi / 180;
-  double cosine = 1, sine = x, cosTerm = 1, sinTerm = x;
-  for (int n = 1; n <= 12; ++n) {
-    cosTerm *= -x * x / ((2 * n - 1) * (2 * n));
-    sinTerm *= -x * x / ((2 * n) * (2 * n + 1));
-    cosine += cosTerm;
-    sine += sinTerm;
-  }
-  cosine *= mirror;
   // Counter-clockwise on screen is a negative angle in the painter's downward-pointing y.
-  return QTransform(cosine, -sine, sine, cosine, 0, 0);
+  return QTransform().rotate(-Degrees);
 }
 
 PanelButton::PanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour, Bevel Edge)
@@ -171,11 +150,8 @@ QAccessibleInterface* PanelButtonFactory(const QString& ClassName, QObject* Obje
 }  // namespace
 
 void InstallPanelButtonAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(PanelButtonFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(PanelButtonFactory);
 }
 
 }  // namespace ui

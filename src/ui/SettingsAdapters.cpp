@@ -82,16 +82,14 @@ void FormPlacement::SetWindowState(app::TWindowState Value) {
   form_.setWindowState(state);
 }
 
-bool FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
-  if (!top_ && !left_) return true;
+void FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
+  if (!top_ && !left_) return;
   const QPoint target = StoredOrCurrentPosition();
   top_.reset();
   left_.reset();
   const std::optional<QPoint> place =
       PlaceOnScreen(QRect(target, form_.frameGeometry().size()), Screens);
-  if (!place) return false;
-  form_.move(*place);
-  return true;
+  if (place) form_.move(*place);
 }
 
 std::string CheckBoxSetting::Name() const {

@@ -44,8 +44,8 @@ class FormPlacement : public app::IForm {
 
   // Moves the window to the position the store set, or as near it as keeps the whole window on
   // a screen; when the window would lie wholly outside every screen (a monitor since removed),
-  // the window system places it. Returns false when a stored position was refused.
-  bool ApplyPosition(const std::vector<QRect>& Screens);
+  // the window system places it.
+  void ApplyPosition(const std::vector<QRect>& Screens);
 
  private:
   QPoint StoredOrCurrentPosition() const;
