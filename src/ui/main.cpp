@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,25 +22,12 @@
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
+#include "ui/ApplicationIcon.h"
 #include "ui/BundledFonts.h"
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
-#include "ui/EmbeddedImage.h"
 #include "ui/InstallPrefix.h"
 #include "ui/ProgramName.h"
-
-namespace {
-
-QIcon ApplicationIcon() {
-  QIcon icon;
-  for (const int size : {16, 22, 32, 48, 64}) {
-    icon.addPixmap(
-        QPixmap::fromImage(ui::EmbeddedImage(QStringLiteral("stopwatch-%1.png").arg(size))));
-  }
-  return icon;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
@@ -80,7 +66,7 @@ int main(int argc, char** argv) {
   desktop::QtShell shell(windows);
   desktop::QtApplication application(windows);
   application.SetTitle(ui::ProgramTitle);
-  const QIcon icon = ApplicationIcon();
+  const QIcon icon = ui::ApplicationIcon();
   application.SetIcon(icon, shell.RegisterIcon(icon));
 
   desktop::DesktopShellExecute shellExecute;
