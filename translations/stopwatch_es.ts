@@ -19,10 +19,6 @@
 <context>
     <name>ui::CommandLine</name>
     <message>
-        <source>A stopwatch and countdown timer that also shows its time in the tray.</source>
-        <translation>Un cronómetro con cuenta atrás que también muestra su tiempo en el área de notificación.</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try '%3 --help' for more information.
 </source>

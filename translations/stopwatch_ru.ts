@@ -19,10 +19,6 @@
 <context>
     <name>ui::CommandLine</name>
     <message>
-        <source>A stopwatch and countdown timer that also shows its time in the tray.</source>
-        <translation>Секундомер с обратным отсчётом, который показывает время и в области уведомлений.</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try '%3 --help' for more information.
 </source>

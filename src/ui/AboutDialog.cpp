@@ -10,9 +10,9 @@
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
-#include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
+#include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
 
 namespace ui {
@@ -22,7 +22,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   SetUpFixedDialog(*this, "frmAbout", tr("About"), {183, 211});
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
-  Image1->setPixmap(EmbeddedPicture(QStringLiteral("banner.jpg")));
+  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(tr("Quorbel banner"));
 

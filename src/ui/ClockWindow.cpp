@@ -30,6 +30,7 @@
 #include "ui/ProgramName.h"
 #include "ui/RunCaption.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SkinPicture.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
@@ -106,8 +107,10 @@ void TStopWatchFrm::CreateControls() {
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
-  Image2->setPixmap(QPixmap::fromImage(skin));
-  Image2->setScaledContents(true);
+  // Drawn for the device pixels, so that the fields, which paint their piece of it, and the
+  // skin below them show the same pixels.
+  Image2->setPixmap(QPixmap::fromImage(SkinAtRatio(skin, devicePixelRatioF(), ColourKey)));
+  Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
@@ -135,6 +138,7 @@ void TStopWatchFrm::CreateControls() {
                          Bevel::Raised, 11);
   Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
   Panel1->setAccessibleName(tr("Minimize"));
+  Panel1->CentreCaptionInk();
 
   AlwaysOnTopCheckBox = new QCheckBox(tr("Always On Top"), this);
   AlwaysOnTopCheckBox->setObjectName(QStringLiteral("AlwaysOnTopCheckBox"));

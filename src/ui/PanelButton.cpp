@@ -3,9 +3,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -36,26 +39,54 @@ void PanelButton::SetTextAngle(double Degrees) {
   update();
 }
 
+void PanelButton::CentreCaptionInk() {
+  inkCentred_ = true;
+  update();
+}
+
 void PanelButton::Click() {
   if (OnClick) OnClick();
 }
+
+namespace {
+
+// Light on the top and left, shadow on the bottom and right, each a whole number of device pixels
+// wide: a strip of whole device pixels from the panel's edge rounds to the same device pixels as
+// the panel's own fill, so the edge lies on its outermost device pixels at any ratio.
+void PaintRaisedEdge(QPainter& Painter, const QRectF& Area, qreal Ratio) {
+  const qreal edge = std::max(1.0, std::floor(Ratio)) / Ratio;
+  Painter.fillRect(QRectF(Area.left(), Area.top(), Area.width(), edge), Qt::white);
+  Painter.fillRect(QRectF(Area.left(), Area.top(), edge, Area.height()), Qt::white);
+  const QColor shadow(128, 128, 128);
+  Painter.fillRect(QRectF(Area.left(), Area.bottom() - edge, Area.width(), edge), shadow);
+  Painter.fillRect(QRectF(Area.right() - edge, Area.top(), edge, Area.height()), shadow);
+}
+
+// How far to move a caption laid out centred in Area so that its ink is centred, in whole device
+// pixels: a mark such as "-" sits low in a line centred by its ascent and descent.
+qreal InkCentringShift(QPainter& Painter, const QRectF& Area, const QString& Caption, qreal Ratio) {
+  QPainterPath outline;
+  outline.addText(0, 0, Painter.font(), Caption);
+  const QRectF line = Painter.boundingRect(Area, Qt::AlignCenter, Caption);
+  // The text is drawn on a whole device pixel's baseline.
+  const qreal baseline =
+      std::round((line.top() + QFontMetricsF(Painter.font()).ascent()) * Ratio) / Ratio;
+  const qreal inkCentre = baseline + outline.boundingRect().center().y();
+  return std::round((Area.center().y() - inkCentre) * Ratio) / Ratio;
+}
+
+}  // namespace
 
 void PanelButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
   painter.fillRect(area, colour_);
-  if (edge_ == Bevel::Raised) {
-    // One-pixel raised edge: light on the top and left, shadow on the bottom and right.
-    painter.setPen(Qt::white);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
-  }
+  const qreal ratio = devicePixelRatioF();
+  if (edge_ == Bevel::Raised) PaintRaisedEdge(painter, area, ratio);
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
   if (angle_ == 0) {
+    if (inkCentred_) painter.translate(0, InkCentringShift(painter, area, caption_, ratio));
     painter.drawText(area, Qt::AlignCenter, caption_);
     return;
   }

@@ -26,6 +26,9 @@ class PanelButton : public QWidget {
   void SetCaption(const QString& Caption);
   // Counter-clockwise, in degrees.
   void SetTextAngle(double Degrees);
+  // Centres the caption by its ink rather than by its line, for a mark such as "-" that would sit
+  // low; an upright caption only.
+  void CentreCaptionInk();
   // The key that does what a click does; assistive technologies name it with the press action.
   void SetKey(const QKeySequence& Key) { key_ = Key; }
   QKeySequence Key() const { return key_; }
@@ -45,6 +48,7 @@ class PanelButton : public QWidget {
   QColor colour_;
   Bevel edge_;
   double angle_ = 0;
+  bool inkCentred_ = false;
   QKeySequence key_;
   bool pressed_ = false;
 };

@@ -13,7 +13,7 @@
 #include "ui/ComboBoxes.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
-#include "ui/EmbeddedImage.h"
+#include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
 
 namespace ui {
@@ -63,7 +63,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
 
   // Created in stacking order: the link lies over the bottom rows of the banner.
   Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
-  Image1->setPixmap(EmbeddedPicture(QStringLiteral("banner.jpg")));
+  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setAccessibleName(tr("Quorbel banner"));

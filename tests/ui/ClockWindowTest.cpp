@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -834,7 +835,6 @@ struct PlacementRow {
 TEST_F(StopWatchFrmTest, PositionOffEveryScreenIsLeftToTheWindowSystem) {
   const PlacementRow rows[] = {
       {"OnScreen", "200", "100", true},
-      {"PartlyLeftOfTheScreen", "-100", "100", true},
       {"FarRight", "100000", "100", false},
       {"FarAbove", "200", "-5000", false},
   };
@@ -849,6 +849,31 @@ TEST_F(StopWatchFrmTest, PositionOffEveryScreenIsLeftToTheWindowSystem) {
     } else {
       EXPECT_NE(window->pos(), stored);
     }
+  }
+}
+
+struct MovedOnRow {
+  const char* Name;
+  QPoint Stored;
+  QPoint Shown;
+};
+
+// A window overlapping the screen by a pixel was once left there, nearly all of it off the screen.
+TEST_F(StopWatchFrmTest, PositionPartlyOffTheScreenBringsTheWholeWindowOn) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int right = screen.right() - 135, bottom = screen.bottom() - 80;
+  const MovedOnRow rows[] = {
+      {"PartlyLeftOfTheScreen", {screen.left() - 100, 100}, {screen.left(), 100}},
+      {"OnePixelOnTheRight", {screen.right(), 100}, {right, 100}},
+      {"OnePixelOnTheBottomRight", {screen.right(), screen.bottom()}, {right, bottom}},
+      {"AboveTheScreen", {300, screen.top() - 40}, {300, screen.top()}},
+  };
+  for (const MovedOnRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    StoreValue("Left", std::to_string(row.Stored.x()));
+    StoreValue("Top", std::to_string(row.Stored.y()));
+    const auto window = MakeWindow();
+    EXPECT_EQ(window->pos(), row.Shown);
   }
 }
 
