@@ -10,6 +10,7 @@
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
+#include "ui/GlyphButtonFit.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/ScaledPictures.h"
@@ -43,6 +44,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   BitBtn1->setText(tr("Close"));
   BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
   BitBtn1->setIconSize(QSize(20, 16));
+  FitGlyphAndCaption(*BitBtn1);
   BitBtn1->setDefault(false);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   // The link comes after the button, so the button still has the focus when the dialog opens.

@@ -13,6 +13,7 @@
 #include "ui/ComboBoxes.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
+#include "ui/GlyphButtonFit.h"
 #include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
 
@@ -45,6 +46,7 @@ QPushButton* GlyphButton(QWidget* Parent, const char* Name, const QRect& Geometr
   button->setText(Text);
   button->setIcon(ButtonGlyph(QLatin1String(Glyph), 2));
   button->setIconSize(QSize(18, 18));
+  FitGlyphAndCaption(*button);
   return button;
 }
 
@@ -79,7 +81,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
 
   ModeRadioGroup = new TRadioGroup(this, QStringLiteral("ModeRadioGroup"), tr("Mode"),
                                    {tr("Timer"), tr("Countdown")});
-  ModeRadioGroup->setGeometry(8, 67, 170, 65);
+  PlaceInParent(*ModeRadioGroup, QRect(8, 67, 170, 65));
 
   GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", QRect(8, 138, 170, 82));
   GroupBox1->setTitle(tr("Countdown"));
