@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>ui::CommandLine</name>
-    <message>
-        <source>%1: %2
-Try '%3 --help' for more information.
-</source>
-        <translation>%1: %2
-למידע נוסף: '%3 --help'.
-</translation>
-    </message>
-    <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>ארגומנט לא צפוי '%1'.</translation>
-    </message>
-</context>
-<context>
     <name>ui::TSWSettingsForm</name>
     <message>
         <source>Stopwatch Settings</source>

@@ -49,8 +49,7 @@ CommandLineAnswer UsageError(const QString& Program, const QString& Problem) {
   const QString name = QFileInfo(Program).fileName();
   return {CommandLineUsageError,
           {},
-          QCoreApplication::translate("ui::CommandLine",
-                                      "%1: %2\nTry '%3 --help' for more information.\n")
+          QStringLiteral("%1: %2\nTry '%3 --help' for more information.\n")
               .arg(name, Problem, Program)};
 }
 
@@ -74,9 +73,8 @@ CommandLineOutcome Read(OptionParser& P, const QStringList& Arguments) {
   // Only the parser itself can list Qt's options; it prints them and ends the process.
   if (P.Parser.isSet(QStringLiteral("help-all"))) P.Parser.process(Arguments);
   if (!P.Parser.positionalArguments().isEmpty())
-    return UsageError(program,
-                      QCoreApplication::translate("ui::CommandLine", "Unexpected argument '%1'.")
-                          .arg(P.Parser.positionalArguments().constFirst()));
+    return UsageError(program, QStringLiteral("Unexpected argument '%1'.")
+                                   .arg(P.Parser.positionalArguments().constFirst()));
   return RunRequest{.StartMinimized = P.Parser.isSet(P.Minimized)};
 }
 

@@ -18,7 +18,23 @@ bool SpeaksTheCodesLanguage(const QLocale& Locale) {
   return Locale.language() == QLocale::English || Locale.language() == QLocale::C;
 }
 
+// "C", "C.UTF-8", "POSIX" …: the locale of the code's own texts.
+bool IsTheCLocale(const QString& Locale) {
+  const QString name = Locale.section(QLatin1Char('.'), 0, 0);
+  return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
 }  // namespace
+
+QStringList UserLanguages(const EnvironmentReader& Environment, const QLocale& System) {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString value = QString::fromLocal8Bit(Environment(name));
+    if (value.isEmpty()) continue;
+    if (IsTheCLocale(value)) return {};
+    return System.uiLanguages();
+  }
+  return {};
+}
 
 Translations::Translations(const QStringList& Languages, const CatalogueFolders& Folders) {
   for (const QString& language : Languages) {

@@ -2,9 +2,11 @@
 // The catalogues of the user's language: the program's own and Qt's.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <functional>
 
 namespace ui {
 
@@ -34,6 +36,14 @@ class Translations {
   QTranslator qt_;
   bool qtLoaded_ = false;
 };
+
+// Reads an environment variable; null when it is not set.
+using EnvironmentReader = std::function<const char*(const char*)>;
+
+// The user's languages, best first. None where the messages locale (LC_ALL, else LC_MESSAGES,
+// else LANG) is C or POSIX or not set, whatever LANGUAGE says, as gettext has it; else System's
+// languages (QLocale::system() lists LANGUAGE's where it is set).
+QStringList UserLanguages(const EnvironmentReader& Environment, const QLocale& System);
 
 // The folder the build puts the program's catalogues in, among its resources.
 inline constexpr char BuiltInCatalogues[] = ":/i18n";

@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
   });
   // Before any text is made, so that the command line's errors and every window speak the user's
   // language.
-  const ui::Translations translations(QLocale::system().uiLanguages(),
-                                      {.Own = QLatin1String(ui::BuiltInCatalogues),
-                                       .Qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+  const ui::Translations translations(
+      ui::UserLanguages([](const char* Name) { return std::getenv(Name); }, QLocale::system()),
+      {.Own = QLatin1String(ui::BuiltInCatalogues),
+       .Qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   const ui::CommandLineOutcome commandLine = ui::ReadCommandLine(QCoreApplication::arguments());
   if (const auto* answer = std::get_if<ui::CommandLineAnswer>(&commandLine))

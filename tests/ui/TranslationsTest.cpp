@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <map>
+#include <string>
 
 #include "ui/Translations.h"
 
@@ -42,6 +44,35 @@ TEST(Translations, TheFirstLanguageWithACatalogueIsInstalled) {
     SCOPED_TRACE(row.Name);
     const Translations translations(row.Languages, Catalogues());
     EXPECT_EQ(translations.Language(), QLatin1String(row.Installed));
+  }
+}
+
+struct EnvironmentRow {
+  const char* Name;
+  std::map<std::string, std::string> Variables;
+  bool AsksForTheSystemsLanguages;
+};
+
+TEST(UserLanguages, FollowTheMessagesLocaleAsGettextDoes) {
+  const EnvironmentRow rows[] = {
+      {"LANG names a language", {{"LANG", "de_DE.UTF-8"}}, true},
+      {"LANGUAGE under a German LANG", {{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, true},
+      {"LANGUAGE is ignored in the C locale", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}, false},
+      {"LC_ALL before LANG", {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, false},
+      {"LC_MESSAGES before LANG", {{"LC_MESSAGES", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, false},
+      {"an empty LC_ALL counts as unset", {{"LC_ALL", ""}, {"LANG", "he_IL.UTF-8"}}, true},
+      {"no locale at all is the C locale", {{"LANGUAGE", "de"}}, false},
+  };
+  const QLocale system(QStringLiteral("de_DE"));
+  for (const EnvironmentRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const QStringList languages = ui::UserLanguages(
+        [&row](const char* Name) -> const char* {
+          const auto found = row.Variables.find(Name);
+          return found == row.Variables.end() ? nullptr : found->second.c_str();
+        },
+        system);
+    EXPECT_EQ(languages, row.AsksForTheSystemsLanguages ? system.uiLanguages() : QStringList());
   }
 }
 
