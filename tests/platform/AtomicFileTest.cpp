@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "support/ScratchFolder.h"
@@ -27,6 +28,28 @@ mode_t ModeOf(const std::string& Path) {
   struct stat st {};
   EXPECT_EQ(::stat(Path.c_str(), &st), 0) << Path;
   return st.st_mode & 07777;
+}
+
+// The system's calls, each named in Calls as it is made.
+FileCalls RecordingCalls(std::vector<std::string>& Calls) {
+  FileCalls calls;
+  calls.Write = [&Calls](int Fd, const void* Bytes, std::size_t Size, off_t At) {
+    Calls.push_back("write");
+    return ::pwrite(Fd, Bytes, Size, At);
+  };
+  calls.Sync = [&Calls](int Fd) {
+    Calls.push_back("sync");
+    return ::fsync(Fd);
+  };
+  calls.Truncate = [&Calls](int Fd, off_t Size) {
+    Calls.push_back("truncate");
+    return ::ftruncate(Fd, Size);
+  };
+  calls.Rename = [&Calls](const char* From, const char* To) {
+    Calls.push_back("rename");
+    return ::rename(From, To);
+  };
+  return calls;
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -88,6 +111,26 @@ TEST_F(AtomicFileTest, SaveRemovesOnlyLeftoversOfFinishedWriters) {
   for (const auto& path : kept) EXPECT_EQ(ReadFile(path), "keep") << path;
   EXPECT_TRUE(Exists(folderLeftover));
   EXPECT_EQ(ReadFile(file_), "new");
+}
+
+// Every close saved the same values again: five files rewritten, renamed and synced each time.
+TEST_F(AtomicFileTest, AFileThatAlreadyHoldsTheBytesIsNotWrittenButLeftoversGo) {
+  const std::string leftover = file_ + ".tmp" + std::to_string(FinishedProcess()) + "-0";
+  WriteFile(file_, "same");
+  WriteFile(leftover, "half");
+  struct stat before {};
+  ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+  std::vector<std::string> calls;
+  ASSERT_TRUE(WriteFileAtomically(file_, "same", RecordingCalls(calls)));
+  ASSERT_TRUE(WriteFileAtomicallyOrInPlace(file_, "same", RecordingCalls(calls)));
+  EXPECT_EQ(calls, std::vector<std::string>{});
+  struct stat after {};
+  ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_FALSE(Exists(leftover));
+  ASSERT_TRUE(WriteFileAtomically(file_, "other", RecordingCalls(calls)));
+  EXPECT_EQ(calls, (std::vector<std::string>{"write", "sync", "rename"}));
 }
 
 TEST_F(AtomicFileTest, FailedSaveLeavesLeftoversAlone) {

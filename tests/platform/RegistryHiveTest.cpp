@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "platform/RegistryHive.h"
@@ -150,6 +151,19 @@ TEST_F(RegistryHiveTest, ReadsEachValueNotation) {
     ASSERT_NE(value, nullptr) << row.Label;
     EXPECT_EQ(value->Value, row.Expected) << row.Label;
   }
+}
+
+TEST_F(RegistryHiveTest, ReadsHexDigitsOfEitherCaseOnly) {
+  const auto dword = [](const std::string& Digits) -> std::optional<RegValue> {
+    const HiveParseResult parsed =
+        ParseHiveText("REGEDIT4\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:" + Digits + "\r\n");
+    const HiveValue* value = parsed.Root.FindSubKey("K")->FindValue("V");
+    if (value == nullptr) return std::nullopt;
+    return value->Value;
+  };
+  EXPECT_EQ(dword("09aF"), (RegValue{REG_DWORD, std::string("\xaf\x09\0\0", 4)}));
+  for (const char c : std::string_view("gG/:@`x \0", 9))
+    EXPECT_EQ(dword(std::string("1") + c + "1"), std::nullopt) << c;
 }
 
 TEST_F(RegistryHiveTest, ReadsLineFeedsCommentsRootValuesAndTheDefaultValue) {
