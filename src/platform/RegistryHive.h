@@ -45,10 +45,8 @@ class RegistryHive {
   RegStatus SetValue(HKEY Key, std::string_view Name, DWORD Type, std::string_view Data);
   RegStatus CloseKey(HKEY Key);
 
-  // Keys opened or created and not yet closed (the predefined root does not count).
-  std::size_t OpenKeyCount() const { return openKeys_.size(); }
-
  private:
+  friend struct RegistryHiveProbe;  // lets tests count the keys left open
   const std::vector<std::string>* LevelsOf(HKEY Key) const;
   HKEY Remember(std::vector<std::string> Levels);
 

@@ -22,7 +22,7 @@ std::string MessageOf(TIniFile& Ini) {
   try {
     Ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
   } catch (const EIniFileException& error) {
-    return error.Message();
+    return std::string(error.what());
   }
   return "no exception";
 }

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/RegistryHive.h"
+#include "support/OpenKeys.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {
@@ -330,9 +331,9 @@ TEST_F(RegistryHiveTest, PathsAreRelativeToTheParentHandle) {
   HKEY itself = 0;
   EXPECT_EQ(hive.OpenKey(frm, "", itself), RegStatus::Success);
   EXPECT_EQ(hive.QueryValue(itself, "Top", value), RegStatus::Success);
-  EXPECT_EQ(hive.OpenKeyCount(), 4u);
+  EXPECT_EQ(test_support::OpenKeyCount(hive), 4u);
   for (HKEY key : {ostrel, frm, same, itself}) EXPECT_EQ(hive.CloseKey(key), RegStatus::Success);
-  EXPECT_EQ(hive.OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(hive), 0u);
   EXPECT_EQ(hive.CloseKey(frm), RegStatus::InvalidHandle);
   EXPECT_EQ(hive.SetValue(frm, "Top", REG_SZ, Sz("6")), RegStatus::InvalidHandle);
   EXPECT_EQ(hive.CloseKey(HKEY_CURRENT_USER), RegStatus::Success);
@@ -469,7 +470,7 @@ TEST_F(RegistryHiveTest, AChangeThatCannotBeWrittenFailsAndChangesNothing) {
   HKEY key = 0;
   EXPECT_EQ(hive.CreateKey(HKEY_CURRENT_USER, "Software\\Ostrel\\New", key),
             RegStatus::WriteFailed);
-  EXPECT_EQ(hive.OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(hive), 0u);
   // An existing key needs no writing, so it opens; its values cannot be set.
   ASSERT_EQ(hive.CreateKey(HKEY_CURRENT_USER, "Software\\Ostrel", key), RegStatus::Success);
   EXPECT_EQ(hive.SetValue(key, "Top", REG_SZ, Sz("1")), RegStatus::WriteFailed);
