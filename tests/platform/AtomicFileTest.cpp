@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/ProfileFile.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {
@@ -223,6 +226,71 @@ TEST_F(AtomicFileTest, LockedFolderRefusesANewOrReadOnlyFile) {
   }
   EXPECT_FALSE(Exists(file_));
   EXPECT_EQ(ReadFile(readOnly), "old");
+}
+
+// The system's calls until the one numbered Stop (from 0): it fails, and so does every later one
+// when the process is taken as killed there, or only that one when it is an error it gets back.
+enum class Stop { Killed, Failed };
+
+FileCalls StoppingAt(std::size_t At, Stop How, std::size_t& Made) {
+  const auto go = [At, How, &Made] {
+    const std::size_t call = Made++;
+    errno = ENOSPC;
+    return How == Stop::Killed ? call < At : call != At;
+  };
+  FileCalls calls;
+  calls.Write = [go](int Fd, const void* Bytes, std::size_t Size, off_t Where) {
+    return go() ? ::pwrite(Fd, Bytes, Size, Where) : -1;
+  };
+  calls.Sync = [go](int Fd) { return go() ? ::fsync(Fd) : -1; };
+  calls.Truncate = [go](int Fd, off_t Size) { return go() ? ::ftruncate(Fd, Size) : -1; };
+  calls.Rename = [go](const char* From, const char* To) { return go() ? ::rename(From, To) : -1; };
+  return calls;
+}
+
+// Every entry of both texts as the profile rules read it from Text.
+std::vector<std::string> ProfileReading(const std::string& Text) {
+  std::vector<std::string> read;
+  for (const char* key : {"Mode", "CountDownM", "CountDownS"})
+    read.push_back(ReadProfileString(Text, "Setting", key, "(none)"));
+  return read;
+}
+
+struct RewriteRow {
+  const char* Label;
+  std::string Old;
+  std::string New;
+};
+
+// Killed between writing and cutting to size, a shorter new text was followed by the old tail.
+TEST_F(AtomicFileTest, InPlaceRewriteStoppedAtAnyStepLeavesTheOldOrTheNewSettings) {
+  const RewriteRow rows[] = {
+      {"shorter", "[Setting]\r\nMode=Countdown\r\nCountDownM=5\r\nCountDownS=30\r\n",
+       "[Setting]\r\nMode=Normal\r\n"},
+      {"longer", "[Setting]\r\nMode=Normal\r\n",
+       "[Setting]\r\nMode=Countdown\r\nCountDownM=5\r\nCountDownS=30\r\n"},
+      {"old without a last line end", "[Setting]\r\nMode=Normal",
+       "[Setting]\r\nMode=Countdown\r\nCountDownM=5\r\n"},
+      {"same length", "[Setting]\r\nMode=Normal\r\n", "[Setting]\r\nMode=Yearly\r\n"},
+  };
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+  for (const RewriteRow& row : rows) {
+    std::size_t steps = 0;
+    WriteFile(file_, row.Old);
+    ASSERT_TRUE(
+        WriteFileAtomicallyOrInPlace(file_, row.New, StoppingAt(SIZE_MAX, Stop::Killed, steps)));
+    ASSERT_EQ(ReadFile(file_), row.New) << row.Label;
+    for (const Stop how : {Stop::Killed, Stop::Failed})
+      for (std::size_t at = 0; at < steps; ++at) {
+        WriteFile(file_, row.Old);
+        std::size_t made = 0;
+        EXPECT_FALSE(WriteFileAtomicallyOrInPlace(file_, row.New, StoppingAt(at, how, made)));
+        const std::vector<std::string> read = ProfileReading(ReadFile(file_));
+        EXPECT_TRUE(read == ProfileReading(row.Old) || read == ProfileReading(row.New))
+            << row.Label << ", " << (how == Stop::Killed ? "killed" : "failed") << " at step " << at
+            << ": " << ReadFile(file_);
+      }
+  }
 }
 
 TEST_F(AtomicFileTest, LinkToAFileInALockedFolderRewritesTheFile) {
