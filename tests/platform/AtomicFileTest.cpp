@@ -293,6 +293,49 @@ TEST_F(AtomicFileTest, InPlaceRewriteStoppedAtAnyStepLeavesTheOldOrTheNewSetting
   }
 }
 
+struct PlantedLinkRow {
+  const char* Label;
+  mode_t FolderMode;
+  uid_t FolderOwner;
+  uid_t LinkOwner;
+  bool Followed;
+};
+
+constexpr uid_t Nobody = 65534;
+constexpr uid_t SomeoneElse = 65533;
+
+// Run from a folder anyone may write, the program followed a link another user had planted there
+// and wrote its settings into that user's file, whatever fs.protected_symlinks said.
+TEST_F(AtomicFileTest, InAStickyFolderAnyoneMayWriteOnlyLinksOfTheUserOrTheFolderOwnerAreFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link takes root";
+  const PlantedLinkRow rows[] = {
+      {"planted by another user", 01777, 0, Nobody, false},
+      {"planted by another user, folder of a third", 01777, SomeoneElse, Nobody, false},
+      {"the user's own", 01777, SomeoneElse, 0, true},
+      {"the folder owner's", 01777, SomeoneElse, SomeoneElse, true},
+      {"in a folder anyone may write, not sticky", 0777, 0, Nobody, true},
+      {"in a sticky folder only its owner may write", 01755, 0, Nobody, true},
+  };
+  const std::string victim = folder_ / "victim.txt";
+  for (const PlantedLinkRow& row : rows) {
+    WriteFile(victim, "the victim's");
+    ScratchFolder shared;
+    ASSERT_EQ(::chown(shared.Path().c_str(), row.FolderOwner, 0), 0);
+    ASSERT_EQ(::chmod(shared.Path().c_str(), row.FolderMode), 0);
+    const std::string link = shared / "StopWatch.INI";
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), row.LinkOwner, 0), 0);
+    EXPECT_EQ(IsWritableAtomicallyOrInPlace(link), row.Followed) << row.Label;
+    EXPECT_EQ(WriteFileAtomically(link, "new"), row.Followed) << row.Label;
+    EXPECT_EQ(WriteFileAtomicallyOrInPlace(link, "newer"), row.Followed) << row.Label;
+    EXPECT_EQ(ReadFile(victim), row.Followed ? "newer" : "the victim's") << row.Label;
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << row.Label;
+    EXPECT_EQ(EntryCount(shared.Path()), 1u) << row.Label;
+  }
+}
+
 TEST_F(AtomicFileTest, LinkToAFileInALockedFolderRewritesTheFile) {
   ScratchFolder locked;
   const std::string real = locked / "real.txt";
