@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -145,32 +150,90 @@ TEST_F(AtomicFileTest, FailedSaveLeavesLeftoversAlone) {
   EXPECT_TRUE(Exists(leftover));
 }
 
+// Everything in a folder, by relative path: what each entry is and, for files, its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& Folder) {
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder))
+    entries[std::filesystem::relative(entry.path(), Folder)] =
+        entry.is_regular_file() ? "file: " + ReadFile(entry.path()) : "other";
+  return entries;
+}
+
+struct RefusalRow {
+  const char* Label;
+  // Prepares the scratch folder and gives the path to write.
+  std::function<std::string(const ScratchFolder&)> Prepare;
+};
+
 // Root passes the system's permission check, so the write bits are what refuse.
-TEST_F(AtomicFileTest, FileWithoutWriteBitsIsReadOnlyEvenForRoot) {
+TEST_F(AtomicFileTest, WritesThatCannotBeMadeRefuseAndChangeNothing) {
+  const RefusalRow rows[] = {
+      {"a file without write bits, even for root",
+       [](const ScratchFolder& Folder) {
+         WriteFile(Folder / "data.txt", "old");
+         ::chmod((Folder / "data.txt").c_str(), 0444);
+         return Folder / "data.txt";
+       }},
+      {"a folder without write bits, even for root",
+       [](const ScratchFolder& Folder) {
+         ::chmod(Folder.Path().c_str(), 0555);
+         return Folder / "data.txt";
+       }},
+      {"a missing folder", [](const ScratchFolder& Folder) { return Folder / "missing/data.txt"; }},
+      {"an empty path", [](const ScratchFolder&) { return std::string(); }},
+      {"a folder in place of the file",
+       [](const ScratchFolder& Folder) {
+         ::mkdir((Folder / "data.txt").c_str(), 0755);
+         return Folder / "data.txt";
+       }},
+  };
+  for (const RefusalRow& row : rows) {
+    const ScratchFolder folder;
+    const std::string path = row.Prepare(folder);
+    const auto before = Snapshot(folder.Path());
+    EXPECT_FALSE(IsWritableTarget(path)) << row.Label;
+    EXPECT_FALSE(IsWritableAtomicallyOrInPlace(path)) << row.Label;
+    EXPECT_FALSE(WriteFileAtomically(path, "new")) << row.Label;
+    EXPECT_FALSE(WriteFileAtomicallyOrInPlace(path, "new")) << row.Label;
+    EXPECT_EQ(Snapshot(folder.Path()), before) << row.Label;
+  }
+}
+
+// The system's writes as on a disk that fills up: the first takes half its bytes, the rest fail.
+FileCalls DiskFulling() {
+  FileCalls calls;
+  calls.Write = [made = 0](int Fd, const void* Bytes, std::size_t Size, off_t At) mutable {
+    if (made++ == 0) return ::pwrite(Fd, Bytes, Size / 2, At);
+    errno = ENOSPC;
+    return ssize_t{-1};
+  };
+  return calls;
+}
+
+// A disk that fills up in the middle of a save leaves the old file as it was and nothing beside.
+TEST_F(AtomicFileTest, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   WriteFile(file_, "old");
-  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
-  EXPECT_FALSE(IsWritableTarget(file_));
-  EXPECT_FALSE(WriteFileAtomically(file_, "new"));
+  EXPECT_FALSE(WriteFileAtomically(file_, std::string(100000, 'n'), DiskFulling()));
   EXPECT_EQ(ReadFile(file_), "old");
   EXPECT_EQ(EntryCount(folder_.Path()), 1u);
 }
 
-TEST_F(AtomicFileTest, FolderWithoutWriteBitsIsReadOnlyEvenForRoot) {
-  ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
-  EXPECT_FALSE(IsWritableTarget(file_));
-  EXPECT_FALSE(WriteFileAtomically(file_, "new"));
-  EXPECT_FALSE(Exists(file_));
+// Writes Bytes under a limit on a file's size of Limit bytes, in a child process that exits with
+// 0 when the write was refused.
+void WriteUnderSizeLimit(const std::string& Path, const std::string& Bytes, rlim_t Limit) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{Limit, Limit};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  ::_exit(WriteFileAtomically(Path, Bytes) ? 1 : 0);
 }
 
-TEST_F(AtomicFileTest, MissingFolderOrEmptyPathRefuses) {
-  EXPECT_FALSE(WriteFileAtomically(folder_ / "missing/data.txt", "x"));
-  EXPECT_FALSE(WriteFileAtomically("", "x"));
-  EXPECT_EQ(EntryCount(folder_.Path()), 0u);
-}
-
-TEST_F(AtomicFileTest, FolderInPlaceOfTheFileRefuses) {
-  ASSERT_EQ(::mkdir(file_.c_str(), 0755), 0);
-  EXPECT_FALSE(WriteFileAtomically(file_, "x"));
+// The same with the system's own limit on a file's size, which cuts a write short for real.
+TEST_F(AtomicFileTest, AWriteCutShortByTheFileSizeLimitLeavesTheOldFileWhole) {
+  WriteFile(file_, "old");
+  EXPECT_EXIT(WriteUnderSizeLimit(file_, std::string(100000, 'n'), 4096),
+              ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadFile(file_), "old");
+  EXPECT_EQ(EntryCount(folder_.Path()), 1u);
 }
 
 // A settings file kept elsewhere and linked in stays linked.

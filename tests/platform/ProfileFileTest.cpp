@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -373,12 +375,31 @@ TEST_F(ProfileFileOnDiskTest, MissingFolderRefusesAndCreatesNothing) {
   EXPECT_EQ(GetPrivateProfileString("S", "k", "d", inMissing), "d");
 }
 
+constexpr uid_t Nobody = 65534;
+
+// Runs Check in a child process as an unprivileged user (root reads any file, and the tests run as
+// root in CI) and exits with 1 when an expectation failed there.
+template <class Check>
+void AsUnprivilegedUser(Check&& Checks) {
+  if (::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+    ::_exit(2);
+  Checks();
+  ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
 TEST_F(ProfileFileOnDiskTest, UnreadableFileIsNotOverwritten) {
   WriteFile(file_, "[S]\r\nk=1\r\nkeep=me\r\n");
   ASSERT_EQ(::chmod(file_.c_str(), 0200), 0);
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder_.Path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(file_.c_str(), Nobody, Nobody), 0);
+  }
+  EXPECT_EXIT(AsUnprivilegedUser([this] {
+                EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
+                EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+              }),
+              ::testing::ExitedWithCode(0), "");
   ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
   EXPECT_EQ(ReadFile(file_), "[S]\r\nk=1\r\nkeep=me\r\n");
 }
