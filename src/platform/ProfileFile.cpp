@@ -101,7 +101,11 @@ std::string_view LineEndOf(std::string_view Bytes) {
 
 std::string Spliced(std::string_view Bytes, std::size_t From, std::size_t To,
                     std::string_view Replacement) {
-  return std::string(Bytes.substr(0, From)).append(Replacement).append(Bytes.substr(To));
+  // Sized once: a large file's new text costs its own size and no more.
+  std::string result;
+  result.reserve(Bytes.size() - (To - From) + Replacement.size());
+  result.append(Bytes.substr(0, From)).append(Replacement).append(Bytes.substr(To));
+  return result;
 }
 
 bool IsRepresentable(std::string_view Section, const char* Key, const char* Value) {
