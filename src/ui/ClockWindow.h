@@ -6,12 +6,12 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/ClockFace.h"
+#include "app/ClockOptions.h"
 #include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
 #include "app/TrayIcon.h"
@@ -20,6 +20,8 @@
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
 #include "ui/ClockKeys.h"
+#include "ui/ClockTicks.h"
+#include "ui/FieldTexts.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
 
@@ -148,12 +150,6 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void AnnounceCountdownEnd() override;
   void ProcessMessages() override;
 
-  // Arms Timer1 for the next tick while a run goes on: every 10 ms while the window is on show,
-  // once a second while the application is minimized. Coming back on show, the fields catch up
-  // at once, before the window is drawn.
-  void ScheduleTicks();
-  void CatchUpTick();
-
   void CreateControls();
   void CreateComponents();
   void CreateMenus();
@@ -170,7 +166,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   desktop::QtApplication& application_;
   platform::IShell& shell_;
   platform::IShellExecute& shellExecute_;
-  app::SettingsLocation settings_;
+  app::ClockOptions settings_;
   std::function<void(platform::UINT)> messageBeep_;
   platform::SteadyNowFunction now_;
   std::function<void(const QString&, const QString&)> notify_;
@@ -183,17 +179,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
   bool storedPositionUsed_ = true;
   std::optional<QPoint> dragOffset_;
-  // Timer1 as the engine sees it: on from Start to Stop, whatever the timer is armed for.
-  bool ticking_ = false;
-  bool ticksHidden_ = false;
+  std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
-  // Per field, the text the engine last wrote and its caption, so that the engine reads and
-  // rewrites the fields' numbers a hundred times a second without converting them each time.
-  struct ShownText {
-    std::string Text;
-    QString Caption;
-  };
-  std::array<ShownText, 4> shownTexts_;
+  FieldTexts fieldTexts_;
 };
 
 }  // namespace ui

@@ -25,6 +25,7 @@
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
 #include "ui/EmbeddedImage.h"
+#include "ui/InstallPrefix.h"
 #include "ui/ProgramName.h"
 
 namespace {
@@ -80,6 +81,10 @@ int main(int argc, char** argv) {
   desktop::Bell bell(ui::ProgramTitle, ui::ProgramShortName);
   desktop::DesktopNotifications notifications(QString::fromLatin1(ui::ProgramTitle), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
+  // An installed program keeps the user's options in the user's folder, never in its own tree.
+  const platform::OptionsPlace options = platform::LocateOptions(
+      platform::RunningExecutablePath(), ui::InstallPrefix, platform::UserConfigFolder(),
+      [](const char* Name) { return std::getenv(Name); });
 
   std::unique_ptr<ui::TStopWatchFrm> StopWatchFrm;
   try {
@@ -87,9 +92,9 @@ int main(int argc, char** argv) {
         .Application = application,
         .Shell = shell,
         .ShellExecute = shellExecute,
-        .Settings = {.SettingsFileName = [] { return platform::SettingsFileName(); },
+        .Settings = {.SettingsFileName = options.SettingsFileName,
                      .Hive = &hive,
-                     .UserCopyFolder = platform::UserCopyFolder()},
+                     .UserCopyFolder = options.UserCopyFolder},
         .Now = [] { return platform::SteadyNow(); },
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
         .Notify = [&notifications](const QString& Summary,

@@ -725,9 +725,10 @@ TEST_F(StopWatchFrmTest, LettersInAPresetShowTheConversionErrorAndOpenCountingUp
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         << "stay-on-top waits for the next ApplySettings";
   }
+  // The bad preset is replaced by the value the clock ran with; what was never read stays.
   EXPECT_EQ(Bytes(iniPath),
             "[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\nCountDownH=7\r\nCountDownM=0\r\n"
-            "CountDownS=0\r\nMode=Normal\r\n");
+            "CountDownS=9\r\nMode=Countdown\r\n");
 }
 
 struct ModeRow {
