@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A scratch folder for the fuzz targets that go through files: memory-backed where there is one
-// (every write syncs), made on first use and removed when the process ends normally.
+// A scratch folder for one input of a fuzz target that goes through files: memory-backed where
+// there is one (every write syncs), removed when the input is done. Made per input, since
+// libFuzzer ends its runs without running the exit handlers.
 #pragma once
 
 #include <stdlib.h>
@@ -30,10 +31,8 @@ class FuzzFolder {
   FuzzFolder(const FuzzFolder&) = delete;
   FuzzFolder& operator=(const FuzzFolder&) = delete;
 
-  // An empty folder again, holding one file with these bytes; its path.
+  // A file in the folder with these bytes; its path.
   std::string FileWith(const std::string& Name, std::string_view Bytes) const {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
     const std::string file = (path_ / Name).string();
     std::ofstream(file, std::ios::binary)
         .write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));

@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Check(second.Root == first.Root && second.Problems.empty());
   if (!withCalls) return 0;
 
-  static const fuzz::FuzzFolder folder("hive-fuzz");
+  const fuzz::FuzzFolder folder("hive-fuzz");
   const std::string path = folder.FileWith("HKEY_CURRENT_USER.reg", file);
   Model model;
   model.Add(first.Root, "");

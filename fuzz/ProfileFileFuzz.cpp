@@ -120,7 +120,7 @@ bool ChangesOneLineAtMost(std::string_view before, std::string_view after) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-  static const fuzz::FuzzFolder folder("profile-fuzz");
+  const fuzz::FuzzFolder folder("profile-fuzz");
   const Write write = Split(std::string_view(reinterpret_cast<const char*>(Data), Size));
   const std::string path = folder.FileWith("StopWatch.INI", write.file);
   const auto read = [&path](std::string_view Section, std::string_view Key) {
