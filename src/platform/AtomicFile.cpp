@@ -72,8 +72,8 @@ bool CanReplace(const std::string& Path) {
   return IsWritableFile(Path);
 }
 
-// Hands the file's bytes to Take a piece at a time until it wants no more. O_NONBLOCK: a FIFO put
-// in place of the file must not hang the reader.
+// Hands Piece the file's status with an empty piece, then its bytes a piece at a time, until it
+// wants no more. O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
 template <class Take>
 FileReadResult ReadInPieces(const std::string& Path, Take&& Piece) {
   const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

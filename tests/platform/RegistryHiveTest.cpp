@@ -380,8 +380,8 @@ TEST_F(RegistryHiveTest, SeesAnEditInPlaceOfTheSameSize) {
   EXPECT_EQ(value.Data, Sz("2"));
 }
 
-// A file is read and written in pieces: lines and continued hex lists that cross from one piece
-// into the next read as in the whole text, and a change writes the whole text back.
+// A large file with long continued hex lists reads as its whole text does, a change writes the
+// whole text back, and an edit far into the file is seen.
 TEST_F(RegistryHiveTest, LargeFileReadsAndWritesAsItsWholeText) {
   std::string text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Big]\r\n";
   for (int i = 0; text.size() < 300000; ++i) {
