@@ -227,24 +227,25 @@ class HiveTextReader {
   HiveKey* current_ = nullptr;
 };
 
+std::string Folded(std::string_view Name) {
+  std::string folded(Name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), UpperAscii);
+  return folded;
+}
+
 // The index follows its list by count: it is rebuilt when entries came in another way than Put.
 template <class Entry>
 const Entry* FindIn(const std::vector<Entry>& List,
-                    std::map<std::string, std::size_t, FoldedLess>& At, std::string_view Name) {
+                    std::unordered_map<std::string, std::size_t>& At, std::string_view Name) {
   if (At.size() != List.size()) {
     At.clear();
-    for (std::size_t i = 0; i < List.size(); ++i) At.emplace(List[i].Name, i);
+    for (std::size_t i = 0; i < List.size(); ++i) At.emplace(Folded(List[i].Name), i);
   }
-  const auto found = At.find(Name);
+  const auto found = At.find(Folded(Name));
   return found != At.end() ? &List[found->second] : nullptr;
 }
 
 }  // namespace
-
-bool FoldedLess::operator()(std::string_view A, std::string_view B) const {
-  return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(),
-                                      [](char X, char Y) { return UpperAscii(X) < UpperAscii(Y); });
-}
 
 const HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) const {
   return FindIn(SubKeys, subKeyAt_, SubKeyName);
@@ -264,7 +265,7 @@ HiveValue* HiveKey::FindValue(std::string_view ValueName) {
 
 HiveKey& HiveKey::SubKey(std::string_view SubKeyName) {
   if (HiveKey* existing = FindSubKey(SubKeyName)) return *existing;
-  subKeyAt_.emplace(SubKeyName, SubKeys.size());
+  subKeyAt_.emplace(Folded(SubKeyName), SubKeys.size());
   return SubKeys.emplace_back(std::string(SubKeyName));
 }
 
@@ -273,7 +274,7 @@ void HiveKey::Put(std::string_view ValueName, RegValue Value) {
     existing->Value = std::move(Value);
     return;
   }
-  valueAt_.emplace(ValueName, Values.size());
+  valueAt_.emplace(Folded(ValueName), Values.size());
   Values.push_back(HiveValue{std::string(ValueName), std::move(Value)});
 }
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,12 +42,6 @@ struct HiveValue {
   bool operator==(const HiveValue&) const = default;
 };
 
-// Orders names as the registry matches them: ASCII letters without regard to case.
-struct FoldedLess {
-  using is_transparent = void;
-  bool operator()(std::string_view A, std::string_view B) const;
-};
-
 // One key with its values and subkeys, each in the order in which it was first created. Names keep
 // their first spelling and are matched without regard to case. Entries are added through SubKey
 // and Put; the lists may be read, and values changed in place.
@@ -73,8 +67,8 @@ struct HiveKey {
 
  private:
   // Where each name sits in its list, so that a key with many entries is not searched through.
-  mutable std::map<std::string, std::size_t, FoldedLess> valueAt_;
-  mutable std::map<std::string, std::size_t, FoldedLess> subKeyAt_;
+  mutable std::unordered_map<std::string, std::size_t> valueAt_;  // by the name in upper case
+  mutable std::unordered_map<std::string, std::size_t> subKeyAt_;
 };
 
 struct HiveProblem {
