@@ -168,8 +168,7 @@ void BM_HiveClose(benchmark::State& state) {
 }
 
 void BM_IniStart(benchmark::State& state) {
-  const std::string text =
-      IniOfSize(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  const std::string text = IniOfSize(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
   const fs::path path = Folder() / "StopWatch.INI";
   WriteFile(path, text);
   const std::size_t base = inUse;
