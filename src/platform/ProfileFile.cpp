@@ -124,14 +124,16 @@ std::string CutToBuffer(std::string_view Text) {
   return std::string(Text.substr(0, Text.find('\0')));
 }
 
-}  // namespace
-
+// The raw text after the "=" of Key in the first section named Section, untrimmed, without its
+// line end; nothing when the section or the key is missing.
 std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
                                                  std::string_view Section, std::string_view Key) {
   const Location found = Locate(FileBytes, Trim(Section), Trim(Key));
   if (!found.EntryFound) return std::nullopt;
   return FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin);
 }
+
+}  // namespace
 
 std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
                               std::string_view Key, std::string_view Default) {

@@ -20,11 +20,6 @@ namespace platform {
 // Size of the reader's buffer: a result holds at most ProfileBufferSize - 1 characters.
 inline constexpr std::size_t ProfileBufferSize = 2048;
 
-// The raw text after the "=" of Key in the first section named Section, or nothing when the
-// section or the key is missing. The text is untrimmed, without its line end.
-std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
-                                                 std::string_view Section, std::string_view Key);
-
 // What GetPrivateProfileStringA hands back for these file contents: the value with the blanks
 // around it and one pair of matching outer quotes removed; Default (without trailing blanks) when
 // the section or key is missing; cut to ProfileBufferSize - 1 characters, and at the first NUL

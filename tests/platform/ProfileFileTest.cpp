@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Setting", "CountDownS", "", "30"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(FindProfileValueTest, TellsAMissingKeyFromAnEmptyValue) {
-  EXPECT_EQ(FindProfileValue("[S]\r\nk=\r\n", "S", "k"), std::optional<std::string_view>(""));
-  EXPECT_EQ(FindProfileValue("[S]\r\n", "S", "k"), std::nullopt);
-  EXPECT_EQ(FindProfileValue("", "S", "k"), std::nullopt);
+TEST(ProfileReadTest, TellsAMissingKeyFromAnEmptyValue) {
+  EXPECT_EQ(ReadProfileString("[S]\r\nk=\r\n", "S", "k", "d"), "");
+  EXPECT_EQ(ReadProfileString("[S]\r\n", "S", "k", "d"), "d");
+  EXPECT_EQ(ReadProfileString("", "S", "k", "d"), "d");
 }
 
 // ---- Writing to bytes ------------------------------------------------------------------------
