@@ -16,6 +16,7 @@ STOPWATCH_PACKAGES=(
 # notification daemon: i3, XFCE, sway, GNOME Shell and KDE Plasma (about 600 packages in all).
 STOPWATCH_SHELL_PACKAGES=(
   i3-wm dunst
+  xfwm4 xfce4-panel xfce4-notifyd xfce4-session xfce4-settings xfdesktop4 xfconf
 )
 
 # Installs only what is missing of the named list (the project's own by default), so a machine that

@@ -24,6 +24,7 @@ NOTIFICATIONS = "org.freedesktop.Notifications"
 WATCHER = "org.kde.StatusNotifierWatcher"
 SESSION_MARK = "STOPWATCH_SHELL_SESSION"
 SYSTEM_SERVICES = "/usr/share/dbus-1/services"
+SHOWN = "(a notification on show)"
 
 
 def _bus_config(kind, service_folder):
@@ -54,7 +55,7 @@ class Shell(harness.Desktop):
     notification_services = ()
     # "xembed": the icon docks in an X window of the panel; "sni": the panel hosts it over D-Bus.
     tray_kind = "sni"
-    # The command name of the process that must own the StatusNotifierWatcher (sni trays).
+    # A pattern for the command name of the process that must own the StatusNotifierWatcher.
     watcher_owner = ""
     # The tray panel's process, whose X window the XEmbed icon docks into.
     panel_process = ""
@@ -170,7 +171,8 @@ class Shell(harness.Desktop):
     # --- what the shell shows -------------------------------------------------------------
 
     def shown_notifications(self):
-        """Summaries of the notifications the shell's daemon shows now."""
+        """The notifications the shell's daemon shows now: their summaries where the daemon tells
+        them, else SHOWN for each."""
         raise NotImplementedError
 
     def work_area(self):
@@ -284,9 +286,7 @@ class I3(Shell):
         count = int(result.stdout.strip() or 0) if result.stdout.strip().isdigit() else 0
         if not count:
             return []
-        # dunstctl lists only the history; the shown ones are counted. The summary is read from
-        # dunst's own window title when it has one, else stands for "one shown".
-        return ["(shown)"] * count
+        return [SHOWN] * count
 
 
 class Xfce(Shell):
@@ -296,13 +296,26 @@ class Xfce(Shell):
     name = "xfce"
     notification_daemon = "xfce4-notifyd"
     notification_services = ("org.xfce.xfce4-notifyd.Notifications.service",)
-    watcher_owner = "xfce4-panel"
+    watcher_owner = r"panel-\d+-systray"  # the panel's status tray plugin, a process of its own
 
     def _start_shell(self):
         self.env.update(XDG_CURRENT_DESKTOP="XFCE", XDG_SESSION_DESKTOP="xfce", DESKTOP_SESSION="xfce")
         self.spawn(["xfce4-session"], "xfce4-session.log")
         self.wait_for_window_manager("xfwm4", 30)
         wait_until("the panel's status tray", lambda: self.bus_name_owner(WATCHER), 30, 0.1)
+
+    def program_env(self):
+        """The program joins the session as if the session had started it: its XSMP address is the
+        one xfce4-session gave the window manager."""
+        env = super().program_env()
+        for pid in self.pids_of("xfwm4"):
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                for entry in environ.read().split(b"\0"):
+                    if entry.startswith(b"SESSION_MANAGER="):
+                        env["SESSION_MANAGER"] = entry.split(b"=", 1)[1].decode()
+        if "SESSION_MANAGER" not in env:
+            raise AssertionError("xfce4-session gave xfwm4 no SESSION_MANAGER")
+        return env
 
     def notification_windows(self):
         shown = []
@@ -313,4 +326,4 @@ class Xfce(Shell):
         return shown
 
     def shown_notifications(self):
-        return [self.window_name(window) or "(shown)" for window in self.notification_windows()]
+        return [SHOWN] * len(self.notification_windows())

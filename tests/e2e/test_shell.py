@@ -174,7 +174,7 @@ class ItemTray(Tray):
 
         items = wait_until("the item registered with the shell's watcher", registered, timeout, 0.2)
         owner = self.shell.bus_name_owner(shells.WATCHER)
-        if self.shell.watcher_owner and owner != self.shell.watcher_owner:
+        if not re.fullmatch(self.shell.watcher_owner, owner or ""):
             raise AssertionError(f"the watcher is {owner}, not {self.shell.watcher_owner}")
         service, _, path = items[0].partition("/")
         self.item = (service, "/" + path if path else "/StatusNotifierItem")
@@ -373,7 +373,7 @@ class ShellScenario(unittest.TestCase):
     def _notification_shown(self):
         def shown():
             return [summary for summary in self.shell.shown_notifications() if SUMMARY in summary
-                    or summary == "(shown)"]
+                    or summary == shells.SHOWN]
 
         wait_until("the notification on show", shown, COUNTDOWN_SECONDS + 5, 0.2)
         owner = self.shell.bus_name_owner(shells.NOTIFICATIONS)
