@@ -17,6 +17,7 @@ STOPWATCH_PACKAGES=(
 STOPWATCH_SHELL_PACKAGES=(
   i3-wm dunst
   xfwm4 xfce4-panel xfce4-notifyd xfce4-session xfce4-settings xfdesktop4 xfconf
+  sway waybar mako-notifier grim xwayland
 )
 
 # Installs only what is missing of the named list (the project's own by default), so a machine that

@@ -154,6 +154,12 @@ class Shell(harness.Desktop):
 
         wait_until(what, ready, timeout, 0.1)
 
+    def activate(self, window):
+        """Gives window the focus and raises it, as a click on it in the task bar would."""
+        self.run("xdotool", "windowactivate", str(window), check=False)
+        wait_until("the window to become active", lambda: self.active_window() == window, 5)
+        self.raise_window(window)
+
     def pids_of(self, command):
         """Processes of this session whose command name is command."""
         return [pid for pid in self._session_pids() if self._comm(pid) == command]
@@ -327,3 +333,95 @@ class Xfce(Shell):
 
     def shown_notifications(self):
         return [SHOWN] * len(self.notification_windows())
+
+
+class Sway(Shell):
+    """sway 1.7 (wlroots) on a headless output, with XWayland for the program, waybar (its tray
+    module a StatusNotifierItem host and watcher) and mako. sway refuses to run as root, so it runs
+    in a user namespace as user 1000; the folders it uses are ours, which it sees as its own.
+    XTEST reaches XWayland clients only: the program can be driven, sway's own pointer cannot."""
+
+    name = "sway"
+    notification_daemon = "mako"
+    watcher_owner = "waybar"
+
+    def start(self):
+        # The buses come first: sway and what it starts use them, and sway makes the display.
+        self.folder = os.path.realpath(__import__("tempfile").mkdtemp(prefix=f"stopwatch-{self.name}-"))
+        os.chmod(self.folder, 0o755)
+        try:
+            self._make_environment()
+            self._make_xdg_folders()
+            self._start_buses()
+            self._start_shell()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _start_shell(self):
+        ready = os.path.join(self.folder, "session")
+        config = os.path.join(self.folder, "sway.conf")
+        with open(config, "w") as conf:
+            conf.write("output HEADLESS-1 resolution 1024x768 position 0 0\n"
+                       "xwayland enable\n"
+                       "bar {\n  swaybar_command waybar\n}\n"
+                       "exec mako\n"
+                       f"exec sh -c 'echo \"$DISPLAY $WAYLAND_DISPLAY $SWAYSOCK\" > {ready}.part && "
+                       f"mv {ready}.part {ready}'\n")
+        waybar = os.path.join(self.config_home, "waybar")
+        os.makedirs(waybar)
+        with open(os.path.join(waybar, "config"), "w") as conf:
+            json.dump({"layer": "top", "position": "top", "height": 24, "modules-right": ["tray"],
+                       "tray": {"spacing": 4}}, conf)
+        self.env.pop("DISPLAY", None)
+        self.env.update(WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman",
+                        XDG_CURRENT_DESKTOP="sway", XDG_SESSION_TYPE="wayland")
+        self.spawn(["unshare", "--user", "--map-user=1000", "--map-group=1000", "sway", "-c", config],
+                   "sway.log")
+
+        def session():
+            try:
+                with open(ready) as text:
+                    return text.read().split()
+            except OSError:
+                return None
+
+        display, wayland, sock = wait_until("sway", session, 20)
+        self.display = display
+        self.env.update(DISPLAY=display, WAYLAND_DISPLAY=wayland, SWAYSOCK=sock)
+        self.wait_for_bus_name(NOTIFICATIONS, "mako")
+        wait_until("waybar's tray", lambda: self.bus_name_owner(WATCHER) == "waybar", 20, 0.1)
+        # XWayland starts on the first X client; these settings are what Xvfb got elsewhere.
+        self.run("xset", "r", "off", timeout=20)
+
+    def activate(self, window):
+        self.run("swaymsg", f"[id={window}] focus")
+        wait_until("the window to become active", lambda: self.active_window() == window, 5)
+
+    def press_on(self, window, *keys):
+        self.activate(window)
+        for key in keys:
+            self.run("xdotool", "keydown", key, "keyup", key)
+            time.sleep(0.1)
+
+    def work_area(self):
+        """The focused workspace: the output less waybar (XWayland tells no work area)."""
+        workspaces = json.loads(self.run("swaymsg", "-t", "get_workspaces", "-r").stdout)
+        rect = next(workspace["rect"] for workspace in workspaces if workspace["focused"])
+        return rect["x"], rect["y"], rect["width"], rect["height"]
+
+    def screenshot(self):
+        self._shots += 1
+        path = os.path.join(self.folder, f"shot-{self._shots}.ppm")
+        self.run("grim", "-t", "ppm", path, timeout=20)
+        return harness.Screenshot(path)
+
+    def _mako(self):
+        return self.bus().get_object("org.freedesktop.Notifications", "/fr/emersion/Mako")
+
+    def shown_notifications(self):
+        listed = self._mako().ListNotifications(dbus_interface="fr.emersion.Mako")
+        return [str(notification["summary"]) for notification in listed]
+
+    def dismiss_notifications(self):
+        self._mako().DismissAllNotifications(dbus_interface="fr.emersion.Mako")

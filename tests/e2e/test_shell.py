@@ -54,7 +54,8 @@ CHECKS = (
 NOT_OFFERED = {
     "sway": {
         "maps at its stored place": "sway centres floating X windows on map",
-        "moves when dragged by its surface": "XTEST does not move sway's own pointer, which runs the move",
+        "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
+                                             "the move out; checked: the drag leaves the clock in place",
         "stays on top of a normal window": "sway ignores _NET_WM_STATE_ABOVE; floating windows stay over tiled ones",
     },
 }
@@ -63,7 +64,11 @@ NOT_OFFERED = {
 # now and then are marked "sometimes": then a pass is no news either.
 CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
 I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
+BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
 KNOWN_FAULTS = {
+    "sway": {
+        "has see-through corners": BLACK_CORNERS,
+    },
     "i3": {
         "maps at its stored place": CREEP,
         "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
@@ -236,7 +241,7 @@ class ShellScenario(unittest.TestCase):
         clock = program.clock_window(timeout=15)
 
         with check("maps at its stored place"):
-            if self.shell_name in NOT_OFFERED and "maps at its stored place" in NOT_OFFERED[self.shell_name]:
+            if self._not_offered("maps at its stored place"):
                 self._is_centred(clock, "the clock")
             else:
                 self._wait_place(STORED_PLACE)
@@ -244,7 +249,13 @@ class ShellScenario(unittest.TestCase):
 
         with check("moves when dragged by its surface"):
             target = (place[0] + 40, place[1] + 30)
-            place = harness.put_clock(shell, program, *target)
+            if self._not_offered("moves when dragged by its surface"):
+                # What can be checked: a drag the shell does not carry out leaves the clock as it was.
+                grip = program.at(FREE_SKIN)
+                shell.drag(grip, (grip[0] + 40, grip[1] + 30))
+                self._wait_place(place)
+            else:
+                place = harness.put_clock(shell, program, *target)
 
         with check("has see-through corners"):
             self._over_green(program)
@@ -257,14 +268,15 @@ class ShellScenario(unittest.TestCase):
                 raise AssertionError(f"the skin is green {skin}: the clock does not show")
 
         with check("stays on top of a normal window"):
-            wait_until("_NET_WM_STATE_ABOVE on the clock",
-                       lambda: "_NET_WM_STATE_ABOVE" in shell.wm_state(program.clock_window()), 3)
-            shell.run("xdotool", "windowactivate", "--sync", str(below.window), check=False)
-            shell.raise_window(below.window)
-            time.sleep(0.5)
+            if not self._not_offered("stays on top of a normal window"):
+                wait_until("_NET_WM_STATE_ABOVE on the clock",
+                           lambda: "_NET_WM_STATE_ABOVE" in shell.wm_state(program.clock_window()), 3)
+            shell.activate(below.window)
+            time.sleep(0.5)  # a stacking change has no event to wait for from here
             skin = shell.screenshot().pixel(*program.at(FREE_SKIN))
             if max(abs(a - b) for a, b in zip(skin, GREEN)) < 40:
                 raise AssertionError("the normal window covers the clock")
+            shell.activate(program.clock_window())
 
         tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
         with check("shows its icon in the shell's tray"):
@@ -322,6 +334,9 @@ class ShellScenario(unittest.TestCase):
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
         return shell.start_program(executable, env=shell.program_env())
+
+    def _not_offered(self, check):
+        return check in NOT_OFFERED.get(self.shell_name, {})
 
     def _wait_place(self, place):
         try:
@@ -385,7 +400,7 @@ class ShellScenario(unittest.TestCase):
         wait_until("no notification on show", lambda: not self.shell.shown_notifications(), 10, 0.2)
 
 
-SHELLS = {"i3": shells.I3, "xfce": shells.Xfce}
+SHELLS = {"i3": shells.I3, "xfce": shells.Xfce, "sway": shells.Sway}
 
 
 def main():
