@@ -18,6 +18,7 @@ STOPWATCH_SHELL_PACKAGES=(
   i3-wm dunst
   xfwm4 xfce4-panel xfce4-notifyd xfce4-session xfce4-settings xfdesktop4 xfconf
   sway waybar mako-notifier grim xwayland
+  gnome-shell gnome-shell-extension-appindicator gjs libgl1-mesa-dri
 )
 
 # Installs only what is missing of the named list (the project's own by default), so a machine that

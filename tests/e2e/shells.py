@@ -425,3 +425,66 @@ class Sway(Shell):
 
     def dismiss_notifications(self):
         self._mako().DismissAllNotifications(dbus_interface="fr.emersion.Mako")
+
+
+class Gnome(Shell):
+    """GNOME Shell 43 on X11 (mutter), with the AppIndicator extension as the StatusNotifierItem
+    host. The shell draws its notification banners itself: a small extension of ours
+    (gnome-probe/) tells which are on show. Settings live in a key file of the session's own."""
+
+    name = "gnome"
+    # The shell's own helper (org.gnome.Shell.Notifications, a gjs script) owns the name and hands
+    # every notification to the shell.
+    notification_daemon = "gjs"
+    watcher_owner = "gnome-shell"
+    PROBE = "stopwatch-probe@quorbel"
+
+    def _start_shell(self):
+        self._install_probe()
+        settings = os.path.join(self.config_home, "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/shell]\n"
+                          f"enabled-extensions=['ubuntu-appindicators@ubuntu.com', '{self.PROBE}']\n"
+                          "disable-user-extensions=false\nwelcome-dialog-last-shown-version='999'\n"
+                          "[org/gnome/desktop/interface]\nenable-animations=false\n")
+        self.env.update(XDG_SESSION_TYPE="x11", XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_DESKTOP="gnome",
+                        LIBGL_ALWAYS_SOFTWARE="1", GSETTINGS_BACKEND="keyfile")
+        self.spawn(["gnome-shell", "--x11", "--replace"], "gnome-shell.log")
+        self.wait_for_window_manager("mutter", 30)
+        self.wait_for_bus_name(NOTIFICATIONS, "gjs", 30)
+        wait_until("the AppIndicator extension's watcher",
+                   lambda: self.bus_name_owner(WATCHER) == "gnome-shell", 30, 0.1)
+        wait_until("the probe extension", self._probe_answers, 30, 0.2)
+        self.leave_overview()
+
+    def _install_probe(self):
+        folder = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions", self.PROBE)
+        os.makedirs(folder)
+        with open(os.path.join(folder, "metadata.json"), "w") as metadata:
+            json.dump({"uuid": self.PROBE, "name": "StopWatch test probe", "shell-version": ["43"],
+                       "description": "Tells the desktop matrix what the shell shows."}, metadata)
+        with open(os.path.join(harness.HERE, "gnome-probe", "extension.js")) as source, \
+                open(os.path.join(folder, "extension.js"), "w") as target:
+            target.write(source.read())
+
+    def _probe(self, method):
+        import dbus
+        proxy = self.bus().get_object("org.gnome.Shell", "/org/quorbel/ShellProbe")
+        return getattr(proxy, method)(dbus_interface="org.quorbel.ShellProbe")
+
+    def _probe_answers(self):
+        try:
+            self._probe("Banners")
+            return True
+        except Exception:  # not yet exported
+            return False
+
+    def leave_overview(self):
+        self._probe("HideOverview")
+
+    def shown_notifications(self):
+        return [str(title) for title in self._probe("Banners")]
+
+    def dismiss_notifications(self):
+        self._probe("DismissBanners")

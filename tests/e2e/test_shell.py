@@ -51,7 +51,12 @@ CHECKS = (
 )
 
 # Checks a shell does not offer: what it does instead is checked under the same row.
+MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
 NOT_OFFERED = {
+    "gnome": {
+        "opens Settings centred and modal": MUTTER_DIALOGS,
+        "opens About centred and modal": MUTTER_DIALOGS,
+    },
     "sway": {
         "maps at its stored place": "sway centres floating X windows on map",
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
@@ -76,6 +81,10 @@ KNOWN_FAULTS = {
         "opens About centred and modal": I3_DIALOG,
     },
 }
+
+
+def near(colour, expected, tolerance=40):
+    return max(abs(a - b) for a, b in zip(colour, expected)) <= tolerance
 
 
 class Outcome:
@@ -181,8 +190,9 @@ class ItemTray(Tray):
         owner = self.shell.bus_name_owner(shells.WATCHER)
         if not re.fullmatch(self.shell.watcher_owner, owner or ""):
             raise AssertionError(f"the watcher is {owner}, not {self.shell.watcher_owner}")
-        service, _, path = items[0].partition("/")
-        self.item = (service, "/" + path if path else "/StatusNotifierItem")
+        # Hosts write an item as "service/path", or "service@path" (the AppIndicator extension).
+        service, path = re.fullmatch(r"([^/@]+)@?(/.*)?", items[0]).groups()
+        self.item = (service, path or "/StatusNotifierItem")
         proxy = bus.get_object(*self.item)
         self.title = str(proxy.Get(ITEM, "Title", dbus_interface=dbus.PROPERTIES_IFACE))
         menu_path = str(proxy.Get(ITEM, "Menu", dbus_interface=dbus.PROPERTIES_IFACE))
@@ -259,13 +269,20 @@ class ShellScenario(unittest.TestCase):
 
         with check("has see-through corners"):
             self._over_green(program)
-            shot = shell.screenshot()
             x, y = program.at(SEE_THROUGH_CORNER)
-            corner, skin = shot.pixel(x, y), shot.pixel(*program.at(FREE_SKIN))
-            if max(abs(a - b) for a, b in zip(corner, GREEN)) > 40:
-                raise AssertionError(f"corner at {x},{y} is {corner}, not the green window below")
-            if max(abs(a - b) for a, b in zip(skin, GREEN)) < 40:
-                raise AssertionError(f"the skin is green {skin}: the clock does not show")
+            seen = []
+
+            def corner_shows_through():
+                # A compositor may draw the end of a move a few frames late.
+                shot = shell.screenshot()
+                seen[:] = [shot.pixel(x, y), shot.pixel(*program.at(FREE_SKIN))]
+                return near(seen[0], GREEN) and not near(seen[1], GREEN)
+
+            try:
+                wait_until("the corner to show the window below", corner_shows_through, 3, 0.2)
+            except AssertionError:
+                raise AssertionError(f"corner at {x},{y} is {seen[0]}, the skin {seen[1]}; the window "
+                                     f"below is green") from None
 
         with check("stays on top of a normal window"):
             if not self._not_offered("stays on top of a normal window"):
@@ -273,8 +290,7 @@ class ShellScenario(unittest.TestCase):
                            lambda: "_NET_WM_STATE_ABOVE" in shell.wm_state(program.clock_window()), 3)
             shell.activate(below.window)
             time.sleep(0.5)  # a stacking change has no event to wait for from here
-            skin = shell.screenshot().pixel(*program.at(FREE_SKIN))
-            if max(abs(a - b) for a, b in zip(skin, GREEN)) < 40:
+            if near(shell.screenshot().pixel(*program.at(FREE_SKIN)), GREEN):
                 raise AssertionError("the normal window covers the clock")
             shell.activate(program.clock_window())
 
@@ -366,6 +382,12 @@ class ShellScenario(unittest.TestCase):
                 return
         raise AssertionError(f"{what} at {x},{y} ({width}x{height}) is not centred on {areas}")
 
+    def _is_centred_on(self, window, what, area):
+        x, y, width, height = self.shell.frame_or_geometry(window)
+        ax, ay, aw, ah = area
+        if abs(x + width / 2 - (ax + aw / 2)) > 2 or abs(y + height / 2 - (ay + ah / 2)) > 2:
+            raise AssertionError(f"{what} at {x},{y} ({width}x{height}) is not centred on {area}")
+
     def _dialog(self, title, key, close):
         shell, program = self.shell, self.program
         clock = program.clock_window()
@@ -374,7 +396,10 @@ class ShellScenario(unittest.TestCase):
         try:
             wait_until(f"{title} to become active", lambda: shell.active_window() == dialog, 5)
             time.sleep(0.5)  # the window manager's own placement comes after the map
-            self._is_centred(dialog, title)
+            if self._not_offered(f"opens {title.split()[-1]} centred and modal"):
+                self._is_centred_on(dialog, title, shell.frame_or_geometry(clock))
+            else:
+                self._is_centred(dialog, title)
             if "_NET_WM_STATE_MODAL" not in shell.wm_state(dialog):
                 raise AssertionError(f"{title} is not modal: {shell.wm_state(dialog)}")
             stacking = [int(value, 16) for value in re.findall(
@@ -400,7 +425,7 @@ class ShellScenario(unittest.TestCase):
         wait_until("no notification on show", lambda: not self.shell.shown_notifications(), 10, 0.2)
 
 
-SHELLS = {"i3": shells.I3, "xfce": shells.Xfce, "sway": shells.Sway}
+SHELLS = {"i3": shells.I3, "xfce": shells.Xfce, "sway": shells.Sway, "gnome": shells.Gnome}
 
 
 def main():
