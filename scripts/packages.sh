@@ -19,6 +19,7 @@ STOPWATCH_SHELL_PACKAGES=(
   xfwm4 xfce4-panel xfce4-notifyd xfce4-session xfce4-settings xfdesktop4 xfconf
   sway waybar mako-notifier grim xwayland
   gnome-shell gnome-shell-extension-appindicator gjs libgl1-mesa-dri
+  kwin-x11 plasma-workspace plasma-desktop plasma-integration plasma-pa breeze
 )
 
 # Installs only what is missing of the named list (the project's own by default), so a machine that

@@ -488,3 +488,44 @@ class Gnome(Shell):
 
     def dismiss_notifications(self):
         self._probe("DismissBanners")
+
+
+class Kde(Shell):
+    """KDE Plasma 5.27 on X11: kwin_x11, kded5 (the StatusNotifierWatcher) and plasmashell (the
+    panel's system tray and the notification server; plasma-pa must be there for the popups)."""
+
+    name = "kde"
+    notification_daemon = "plasmashell"
+    watcher_owner = "kded5"
+
+    def _start_shell(self):
+        self.env.update(XDG_CURRENT_DESKTOP="KDE", KDE_FULL_SESSION="true", KDE_SESSION_VERSION="5",
+                        XDG_SESSION_TYPE="x11", LIBGL_ALWAYS_SOFTWARE="1", QT_QPA_PLATFORM="xcb")
+        self.spawn(["kwin_x11", "--replace"], "kwin.log")
+        self.wait_for_window_manager("kwin", 30)
+        self.spawn(["kded5"], "kded5.log")
+        wait_until("kded5's watcher", lambda: self.bus_name_owner(WATCHER) == "kded5", 30, 0.1)
+        self.spawn(["plasmashell", "--no-respawn"], "plasmashell.log")
+        self.wait_for_bus_name(NOTIFICATIONS, "plasmashell", 60)
+        wait_until("the panel's system tray as a host", self._host_registered, 60, 0.2)
+
+    def _host_registered(self):
+        result = self.run("dbus-send", "--session", "--print-reply", "--dest=" + WATCHER,
+                          "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+                          "string:" + WATCHER, "string:IsStatusNotifierHostRegistered", check=False)
+        return "boolean true" in result.stdout
+
+    def notification_windows(self):
+        shown = []
+        for window in self.windows_of("plasmashell"):
+            if (self.map_state(window) == "IsViewable"
+                    and "_NET_WM_WINDOW_TYPE_NOTIFICATION" in self.window_types(window)):
+                shown.append(window)
+        return shown
+
+    def shown_notifications(self):
+        return [SHOWN] * len(self.notification_windows())
+
+    def dismiss_notifications(self):
+        """Lets the popups time out, as when nobody looks: Plasma then keeps them in its history,
+        which a later notification that names one of them as the one to replace only updates."""

@@ -70,7 +70,16 @@ NOT_OFFERED = {
 CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
 I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
 BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
+KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
+               "centre (511,383): the program centres a frame KWin has not settled yet")
+PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
+                  "Plasma only updates that entry in its history and pops nothing up")
 KNOWN_FAULTS = {
+    "kde": {
+        "opens Settings centred and modal": KWIN_CENTRE,
+        "opens About centred and modal": KWIN_CENTRE,
+        "has a second countdown's end shown too": PLASMA_REPLACE,
+    },
     "sway": {
         "has see-through corners": BLACK_CORNERS,
     },
@@ -422,10 +431,10 @@ class ShellScenario(unittest.TestCase):
 
     def _wait_notifications_gone(self):
         self.shell.dismiss_notifications()
-        wait_until("no notification on show", lambda: not self.shell.shown_notifications(), 10, 0.2)
+        wait_until("no notification on show", lambda: not self.shell.shown_notifications(), 15, 0.2)
 
 
-SHELLS = {"i3": shells.I3, "xfce": shells.Xfce, "sway": shells.Sway, "gnome": shells.Gnome}
+SHELLS = {"i3": shells.I3, "xfce": shells.Xfce, "sway": shells.Sway, "gnome": shells.Gnome, "kde": shells.Kde}
 
 
 def main():
