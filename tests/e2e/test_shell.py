@@ -36,23 +36,31 @@ GREEN = (0, 255, 0)
 # The checks, in the order the scenario runs them; their names read as sentences about the clock.
 CHECKS = (
     "maps at its stored place",
-    "has see-through corners",
     "moves when dragged by its surface",
+    "has see-through corners",
     "stays on top of a normal window",
+    "stays put after a quick click on its surface while inactive",
     "shows its icon in the shell's tray",
+    "names its tray item by the program's title",
     "hides on Minimize and Restore from the tray menu brings it back in place",
     "comes back when a countdown ends while minimized",
     "has the end shown by the shell's notification daemon",
     "requests the end sound",
     "opens Settings centred and modal",
     "opens About centred and modal",
+    "keeps a dialog open when the shell minimizes it",
+    "keeps Settings from the tray above the clock a countdown brings back",
     "has a second countdown's end shown too",
     "ends by the tray menu's Exit",
 )
+TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
 # Checks a shell does not offer: what it does instead is checked under the same row.
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
 NOT_OFFERED = {
+    "i3": {
+        "names its tray item by the program's title": "an XEmbed icon has no title",
+    },
     "gnome": {
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
@@ -62,6 +70,9 @@ NOT_OFFERED = {
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
                                              "the move out; checked: the drag leaves the clock in place",
         "stays on top of a normal window": "sway ignores _NET_WM_STATE_ABOVE; floating windows stay over tiled ones",
+        "stays put after a quick click on its surface while inactive": "sway's move follows sway's own pointer, "
+                                                                        "which XTEST does not move; checked: "
+                                                                        "the clock stays put",
     },
 }
 
@@ -70,26 +81,49 @@ NOT_OFFERED = {
 CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
 I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
 BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
+QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
+               "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
 PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
                   "Plasma only updates that entry in its history and pops nothing up")
+ITEM_TITLE = "the tray item's Title is \"StopWatch\", not the program's title"
+CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
+                     "stay-on-top clock comes back above its modal Settings")
 KNOWN_FAULTS = {
     "kde": {
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
         "has a second countdown's end shown too": PLASMA_REPLACE,
+        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
+        "names its tray item by the program's title": ITEM_TITLE,
+        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "sway": {
         "has see-through corners": BLACK_CORNERS,
+        "names its tray item by the program's title": ITEM_TITLE,
+        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
+    },
+    "xfce": {
+        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
+        "names its tray item by the program's title": ITEM_TITLE,
+    },
+    "gnome": {
+        "names its tray item by the program's title": ITEM_TITLE,
     },
     "i3": {
+        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "maps at its stored place": CREEP,
         "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
         "opens Settings centred and modal": I3_DIALOG,
         "opens About centred and modal": I3_DIALOG,
     },
 }
+
+
+def shell_idle_point(shell):
+    """A point of the screen far from the clock and the windows the scenario opens."""
+    return 60, harness.SCREEN[1] // 2
 
 
 def near(colour, expected, tolerance=40):
@@ -128,7 +162,7 @@ class Matrix:
         elif known:
             sometimes = known.startswith("sometimes: ")
             outcome = Outcome.KNOWN if failed or sometimes else Outcome.FIXED
-            seen = seen or known
+            seen = seen or ("passed this time" if sometimes else known)
         else:
             outcome = Outcome.FAIL if failed else Outcome.PASS
         self.row[name] = {"outcome": outcome, "seen": seen, "known": known or "", "instead": instead or "",
@@ -173,13 +207,19 @@ class XEmbedTray(Tray):
         return self.icon
 
     def choose(self, label):
+        """Opens the menu with a right click and picks the item with the keyboard, as the menu's
+        rows differ in height between styles."""
         x, y, width, height = self.shell.geometry(self.icon)
         self.shell.click(x + width // 2, y + height // 2, button=3)
         menu = wait_until("the tray menu", self.program.popup_menus, 5)[0]
         time.sleep(0.3)
-        mx, my, mwidth, mheight = self.shell.geometry(menu)
-        first = label == "Restore"
-        self.shell.click(mx + mwidth // 2, my + 12 if first else my + mheight - 12)
+        for _ in range(TRAY_MENU.index(label) + 1):
+            self.shell.run("xdotool", "keydown", "Down", "keyup", "Down")
+        self.shell.run("xdotool", "keydown", "Return", "keyup", "Return")
+        wait_until("the tray menu to close", lambda: menu not in self.program.popup_menus(), 5)
+
+    def title(self):
+        raise AssertionError("an XEmbed icon has no title")
 
 
 class ItemTray(Tray):
@@ -203,10 +243,13 @@ class ItemTray(Tray):
         service, path = re.fullmatch(r"([^/@]+)@?(/.*)?", items[0]).groups()
         self.item = (service, path or "/StatusNotifierItem")
         proxy = bus.get_object(*self.item)
-        self.title = str(proxy.Get(ITEM, "Title", dbus_interface=dbus.PROPERTIES_IFACE))
+        self._title = str(proxy.Get(ITEM, "Title", dbus_interface=dbus.PROPERTIES_IFACE))
         menu_path = str(proxy.Get(ITEM, "Menu", dbus_interface=dbus.PROPERTIES_IFACE))
         self.menu = dbus.Interface(bus.get_object(service, menu_path), MENU)
         return self.item
+
+    def title(self):
+        return self._title
 
     def entries(self):
         _, (_, _, children) = self.menu.GetLayout(0, -1, dbus.Array([], signature="s"))
@@ -274,7 +317,12 @@ class ShellScenario(unittest.TestCase):
                 shell.drag(grip, (grip[0] + 40, grip[1] + 30))
                 self._wait_place(place)
             else:
-                place = harness.put_clock(shell, program, *target)
+                shell.activate(program.clock_window())
+                try:
+                    place = harness.put_clock(shell, program, *target)
+                except AssertionError:
+                    raise AssertionError(f"the clock went from {place} to {program.clock_origin()}, "
+                                         f"not to {target}") from None
 
         with check("has see-through corners"):
             self._over_green(program)
@@ -301,11 +349,21 @@ class ShellScenario(unittest.TestCase):
             time.sleep(0.5)  # a stacking change has no event to wait for from here
             if near(shell.screenshot().pixel(*program.at(FREE_SKIN)), GREEN):
                 raise AssertionError("the normal window covers the clock")
-            shell.activate(program.clock_window())
+
+        with check("stays put after a quick click on its surface while inactive"):
+            # The fault is a race with the window manager: three tries show it most times.
+            for _ in range(3):
+                shell.activate(below.window)
+                self._quick_click_leaves_clock_in_place()
+        shell.activate(program.clock_window())
 
         tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
         with check("shows its icon in the shell's tray"):
             tray.wait_shown()
+
+        with check("names its tray item by the program's title"):
+            if not self._not_offered("names its tray item by the program's title"):
+                self.assertEqual(tray.title(), harness.APP_TITLE)
 
         with check("hides on Minimize and Restore from the tray menu brings it back in place"):
             place = program.clock_origin()
@@ -334,11 +392,38 @@ class ShellScenario(unittest.TestCase):
             with check(name):
                 self._dialog(title, key, close)
 
-        with check("has a second countdown's end shown too"):
+        with check("keeps a dialog open when the shell minimizes it"):
+            clock = program.clock_window()
+            shell.press_on(clock, "s")
+            dialog = shell.shown_window("Stopwatch Settings", 5)
+            try:
+                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
+                wait_until("Settings and the clock on show", lambda: (
+                    shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
+                time.sleep(0.5)
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError("Settings ended when the shell minimized it")
+            finally:
+                self._close(dialog, "Escape")
+
+        with check("keeps Settings from the tray above the clock a countdown brings back"):
             self._wait_notifications_gone()
             shell.press_on(program.clock_window(), "space")
-            time.sleep(COUNTDOWN_SECONDS - 1)
-            self._notification_shown()
+            program.minimize_to_tray()
+            tray.choose("Settings")
+            dialog = shell.shown_window("Stopwatch Settings", 5)
+            try:
+                clock = program.clock_window(timeout=COUNTDOWN_SECONDS + 5)
+                time.sleep(0.5)  # the window manager restacks after the map
+                order = self._stacking()
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError("Settings closed when the clock came back")
+                if clock in order and dialog in order and order.index(dialog) < order.index(clock):
+                    raise AssertionError("the clock came back above its modal Settings")
+            finally:
+                with check("has a second countdown's end shown too"):
+                    self._notification_shown()
+                self._close(dialog, "Escape")
 
         with check("ends by the tray menu's Exit"):
             program.minimize_to_tray()
@@ -359,6 +444,30 @@ class ShellScenario(unittest.TestCase):
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
         return shell.start_program(executable, env=shell.program_env())
+
+    def _quick_click_leaves_clock_in_place(self):
+        shell, program = self.shell, self.program
+        place = program.clock_origin()
+        shell.click(*program.at(FREE_SKIN))
+        for step in range(1, 6):  # the pointer goes on, as after any click
+            shell.move(place[0] - 30 * step, place[1] + 40 * step)
+            time.sleep(0.05)
+        time.sleep(0.3)  # a move that the click started would follow the pointer by now
+        moved = program.clock_origin()
+        if moved != place:
+            self._end_window_manager_move()
+            raise AssertionError(f"the clock followed the pointer from {place} to {moved}")
+
+    def _end_window_manager_move(self):
+        """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""
+        shell, program = self.shell, self.program
+        for end in (lambda: shell.click(*shell_idle_point(shell)), lambda: shell.key("Escape")):
+            end()
+            before = program.clock_origin()
+            shell.move(before[0] + 50, before[1] + 20)
+            time.sleep(0.3)
+            if program.clock_origin() == before:
+                return
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})
@@ -411,13 +520,21 @@ class ShellScenario(unittest.TestCase):
                 self._is_centred(dialog, title)
             if "_NET_WM_STATE_MODAL" not in shell.wm_state(dialog):
                 raise AssertionError(f"{title} is not modal: {shell.wm_state(dialog)}")
-            stacking = [int(value, 16) for value in re.findall(
-                r"0x[0-9a-f]+", shell.output("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+            stacking = self._stacking()
             if clock in stacking and dialog in stacking and stacking.index(dialog) < stacking.index(clock):
                 raise AssertionError(f"{title} is below its clock")
         finally:
-            shell.press_on(dialog, close)
-            wait_until(f"{title} to close", lambda: shell.map_state(dialog) != "IsViewable", 5)
+            self._close(dialog, close)
+
+    def _close(self, dialog, key):
+        if self.shell.map_state(dialog) == "IsViewable":
+            self.shell.press_on(dialog, key)
+            wait_until("the dialog to close", lambda: self.shell.map_state(dialog) != "IsViewable", 5)
+
+    def _stacking(self):
+        """Managed windows, bottom first."""
+        text = self.shell.output("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", text)]
 
     def _notification_shown(self):
         def shown():
