@@ -334,6 +334,16 @@ class Xfce(Shell):
     def shown_notifications(self):
         return [SHOWN] * len(self.notification_windows())
 
+    def tray_icon_point(self):
+        """The middle of the status tray plugin's window: the program's item is its only one."""
+        for pid in self._session_pids():
+            if re.fullmatch(self.watcher_owner, self._comm(pid) or ""):
+                for window in self.search("--pid", str(pid)):
+                    geometry = self.geometry(window)
+                    if geometry and self.map_state(window) == "IsViewable" and geometry[2] < 100:
+                        return geometry[0] + geometry[2] // 2, geometry[1] + geometry[3] // 2
+        raise AssertionError("no status tray plugin on show")
+
 
 class Sway(Shell):
     """sway 1.7 (wlroots) on a headless output, with XWayland for the program, waybar (its tray

@@ -42,6 +42,7 @@ CHECKS = (
     "stays put after a quick click on its surface while inactive",
     "shows its icon in the shell's tray",
     "names its tray item by the program's title",
+    "opens no menu from its tray icon while it shows",
     "hides on Minimize and Restore from the tray menu brings it back in place",
     "comes back when a countdown ends while minimized",
     "has the end shown by the shell's notification daemon",
@@ -57,15 +58,23 @@ TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators l
 
 # Checks a shell does not offer: what it does instead is checked under the same row.
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
+NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: the item exports no menu while "
+                 "the clock shows")
 NOT_OFFERED = {
+    "kde": {
+        "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
+    },
     "i3": {
         "names its tray item by the program's title": "an XEmbed icon has no title",
     },
     "gnome": {
+        "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
     },
     "sway": {
+        "opens no menu from its tray icon while it shows": "XTEST does not reach waybar, a Wayland client; "
+                                                            "checked: the item exports no menu while the clock shows",
         "maps at its stored place": "sway centres floating X windows on map",
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
                                              "the move out; checked: the drag leaves the clock in place",
@@ -90,6 +99,8 @@ PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notificatio
 ITEM_TITLE = "the tray item's Title is \"StopWatch\", not the program's title"
 CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
                      "stay-on-top clock comes back above its modal Settings")
+PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
+              "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
 KNOWN_FAULTS = {
     "kde": {
         "opens Settings centred and modal": KWIN_CENTRE,
@@ -105,6 +116,7 @@ KNOWN_FAULTS = {
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "xfce": {
+        "opens no menu from its tray icon while it shows": PANEL_MENU,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "names its tray item by the program's title": ITEM_TITLE,
     },
@@ -221,6 +233,10 @@ class XEmbedTray(Tray):
     def title(self):
         raise AssertionError("an XEmbed icon has no title")
 
+    def right_click(self):
+        x, y, width, height = self.shell.geometry(self.icon)
+        self.shell.click(x + width // 2, y + height // 2, button=3)
+
 
 class ItemTray(Tray):
     """A StatusNotifierItem registered with the shell's own watcher; its menu is exported over
@@ -250,6 +266,11 @@ class ItemTray(Tray):
 
     def title(self):
         return self._title
+
+    def right_click(self):
+        """A right click on the icon in the panel, where the test knows its place."""
+        x, y = self.shell.tray_icon_point()
+        self.shell.click(x, y, button=3)
 
     def entries(self):
         _, (_, _, children) = self.menu.GetLayout(0, -1, dbus.Array([], signature="s"))
@@ -365,6 +386,14 @@ class ShellScenario(unittest.TestCase):
             if not self._not_offered("names its tray item by the program's title"):
                 self.assertEqual(tray.title(), harness.APP_TITLE)
 
+        with check("opens no menu from its tray icon while it shows"):
+            if self._not_offered("opens no menu from its tray icon while it shows"):
+                labels = [label for _, label in tray.entries()]
+                if labels:
+                    raise AssertionError(f"the item exports a menu while the clock shows: {labels}")
+            else:
+                self._no_menu_on_right_click(tray)
+
         with check("hides on Minimize and Restore from the tray menu brings it back in place"):
             place = program.clock_origin()
             program.minimize_to_tray()
@@ -419,7 +448,9 @@ class ShellScenario(unittest.TestCase):
                 if shell.map_state(dialog) != "IsViewable":
                     raise AssertionError("Settings closed when the clock came back")
                 if clock in order and dialog in order and order.index(dialog) < order.index(clock):
-                    raise AssertionError("the clock came back above its modal Settings")
+                    shot = shell.screenshot()
+                    raise AssertionError(f"the clock came back above its modal Settings (stacking order; "
+                                         f"screen in {os.path.basename(shot.path)})")
             finally:
                 with check("has a second countdown's end shown too"):
                     self._notification_shown()
@@ -457,6 +488,32 @@ class ShellScenario(unittest.TestCase):
         if moved != place:
             self._end_window_manager_move()
             raise AssertionError(f"the clock followed the pointer from {place} to {moved}")
+
+    def _popups(self):
+        """Override-redirect windows on show that are the size of a menu."""
+        popups = set()
+        for line in self.shell.output("xwininfo", "-root", "-children").splitlines():
+            match = re.match(r"\s+(0x[0-9a-f]+) ", line)
+            if not match:
+                continue
+            window = int(match.group(1), 16)
+            info = self.shell.window_info(window)
+            geometry = self.shell.geometry(window)
+            if ("Map State: IsViewable" in info and "Override Redirect State: yes" in info
+                    and geometry and geometry[2] > 40 and geometry[3] > 40):
+                popups.add(window)
+        return popups
+
+    def _no_menu_on_right_click(self, tray):
+        before = self._popups()
+        tray.right_click()
+        time.sleep(0.8)  # a menu maps within this; nothing tells that none will
+        opened = self._popups() - before
+        if opened:
+            names = [self.shell.window_name(window) for window in opened]
+            self.shell.key("Escape")
+            wait_until("the menu to close", lambda: not (self._popups() - before), 5)
+            raise AssertionError(f"a right click on the icon opened {names}")
 
     def _end_window_manager_move(self):
         """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""
