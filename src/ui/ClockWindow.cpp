@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
 #include <algorithm>
@@ -29,7 +28,7 @@
 #include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
 #include "ui/SettingsDialog.h"
-#include "ui/SkinPicture.h"
+#include "ui/SkinBackdrop.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
@@ -101,13 +100,9 @@ void TStopWatchFrm::CreateControls() {
   resize(SkinSize);
 
   const QImage skin = StretchedSkin();
-  Image2 = new QLabel(this);
+  Image2 = new SkinBackdrop(this, skin, ColourKey);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
-  // Drawn for the device pixels, so that the fields, which paint their piece of it, and the
-  // skin below them show the same pixels.
-  Image2->setPixmap(QPixmap::fromImage(SkinAtRatio(skin, devicePixelRatioF(), ColourKey)));
-  Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
