@@ -162,6 +162,21 @@ void QtApplication::Restore() {
   if (OnRestore) OnRestore(this);
 }
 
+void QtApplication::BringBack(const QByteArray& ActivationToken) {
+  if (!mainWindow_) return;
+  Restore();
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) front = mainWindow_;
+  if (front->isMinimized()) front->showNormal();
+  front->raise();
+  // Qt's Wayland window takes the token from the environment when it asks for the focus; on X11
+  // the window manager is asked for it directly (_NET_ACTIVE_WINDOW).
+  if (!ActivationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+    qputenv("XDG_ACTIVATION_TOKEN", ActivationToken);
+  }
+  front->activateWindow();
+}
+
 // The window system can minimize or restore the main window by itself (a window-manager key, a
 // task bar); the application follows so that the tray component sees every change.
 // The widget gives the native window its own caption whenever it creates the window anew or its

@@ -17,6 +17,7 @@
 #include "desktop/PlatformChoice.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
+#include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
 #include "platform/DateTime.h"
@@ -43,7 +44,10 @@ QIcon ApplicationIcon() {
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerHelpOrVersion(argc, argv)) return ui::Print(*answer);
   // The skinned clock needs X11: a Wayland session runs it through XWayland.
-  desktop::QtArguments qtArguments(argc, argv, [](const char* Name) { return std::getenv(Name); });
+  const desktop::EnvironmentFunction environment = [](const char* Name) {
+    return std::getenv(Name);
+  };
+  desktop::QtArguments qtArguments(argc, argv, environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
@@ -57,6 +61,26 @@ int main(int argc, char** argv) {
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // One clock per user and display: a second start brings the first back and ends, and the two
+  // never write over each other's settings.
+  std::unique_ptr<desktop::SingleInstance> instance;
+  if (const auto socketPath =
+          desktop::InstanceSocketPath(environment, QGuiApplication::platformName())) {
+    instance = std::make_unique<desktop::SingleInstance>(*socketPath);
+    switch (instance->Claim(desktop::StartActivationToken(environment))) {
+      case desktop::InstanceClaim::First:
+        break;
+      case desktop::InstanceClaim::HandedOver:
+        return 0;
+      case desktop::InstanceClaim::NoAnswer:
+        std::fprintf(stderr, "%s already runs on this display but does not answer.\n",
+                     ui::ProgramShortName);
+        return 1;
+    }
+  } else {
+    std::fprintf(stderr, "No private folder for the single-clock guard: this clock runs alone.\n");
+  }
 
   // A logout or kill closes the clock like its close button, so nothing is lost. Installed first:
   // a signal while the window is being built (a start-up error box on show) ends the program once
@@ -119,6 +143,11 @@ int main(int argc, char** argv) {
   };
 
   StopWatchFrm->show();
+  if (instance) {
+    instance->SetOnActivate([&application](const QByteArray& Token) {
+      application.Protect([&application, &Token] { application.BringBack(Token); });
+    });
+  }
   const int result = QApplication::exec();
   // Only the clock ends the loop for the user; anything else (the session manager) ends it with
   // the session.
