@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include "desktop/QtApplication.h"
+#include "ui/ListAccessibility.h"
 #include "ui/WebSite.h"
 
 namespace ui {
@@ -32,6 +33,7 @@ QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, 
   DropDownBelow(*box);
   box->setCurrentIndex(-1);
   box->setAccessibleName(QLatin1String(AccessibleName));
+  SpeakChoices(*box);
   return box;
 }
 
@@ -55,6 +57,7 @@ int ChosenOr(const QComboBox& Box, int Current) {
 
 TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell)
     : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
+  InstallListAccessibility();
   setObjectName(QStringLiteral("SWSettingsForm"));
   setWindowTitle(QStringLiteral("Stopwatch Settings"));
   setFont(DialogFont());

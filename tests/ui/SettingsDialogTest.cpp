@@ -103,6 +103,35 @@ TEST_F(SettingsDialogDesign, NumberListsOfferEachNumberAtItsOwnIndexAndNothingCh
   EXPECT_EQ(dialog_.ModeRadioGroup->ItemIndex(), -1);
 }
 
+// A screen reader said "Seconds combo box" and never the number chosen, nor anything when Down
+// changed it.
+TEST_F(SettingsDialogDesign, NumberListsTellTheirChoiceAsTheirTextUnderTheirOwnName) {
+  const std::pair<QComboBox*, const char*> lists[] = {{dialog_.CountDownHComboBox, "Hours"},
+                                                      {dialog_.CountDownMComboBox, "Minutes"},
+                                                      {dialog_.CountDownSComboBox, "Seconds"}};
+  for (const auto& [list, name] : lists) {
+    SCOPED_TRACE(name);
+    list->setCurrentIndex(17);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::ComboBox);
+    EXPECT_EQ(box->text(QAccessible::Name), name);
+    EXPECT_EQ(box->text(QAccessible::Value), "17");
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "17");
+    EXPECT_EQ(text->characterCount(), 2);
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2)) << "the choice is selected whole";
+    ASSERT_EQ(box->childCount(), 1);
+    EXPECT_EQ(box->child(0)->object(), list->view());
+    EXPECT_TRUE(box->state().expandable);
+  }
+}
+
 // With Qt's default style a list popped up over its box, as tall as the screen, whatever
 // maxVisibleItems said.
 TEST(SettingsDialogLists, DropDownClearOfTheirBoxAtMostTwentyRowsHighInEveryStyle) {
