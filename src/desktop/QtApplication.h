@@ -25,11 +25,6 @@ using ShowMessageFunction =
 // A message box with the error icon and one OK button, showing Text as plain text.
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
 
-// Brings a modal window straight back whenever the window manager iconifies it. Some window
-// managers offer to minimize any dialog whatever it asks for, and an iconified modal window would
-// strand the program: it blocks the clock and the tray menu, so nothing on screen leads back.
-void KeepWithinReach(QWidget& ModalWindow);
-
 // The text of an escaped exception as the default handler shows it: the message with a full stop
 // added when its last character sorts after ".".
 std::string ExceptionMessageText(const std::string& Message);

@@ -7,7 +7,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "desktop/QtApplication.h"
+#include "desktop/WindowManagerWorkarounds.h"
+#include "ui/ButtonGlyph.h"
+#include "ui/DesktopCentring.h"
+#include "ui/DialogControls.h"
+#include "ui/DialogFont.h"
+#include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/WebSite.h"

@@ -19,9 +19,13 @@
 #include <initializer_list>
 
 #include "app/ClockOptions.h"
-#include "app/TickSchedule.h"
+#include "desktop/WindowManagerWorkarounds.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
+#include "ui/ClockFaceControls.h"
+#include "ui/ClockMenus.h"
+#include "ui/ClockTicks.h"
+#include "ui/CountdownNotice.h"
 #include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
 #include "ui/SettingsDialog.h"
@@ -32,90 +36,9 @@ namespace ui {
 
 namespace {
 
-constexpr int TimeFieldWidth = 20;
-constexpr int TimeFieldHeight = 24;
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
-
-// The window font stands in for a small bitmap sans face of 11-pixel characters; the time fields
-// need a face whose digits share one width narrow enough that "00" fits their 20 pixels at a
-// character height of 19 pixels, so that the numbers never jump as they change.
-QFont WindowFont(int PixelSize) {
-  QFont font(QStringLiteral("Nimbus Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PixelSize);
-  return font;
-}
-
-QFont TimeFieldFont() {
-  QFont font(QStringLiteral("Nimbus Sans Narrow"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(19);
-  return font;
-}
-
-// Names, places and dresses a label of the clock face. Description: what a time field counts,
-// for assistive technologies; its name stays the digits it shows. Empty for the colons.
-QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
-                  const QString& Description = {}) {
-  Label->setObjectName(QLatin1String(Name));
-  Label->setGeometry(Geometry);
-  // A label of fixed size tells no layout about each new text.
-  Label->setFixedSize(Geometry.size());
-  Label->setFont(TimeFieldFont());
-  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = Label->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  Label->setPalette(palette);
-  Label->setAccessibleDescription(Description);
-  return Label;
-}
-
-PanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
-                       const QString& Caption, const QColor& Colour, PanelButton::Bevel Edge,
-                       int FontPixels) {
-  auto* panel = new PanelButton(Parent, Caption, Colour, Edge);
-  panel->setObjectName(QLatin1String(Name));
-  panel->setGeometry(Geometry);
-  panel->setFont(WindowFont(FontPixels));
-  return panel;
-}
-
-QAction* MakeAction(QObject* Parent, const char* Name, const QString& Caption) {
-  auto* action = new QAction(Caption, Parent);
-  action->setObjectName(QLatin1String(Name));
-  return action;
-}
-
-QAction* AddItem(QMenu* Menu, const char* Name, const QString& Caption) {
-  QAction* item = Menu->addAction(Caption);
-  item->setObjectName(QLatin1String(Name));
-  return item;
-}
-
-// A menu item of its own for an action: each menu names its items (Settings1, Settings2), so
-// the menus cannot share the action itself. The item follows the action's caption and state.
-void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
-  QAction* item = AddItem(Menu, Name, Action->text());
-  const auto follow = [item, Action] {
-    item->setText(Action->text());
-    item->setEnabled(Action->isEnabled());
-    item->setVisible(Action->isVisible());
-  };
-  QObject::connect(Action, &QAction::changed, item, follow);
-  QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
-}
-
-void AddSeparator(QMenu* Menu, const char* Name) {
-  Menu->addSeparator()->setObjectName(QLatin1String(Name));
-}
-
-void ShowMenuFor(QWidget* Control, QMenu* Menu) {
-  Control->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(Control, &QWidget::customContextMenuRequested, Menu,
-                   [Control, Menu](const QPoint& Pos) { Menu->popup(Control->mapToGlobal(Pos)); });
-}
 
 }  // namespace
 
@@ -153,8 +76,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
 }
 
 TStopWatchFrm::~TStopWatchFrm() {
-  ticking_ = false;
-  Timer1->stop();
+  ticks_->SetRunning(false);
   application_.Protect([this] { FormDestroy(); });
   TrayIcon1.reset();
 }
@@ -235,6 +157,8 @@ void TStopWatchFrm::CreateComponents() {
   Timer1->setInterval(10);
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, Handler(&TStopWatchFrm::Timer1Timer));
+  ticks_ = std::make_unique<ClockTicks>(*Timer1, application_, clock_, now_,
+                                        [this] { engine_.Timer1Timer(); });
 
   ActionList1 = new QObject(this);
   ActionList1->setObjectName(QStringLiteral("ActionList1"));
@@ -323,12 +247,12 @@ void TStopWatchFrm::ResetPanelClick() {
 }
 void TStopWatchFrm::Timer1Timer() {
   engine_.Timer1Timer();
-  ScheduleTicks();
+  ticks_->Reschedule();
 }
 // A new mode can move the next whole second of the shown time.
 void TStopWatchFrm::ApplySettings() {
   engine_.ApplySettings();
-  ScheduleTicks();
+  ticks_->Reschedule();
   // A change of mode alone changes the description's wording but maybe no field.
   RefreshAccessibleDescription();
 }
@@ -450,13 +374,10 @@ QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
 // A field sizes itself to its text: three digits grow to the right over the neighbour.
 void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) {
   QLabel* label = TimeField(Field);
-  ShownText& last = shownTexts_[static_cast<std::size_t>(Field)];
   const QString shown = label->text();
-  // Most ticks write the number a field already shows: no conversion then.
-  if (Text == last.Text && shown == last.Caption) return;
-  const QString caption = QString::fromLocal8Bit(Text);
-  last = {Text, caption};
-  if (shown == caption) return;
+  const std::optional<QString> newCaption = fieldTexts_.CaptionFor(Field, Text, shown);
+  if (!newCaption) return;
+  const QString& caption = *newCaption;
   label->setText(caption);
   if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
   // Every digit has one width, so only a change in the number of digits can change the size.
@@ -471,10 +392,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
 }
 
 std::string TStopWatchFrm::FieldText(app::TimeField Field) const {
-  const QString shown = TimeField(Field)->text();
-  const ShownText& last = shownTexts_[static_cast<std::size_t>(Field)];
-  if (shown == last.Caption) return last.Text;
-  return shown.toLocal8Bit().toStdString();
+  return fieldTexts_.TextOf(Field, TimeField(Field)->text());
 }
 
 std::string TStopWatchFrm::RunCaption() const {
@@ -486,33 +404,7 @@ void TStopWatchFrm::SetRunCaption(const std::string& Caption) {
 }
 
 void TStopWatchFrm::SetTimerEnabled(bool Enabled) {
-  ticking_ = Enabled;
-  ScheduleTicks();
-}
-
-void TStopWatchFrm::ScheduleTicks() {
-  const bool hidden = application_.Minimized();
-  // The catch-up tick may end a countdown, which stops the ticks.
-  if (ticking_ && !hidden && ticksHidden_) CatchUpTick();
-  if (!ticking_) {
-    Timer1->stop();
-    ticksHidden_ = false;
-    return;
-  }
-  ticksHidden_ = hidden;
-  if (hidden) {
-    Timer1->setSingleShot(true);
-    Timer1->start(static_cast<int>(app::HiddenTickDelayMs(app::ShownSpanMs(clock_, now_()))));
-  } else if (!Timer1->isActive() || Timer1->isSingleShot()) {
-    // Restarting a running 10 ms timer at every tick would only shift its phase.
-    Timer1->setSingleShot(false);
-    Timer1->start(static_cast<int>(app::ShownTickMs));
-  }
-}
-
-void TStopWatchFrm::CatchUpTick() {
-  ticksHidden_ = false;
-  engine_.Timer1Timer();
+  ticks_->SetRunning(Enabled);
 }
 
 void TStopWatchFrm::SetTrayTip(const std::string& Tip) {
@@ -523,47 +415,26 @@ bool TStopWatchFrm::AlwaysOnTopChecked() const {
   return AlwaysOnTopCheckBox->isChecked();
 }
 
-// Changing the flag on the native window keeps it: recreating it would give a new window id and
-// make the window flash.
 void TStopWatchFrm::SetStayOnTop(bool StayOnTop) {
-  Qt::WindowFlags flags = windowFlags();
-  flags.setFlag(Qt::WindowStaysOnTopHint, StayOnTop);
-  if (flags == windowFlags()) return;
-  if (QWindow* window = windowHandle()) {
-    overrideWindowFlags(flags);
-    window->setFlags(flags);
-  } else {
-    setWindowFlags(flags);
-  }
+  desktop::SetStayOnTopInPlace(*this, StayOnTop);
 }
 
-// Leaving the minimized state, the toolkit drops the window manager's "above" state although
-// the window still asks for it; saying it again once the window is back restores it.
 void TStopWatchFrm::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() != QEvent::WindowStateChange) return;
-  application_.Protect([this] { ScheduleTicks(); });
-  const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
-  if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
-  QTimer::singleShot(0, this, [this] {
-    QWindow* window = windowHandle();
-    if (window == nullptr || !isVisible() || !windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-      return;
-    }
-    window->setFlag(Qt::WindowStaysOnTopHint, false);
-    window->setFlag(Qt::WindowStaysOnTopHint, true);
-  });
+  application_.Protect([this] { ticks_->Reschedule(); });
+  desktop::KeepAboveAfterRestore(*this, *static_cast<QWindowStateChangeEvent*>(Event));
 }
 
 // Minimizing hides the window and restoring shows it again: the tick rate follows.
 void TStopWatchFrm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  application_.Protect([this] { ScheduleTicks(); });
+  application_.Protect([this] { ticks_->Reschedule(); });
 }
 
 void TStopWatchFrm::hideEvent(QHideEvent* Event) {
   QWidget::hideEvent(Event);
-  application_.Protect([this] { ScheduleTicks(); });
+  application_.Protect([this] { ticks_->Reschedule(); });
 }
 
 void TStopWatchFrm::RestoreApplication() {
@@ -574,15 +445,8 @@ void TStopWatchFrm::MessageBeep(unsigned Type) {
   if (messageBeep_) messageBeep_(Type);
 }
 
-// "00:05:00 is up": the preset, since the fields already show it again.
 void TStopWatchFrm::AnnounceCountdownEnd() {
-  if (!notify_) return;
-  const auto twoDigits = [](std::int32_t Value) {
-    return QStringLiteral("%1").arg(std::max(Value, 0), 2, 10, QLatin1Char('0'));
-  };
-  notify_(QStringLiteral("Countdown finished"),
-          twoDigits(clock_.PresetHours) + QLatin1Char(':') + twoDigits(clock_.PresetMinutes) +
-              QLatin1Char(':') + twoDigits(clock_.PresetSeconds) + QStringLiteral(" is up"));
+  if (notify_) notify_(CountdownEndSummary(), CountdownEndBody(clock_));
 }
 
 void TStopWatchFrm::ProcessMessages() {

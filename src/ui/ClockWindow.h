@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +19,8 @@
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
 #include "ui/ClockKeys.h"
+#include "ui/ClockTicks.h"
+#include "ui/FieldTexts.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
 
@@ -148,12 +149,6 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void AnnounceCountdownEnd() override;
   void ProcessMessages() override;
 
-  // Arms Timer1 for the next tick while a run goes on: every 10 ms while the window is on show,
-  // once a second while the application is minimized. Coming back on show, the fields catch up
-  // at once, before the window is drawn.
-  void ScheduleTicks();
-  void CatchUpTick();
-
   void CreateControls();
   void CreateComponents();
   void CreateMenus();
@@ -183,17 +178,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
   bool storedPositionUsed_ = true;
   std::optional<QPoint> dragOffset_;
-  // Timer1 as the engine sees it: on from Start to Stop, whatever the timer is armed for.
-  bool ticking_ = false;
-  bool ticksHidden_ = false;
+  std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
-  // Per field, the text the engine last wrote and its caption, so that the engine reads and
-  // rewrites the fields' numbers a hundred times a second without converting them each time.
-  struct ShownText {
-    std::string Text;
-    QString Caption;
-  };
-  std::array<ShownText, 4> shownTexts_;
+  FieldTexts fieldTexts_;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QLatin1String>
+#include <QPixmap>
 #include <QString>
 
 #include "ui/EmbeddedPixels.h"
@@ -18,6 +19,10 @@ QImage EmbeddedImage(const QString& Name) {
                   picture.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   }
   return {};
+}
+
+QPixmap EmbeddedPicture(const QString& Name) {
+  return QPixmap::fromImage(EmbeddedImage(Name));
 }
 
 }  // namespace ui

@@ -9,7 +9,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "desktop/QtApplication.h"
+#include "desktop/WindowManagerWorkarounds.h"
+#include "ui/ButtonGlyph.h"
+#include "ui/ComboBoxes.h"
+#include "ui/DesktopCentring.h"
+#include "ui/DialogControls.h"
+#include "ui/DialogFont.h"
+#include "ui/EmbeddedImage.h"
 #include "ui/ListAccessibility.h"
 #include "ui/WebSite.h"
 

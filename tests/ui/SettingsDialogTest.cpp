@@ -20,6 +20,8 @@
 #include <ostream>
 
 #include "support/DialogTestSupport.h"
+#include "ui/ComboBoxes.h"
+#include "ui/DesktopCentring.h"
 #include "ui/SettingsDialog.h"
 #include "ui/WebSite.h"
 

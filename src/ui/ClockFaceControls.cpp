@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "ui/ClockFaceControls.h"
+
+#include <QPalette>
+
+namespace ui {
+
+QFont WindowFont(int PixelSize) {
+  QFont font(QStringLiteral("Nimbus Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(PixelSize);
+  return font;
+}
+
+QFont TimeFieldFont() {
+  QFont font(QStringLiteral("Nimbus Sans Narrow"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(19);
+  return font;
+}
+
+QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
+                  const QString& Description) {
+  Label->setObjectName(QLatin1String(Name));
+  Label->setGeometry(Geometry);
+  // A label of fixed size tells no layout about each new text.
+  Label->setFixedSize(Geometry.size());
+  Label->setFont(TimeFieldFont());
+  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette palette = Label->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  Label->setPalette(palette);
+  Label->setAccessibleDescription(Description);
+  return Label;
+}
+
+PanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
+                       const QString& Caption, const QColor& Colour, PanelButton::Bevel Edge,
+                       int FontPixels) {
+  auto* panel = new PanelButton(Parent, Caption, Colour, Edge);
+  panel->setObjectName(QLatin1String(Name));
+  panel->setGeometry(Geometry);
+  panel->setFont(WindowFont(FontPixels));
+  return panel;
+}
+
+}  // namespace ui
