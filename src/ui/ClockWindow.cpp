@@ -144,6 +144,8 @@ void TStopWatchFrm::CreateControls() {
   ShowKeyOn(*Panel1, QStringLiteral("Minimize"), ClockCommand::Minimize);
   ShowKeyOn(*ClosePanel, QStringLiteral("Close"), ClockCommand::Close);
 
+  announcer_ = new Announcer(this);
+
   ClosePanel->OnClick = Handler(&TStopWatchFrm::ClosePanelClick);
   StartPanel->OnClick = Handler(&TStopWatchFrm::StartPanelClick);
   ResetPanel->OnClick = Handler(&TStopWatchFrm::ResetPanelClick);
@@ -239,11 +241,15 @@ void TStopWatchFrm::Restore1Click() {
 void TStopWatchFrm::ClosePanelClick() {
   close();
 }
+// A screen reader hears what the button says now: "Stop" once the run goes, "Start" once it
+// stands.
 void TStopWatchFrm::StartPanelClick() {
   engine_.StartPanelClick();
+  announcer_->Announce(StartPanel->Caption());
 }
 void TStopWatchFrm::ResetPanelClick() {
   engine_.ResetPanelClick();
+  announcer_->Announce(ResetPanel->Caption());
 }
 void TStopWatchFrm::Timer1Timer() {
   engine_.Timer1Timer();
@@ -379,7 +385,10 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   if (!newCaption) return;
   const QString& caption = *newCaption;
   label->setText(caption);
-  if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
+  if (Field != app::TimeField::Hundredths) {
+    TellNewDigits(*label, shown, caption);
+    RefreshAccessibleDescription();
+  }
   // Every digit has one width, so only a change in the number of digits can change the size.
   if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
@@ -446,6 +455,7 @@ void TStopWatchFrm::MessageBeep(unsigned Type) {
 }
 
 void TStopWatchFrm::AnnounceCountdownEnd() {
+  announcer_->Announce(CountdownEndSummary());
   if (notify_) notify_(CountdownEndSummary(), CountdownEndBody(clock_));
 }
 

@@ -18,6 +18,7 @@
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
+#include "ui/ClockAccessibility.h"
 #include "ui/ClockKeys.h"
 #include "ui/ClockTicks.h"
 #include "ui/FieldTexts.h"
@@ -181,6 +182,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
   FieldTexts fieldTexts_;
+  // Speaks Start, Stop, Reset and a countdown's end to screen readers.
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui

@@ -7,22 +7,32 @@
 #include <QComboBox>
 #include <QKeySequence>
 
+#include "ui/ReadOnlyText.h"
+
 namespace ui {
 
 namespace {
 
-class ListBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// The text: the chosen item's caption, selected as a whole, as in a box one types into after a
+// choice from its list.
+class ListBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
-  explicit ListBoxAccessible(QComboBox* Box) : QAccessibleWidget(Box, QAccessible::ComboBox) {}
+  explicit ListBoxAccessible(QComboBox* Box)
+      : QAccessibleWidget(Box, QAccessible::ComboBox), ReadOnlyText(true) {}
 
   void* interface_cast(QAccessible::InterfaceType Type) override {
     if (Type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(Type);
   }
 
-  // The name is the box's own; the choice is its value. Accelerator: the key that opens the list.
+  // As Qt names a box on Linux: by its choice, with its caption as its label (the box's own
+  // accessible name while nothing is chosen). The choice is its value too. Accelerator: the key
+  // that opens the list.
   QString text(QAccessible::Text Kind) const override {
-    if (Kind == QAccessible::Value) return Box()->currentText();
+    if ((Kind == QAccessible::Name || Kind == QAccessible::Value) &&
+        !Box()->currentText().isEmpty()) {
+      return Box()->currentText();
+    }
     if (Kind == QAccessible::Accelerator) {
       return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
     }
@@ -56,33 +66,11 @@ class ListBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  // The text: the chosen item's caption, read only and selected as a whole, as in a box one
-  // types into after a choice from its list: screen readers speak a new text that is selected.
-  QString text(int StartOffset, int EndOffset) const override {
-    const QString all = Box()->currentText();
-    if (EndOffset < 0 || EndOffset > all.size()) EndOffset = static_cast<int>(all.size());
-    if (StartOffset < 0 || StartOffset >= EndOffset) return {};
-    return all.mid(StartOffset, EndOffset - StartOffset);
-  }
-  int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
-  void selection(int, int* StartOffset, int* EndOffset) const override {
-    *StartOffset = 0;
-    *EndOffset = characterCount();
-  }
-  int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return characterCount(); }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int Offset, int* StartOffset, int* EndOffset) const override {
-    *StartOffset = Offset;
-    *EndOffset = Offset;
-    return {};
-  }
+  using QAccessibleWidget::text;
+  using ReadOnlyText::text;
+
+ protected:
+  QString ShownText() const override { return Box()->currentText(); }
 
  private:
   QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }

@@ -8,8 +8,9 @@ namespace ui {
 
 // Makes assistive technologies see every pick-from-list box (a QComboBox that cannot be edited)
 // created from now on with its chosen item as its text: a screen reader speaks the choice when
-// the box takes the focus. The name stays the box's accessible name ("Seconds"), its one child
-// the drop-down list. A box created before keeps Qt's own view of it, which has no text. Safe to
+// the box takes the focus. As in Qt's own view of it, the name is the choice (the box's
+// accessible name while nothing is chosen), its caption labels it and its one child is the
+// drop-down list. A box created before keeps Qt's own view of it, which has no text. Safe to
 // call more than once.
 void InstallListAccessibility();
 

@@ -107,17 +107,18 @@ TEST_F(SettingsDialogDesign, NumberListsOfferEachNumberAtItsOwnIndexAndNothingCh
 
 // A screen reader said "Seconds combo box" and never the number chosen, nor anything when Down
 // changed it.
-TEST_F(SettingsDialogDesign, NumberListsTellTheirChoiceAsTheirTextUnderTheirOwnName) {
+TEST_F(SettingsDialogDesign, NumberListsTellTheirChoiceAsTheirTextNameAndValue) {
   const std::pair<QComboBox*, const char*> lists[] = {{dialog_.CountDownHComboBox, "Hours"},
                                                       {dialog_.CountDownMComboBox, "Minutes"},
                                                       {dialog_.CountDownSComboBox, "Seconds"}};
   for (const auto& [list, name] : lists) {
     SCOPED_TRACE(name);
-    list->setCurrentIndex(17);
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), name) << "nothing chosen yet";
+    list->setCurrentIndex(17);
     EXPECT_EQ(box->role(), QAccessible::ComboBox);
-    EXPECT_EQ(box->text(QAccessible::Name), name);
+    EXPECT_EQ(box->text(QAccessible::Name), "17");
     EXPECT_EQ(box->text(QAccessible::Value), "17");
     QAccessibleTextInterface* text = box->textInterface();
     ASSERT_NE(text, nullptr);
