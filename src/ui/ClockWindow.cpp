@@ -185,21 +185,23 @@ void TStopWatchFrm::CreateComponents() {
   TrayIcon1->SetPopupMenu(trayMenu_.get());
 }
 
+// Each item shows the key that runs its command on the clock.
 void TStopWatchFrm::CreateMenus() {
   connect(AddItem(PopupMenu1, "Restore1", QStringLiteral("Restore")), &QAction::triggered, this,
           Handler(&TStopWatchFrm::Restore1Click));
-  AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction);
+  ShowKeyIn(*AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu1, "N1");
   AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
-  AddActionItem(PopupMenu1, "About1", AboutAction);
+  ShowKeyIn(*AddActionItem(PopupMenu1, "About1", AboutAction), ClockCommand::About);
   AddSeparator(PopupMenu1, "N2");
-  connect(AddItem(PopupMenu1, "Close1", QStringLiteral("Exit")), &QAction::triggered, this,
-          Handler(&TStopWatchFrm::ClosePanelClick));
+  QAction* close = AddItem(PopupMenu1, "Close1", QStringLiteral("Exit"));
+  ShowKeyIn(*close, ClockCommand::Close);
+  connect(close, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
 
-  AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction);
+  ShowKeyIn(*AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu2, "N3");
   AddActionItem(PopupMenu2, "WebSite2", GoToWebSiteAction);
-  AddActionItem(PopupMenu2, "About2", AboutAction);
+  ShowKeyIn(*AddActionItem(PopupMenu2, "About2", AboutAction), ClockCommand::About);
 
   ShowMenuFor(this, PopupMenu1);
   for (QWidget* control : std::initializer_list<QWidget*>{

@@ -34,6 +34,7 @@
 #include "support/DialogTestSupport.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
+#include "ui/SettingsDialog.h"
 
 namespace {
 
@@ -396,6 +397,45 @@ TEST_F(StopWatchFrmTest, PopupMenusHoldTheirItemsInOrder) {
   EXPECT_EQ(window->AboutAction->text(), "About");
   EXPECT_EQ(window->GoToWebSiteAction->text(), "Web Site");
   EXPECT_EQ(window->OpenSettingsAction->parent(), window->ActionList1);
+}
+
+// The menus showed no key, so their items' keys were hard to find.
+TEST_F(StopWatchFrmTest, MenuItemsShowTheKeysThatRunTheirCommandsOnTheClock) {
+  const auto window = MakeWindow();
+  const std::pair<const char*, QStringList> rows[] = {
+      {"Restore1", {}},
+      {"Settings1", {"S", "Ctrl+,"}},
+      {"WebSite1", {}},
+      {"About1", {"F1"}},
+      {"Close1", {"Ctrl+Q", "Alt+F4"}},
+      {"Settings2", {"S", "Ctrl+,"}},
+      {"WebSite2", {}},
+      {"About2", {"F1"}},
+  };
+  for (const auto& [name, keys] : rows) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    QStringList shown;
+    for (const QKeySequence& key : item->shortcuts()) shown.append(key.toString());
+    EXPECT_EQ(shown, keys);
+    // The window answers the keys itself; the item only while its menu is open.
+    if (!keys.isEmpty()) {
+      EXPECT_EQ(item->shortcutContext(), Qt::WidgetShortcut);
+    }
+  }
+}
+
+// Two menus show S for Settings: owned by the window, the two would make the key ambiguous to
+// the toolkit, which then runs neither.
+TEST_F(StopWatchFrmTest, AKeyShownInTwoMenusStillRunsItsCommandOnTheClock) {
+  const auto window = MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const bool opened = test_support::RunModal<ui::TSWSettingsForm>(
+      [&] { QTest::keyClick(window.get(), Qt::Key_S); },
+      [](ui::TSWSettingsForm& Dialog) { Dialog.reject(); });
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(StopWatchFrmTest, MenuItemsFollowTheirActionsCaptionAndState) {
