@@ -26,6 +26,7 @@
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
 #include "ui/EmbeddedImage.h"
+#include "ui/MnemonicStyle.h"
 #include "ui/ProgramName.h"
 
 namespace {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
     qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
   });
+  // The dialogs' mnemonics show while Alt is held, so their captions look as they always did.
+  QApplication::setStyle(new ui::MnemonicStyle);
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
     return ui::Print(*answer);

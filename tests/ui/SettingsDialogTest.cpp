@@ -672,6 +672,60 @@ TEST_F(SettingsCommand, EnterOrSpaceOnTheLinkOpenTheSiteAndLeaveTheDialogOpen) {
   EXPECT_EQ(applyCalls_, 0);
 }
 
+struct MnemonicRow {
+  const char* Name;
+  Qt::Key Letter;
+  std::function<bool(TSWSettingsForm&)> Reached;
+};
+
+// The dialog had no mnemonics: a keyboard user could only Tab round it.
+TEST_F(SettingsCommand, AltAndTheUnderlinedLetterReachEachControlWhoseCaptionReadsAsBefore) {
+  const auto focused = [](QWidget* Control) {
+    return [Control](TSWSettingsForm&) { return QApplication::focusWidget() == Control; };
+  };
+  Run([&](TSWSettingsForm& Dialog) {
+    const MnemonicRow rows[] = {
+        {"Hours", Qt::Key_H, focused(Dialog.CountDownHComboBox)},
+        {"Minutes", Qt::Key_M, focused(Dialog.CountDownMComboBox)},
+        {"Seconds", Qt::Key_S, focused(Dialog.CountDownSComboBox)},
+        {"Countdown", Qt::Key_D,
+         [](TSWSettingsForm& D) { return D.ModeRadioGroup->ItemIndex() == 1; }},
+        {"Timer", Qt::Key_T, [](TSWSettingsForm& D) { return D.ModeRadioGroup->ItemIndex() == 0; }},
+        {"AlwaysOnTop", Qt::Key_A,
+         [](TSWSettingsForm& D) { return D.AlwaysOnTopCheckBox->isChecked(); }},
+    };
+    for (const MnemonicRow& row : rows) {
+      SCOPED_TRACE(row.Name);
+      QTest::keyClick(&Dialog, row.Letter, Qt::AltModifier);
+      // A button's mnemonic clicks it as a mouse would, after showing it pressed for a moment.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return row.Reached(Dialog); }, 2000));
+    }
+    // What is read and seen stays the caption itself.
+    const std::pair<QWidget*, const char*> captions[] = {
+        {Dialog.Label1, "Hours"},
+        {Dialog.Label2, "Minutes"},
+        {Dialog.Label3, "Seconds"},
+        {Dialog.ModeRadioGroup->Buttons()[0], "Timer"},
+        {Dialog.ModeRadioGroup->Buttons()[1], "Countdown"},
+        {Dialog.AlwaysOnTopCheckBox, "Always On Top"},
+        {Dialog.OKBitBtn, "OK"},
+        {Dialog.CancelBitBtn, "Cancel"},
+    };
+    for (const auto& [control, caption] : captions) {
+      SCOPED_TRACE(caption);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), caption);
+      EXPECT_EQ(test_support::CaptionOf(control), caption);
+    }
+    QTest::keyClick(&Dialog, Qt::Key_C, Qt::AltModifier);
+  });
+  EXPECT_EQ(applyCalls_, 0) << "Alt+C is Cancel";
+}
+
+TEST_F(SettingsCommand, AltOAcceptsTheChoices) {
+  Run([](TSWSettingsForm& Dialog) { QTest::keyClick(&Dialog, Qt::Key_O, Qt::AltModifier); });
+  EXPECT_EQ(applyCalls_, 1);
+}
+
 TEST_F(SettingsCommand, EachListIsLabelledByItsCaptionAndItsGroup) {
   Run([](TSWSettingsForm& Dialog) {
     const std::pair<QComboBox*, QString> lists[] = {{Dialog.CountDownHComboBox, "Hours"},
