@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "desktop/StartupActivation.h"
 #include "desktop/WindowManagerWorkarounds.h"
 #include "desktop/WindowRestore.h"
 
@@ -131,13 +132,7 @@ void QtApplication::BringBack(const QByteArray& ActivationToken) {
   QWidget* front = QApplication::activeModalWidget();
   if (front == nullptr) front = mainWindow_;
   if (front->isMinimized()) front->showNormal();
-  front->raise();
-  // Qt's Wayland window takes the token from the environment when it asks for the focus; on X11
-  // the window manager is asked for it directly (_NET_ACTIVE_WINDOW).
-  if (!ActivationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland")) {
-    qputenv("XDG_ACTIVATION_TOKEN", ActivationToken);
-  }
-  front->activateWindow();
+  ActivateForStart(*front, ActivationToken);
 }
 
 // The window system can minimize or restore the main window by itself (a window-manager key, a
