@@ -3,7 +3,7 @@
 STOPWATCH_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-dejavu-core fonts-urw-base35
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
