@@ -80,5 +80,29 @@ class SingleInstanceTest(harness.DesktopTest):
         self.assert_clock_back_and_active(third)
 
 
+class WaylandSingleInstanceTest(harness.DesktopTest):
+    """Desktop: a headless weston as the session's compositor, the clock on Qt's Wayland platform."""
+
+    tray = False
+
+    def setUp(self):
+        super().setUp()
+        socket = "stopwatch-wayland"
+        self.desktop._spawn(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0"],
+                            "weston.log")
+        runtime = self.desktop.env["XDG_RUNTIME_DIR"]
+        harness.wait_until("the Wayland compositor", lambda: os.path.exists(os.path.join(runtime, socket)), 10)
+        self.desktop.env.update(WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland", QT_QPA_PLATFORM="wayland")
+        self.guard = os.path.join(runtime, f"quorbel-stopwatch-wayland-{socket}")
+
+    def test_a_second_start_on_wayland_hands_its_token_to_the_first_and_ends(self):
+        executable = self.desktop.install()
+        first = self.desktop.start_program(executable)
+        harness.wait_until("the first clock to listen", lambda: os.path.exists(self.guard), 15)
+        again = self.desktop.start_program(executable, {"XDG_ACTIVATION_TOKEN": "token-1"})
+        self.assertEqual(again.wait_exit(timeout=15), 0, again.log())
+        self.assertTrue(first.running(), "the first clock ended")
+
+
 if __name__ == "__main__":
     harness.main()
