@@ -109,11 +109,8 @@ void Announcer::Announce(const QString& Line) {
 }
 
 void InstallClockAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ClockFrameFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(ClockFrameFactory);
 }
 
 }  // namespace ui

@@ -37,7 +37,7 @@ void ClockTicks::Reschedule() {
   armedHidden_ = hidden;
   if (hidden) {
     timer_.setSingleShot(true);
-    timer_.start(static_cast<int>(app::HiddenTickDelayMs(app::ShownSpanMs(clock_, now_()))));
+    timer_.start(static_cast<int>(app::HiddenTickDelayMs(clock_, now_())));
   } else if (!timer_.isActive() || timer_.isSingleShot()) {
     // Restarting a running 10 ms timer at every tick would only shift its phase.
     timer_.setSingleShot(false);

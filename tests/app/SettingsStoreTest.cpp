@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,14 +147,34 @@ TEST_F(FrmSettingsTest, StartsWithItsDocumentedFieldValues) {
 // --- Placement in the registry
 // --------------------------------------------------------------------
 
-TEST_F(FrmSettingsTest, NothingStoredLeavesPositionAndSizeAndMakesTheStateNormal) {
-  FakeForm form;
-  Store()->RestoreForm(form);
-  EXPECT_EQ(form.top, 10);
-  EXPECT_EQ(form.left, 20);
-  EXPECT_EQ(form.width, 136);
-  EXPECT_EQ(form.height, 81);
-  EXPECT_EQ(form.windowState, TWindowState::wsNormal);
+struct RestoreRow {
+  const char* Name;
+  std::optional<std::array<const char*, 5>> Stored;  // Top, Left, Width, Height, InitMax
+  int Top, Left, Width, Height;
+  TWindowState State;
+};
+
+TEST_F(FrmSettingsTest, RestoringAppliesWhatIsStoredAndLeavesTheRest) {
+  const RestoreRow rows[] = {
+      {"nothing stored leaves position and size and makes the state normal", std::nullopt, 10, 20,
+       136, 81, TWindowState::wsNormal},
+      {"a stored placement is restored", std::array{"265", "460", "300", "200", "0"}, 265, 460, 300,
+       200, TWindowState::wsNormal},
+  };
+  for (const RestoreRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    if (row.Stored) {
+      const auto& [top, left, width, height, initMax] = *row.Stored;
+      PutPlacement(top, left, width, height, initMax);
+    }
+    FakeForm form;  // maximized until restored
+    Store()->RestoreForm(form);
+    EXPECT_EQ(form.top, row.Top);
+    EXPECT_EQ(form.left, row.Left);
+    EXPECT_EQ(form.width, row.Width);
+    EXPECT_EQ(form.height, row.Height);
+    EXPECT_EQ(form.windowState, row.State);
+  }
 }
 
 TEST_F(FrmSettingsTest, RestoringCreatesTheKeyWithoutValues) {
@@ -170,17 +191,6 @@ TEST_F(FrmSettingsTest, RestoringCreatesTheKeyWithoutValues) {
             "[HKEY_CURRENT_USER\\Software\\Ostrel]\r\n\r\n"
             "[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\r\n\r\n");
   EXPECT_EQ(hive_->OpenKeyCount(), 0u);
-}
-
-TEST_F(FrmSettingsTest, RestoresAStoredPlacement) {
-  PutPlacement("265", "460", "300", "200", "0");
-  FakeForm form;
-  Store()->RestoreForm(form);
-  EXPECT_EQ(form.top, 265);
-  EXPECT_EQ(form.left, 460);
-  EXPECT_EQ(form.width, 300);
-  EXPECT_EQ(form.height, 200);
-  EXPECT_EQ(form.windowState, TWindowState::wsNormal);
 }
 
 struct NotStoredRow {
