@@ -18,6 +18,7 @@ namespace {
 constexpr unsigned long RetryMs = 50;
 
 const QByteArray RequestVerb = "activate ";
+const QByteArray StayLine = "stay";
 const QByteArray AnswerLine = "shown\n";
 
 QString FromEnvironment(const EnvironmentFunction& Environment, const char* Name) {
@@ -104,7 +105,7 @@ SingleInstance::SingleInstance(QString SocketPath, int HandOverTimeoutMs)
 
 SingleInstance::~SingleInstance() = default;
 
-InstanceClaim SingleInstance::Claim(const QByteArray& Token) {
+InstanceClaim SingleInstance::Claim(const StartRequest& Request) {
   const QDeadlineTimer deadline(handOverTimeoutMs_);
   while (true) {
     if (lock_.tryLock(0)) {
@@ -114,7 +115,7 @@ InstanceClaim SingleInstance::Claim(const QByteArray& Token) {
       }
       return InstanceClaim::First;
     }
-    const InstanceClaim claim = HandOver(Token, deadline);
+    const InstanceClaim claim = HandOver(Request, deadline);
     if (claim == InstanceClaim::HandedOver) return claim;
     if (deadline.hasExpired()) return InstanceClaim::NoAnswer;
     // The clock that holds the lock is still starting, or has just ended and releases it.
@@ -138,12 +139,13 @@ bool SingleInstance::Listen() {
 }
 
 // One try: NoAnswer when the clock is not listening (yet) or went away before answering.
-InstanceClaim SingleInstance::HandOver(const QByteArray& Token, const QDeadlineTimer& Deadline) {
+InstanceClaim SingleInstance::HandOver(const StartRequest& Request,
+                                       const QDeadlineTimer& Deadline) {
   QLocalSocket socket;
   socket.connectToServer(socketPath_);
   const auto left = [&Deadline] { return static_cast<int>(Deadline.remainingTime()); };
   if (!socket.waitForConnected(left())) return InstanceClaim::NoAnswer;
-  socket.write(RequestVerb + Token.toBase64() + '\n');
+  socket.write((Request.BringBack ? RequestVerb + Request.Token.toBase64() : StayLine) + '\n');
   if (!socket.waitForBytesWritten(left())) return InstanceClaim::NoAnswer;
   while (!socket.canReadLine()) {
     if (!socket.waitForReadyRead(left())) return InstanceClaim::NoAnswer;
@@ -162,11 +164,12 @@ void SingleInstance::Answer() {
   for (QLocalSocket* socket : findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) {
     if (!socket->canReadLine()) continue;
     const QByteArray line = socket->readLine().trimmed();
-    if (!line.startsWith(RequestVerb.trimmed())) {
+    if (line.startsWith(RequestVerb.trimmed())) {
+      onActivate_(QByteArray::fromBase64(line.mid(RequestVerb.size())));
+    } else if (line != StayLine) {
       socket->disconnectFromServer();
       continue;
     }
-    onActivate_(QByteArray::fromBase64(line.mid(RequestVerb.size())));
     socket->write(AnswerLine);
     socket->flush();
     socket->disconnectFromServer();

@@ -28,6 +28,13 @@ std::optional<QString> InstanceSocketPath(const EnvironmentFunction& Environment
 // token or the X11 startup id the launcher handed to this process; empty without one.
 QByteArray StartActivationToken(const EnvironmentFunction& Environment);
 
+// What a later start asks of the clock that runs: to come back, with the start's activation
+// token, or (a start that was to stay minimized) only to be there.
+struct StartRequest {
+  bool BringBack = true;
+  QByteArray Token;
+};
+
 // How a start ended.
 enum class InstanceClaim {
   First,       // this process holds the display's clock and answers later starts
@@ -46,17 +53,17 @@ class SingleInstance : public QObject {
   explicit SingleInstance(QString SocketPath, int HandOverTimeoutMs = DefaultHandOverTimeoutMs);
   ~SingleInstance() override;
 
-  // Takes the display for this process, or hands Token to the clock that holds it and waits for
+  // Takes the display for this process, or hands Request to the clock that holds it and waits for
   // its answer, HandOverTimeoutMs at most.
-  InstanceClaim Claim(const QByteArray& Token);
+  InstanceClaim Claim(const StartRequest& Request);
 
-  // Called on the event loop for each later start, with its token, once the clock stands. A start
-  // heard before is answered when this is set.
+  // Called on the event loop for each later start that asks the clock back, with its token, once
+  // the clock stands. A start heard before is answered when this is set.
   void SetOnActivate(std::function<void(const QByteArray& Token)> OnActivate);
 
  private:
   bool Listen();
-  InstanceClaim HandOver(const QByteArray& Token, const QDeadlineTimer& Deadline);
+  InstanceClaim HandOver(const StartRequest& Request, const QDeadlineTimer& Deadline);
   void Answer();
 
   QString socketPath_;

@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
   if (const auto socketPath =
           desktop::InstanceSocketPath(environment, QGuiApplication::platformName())) {
     instance = std::make_unique<desktop::SingleInstance>(*socketPath);
-    switch (instance->Claim(desktop::StartActivationToken(environment))) {
+    // A start that was to stay minimized leaves the running clock as it is.
+    switch (instance->Claim(
+        {.BringBack = !startMinimized, .Token = desktop::StartActivationToken(environment)})) {
       case desktop::InstanceClaim::First:
         break;
       case desktop::InstanceClaim::HandedOver:

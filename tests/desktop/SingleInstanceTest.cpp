@@ -127,10 +127,10 @@ TEST(StartActivationToken, PrefersTheWaylandTokenToTheX11StartupId) {
 // display answers on this thread's event loop.
 class LaterStart {
  public:
-  LaterStart(const QString& Path, QByteArray Token, int TimeoutMs = 5000)
-      : thread_([this, Path, Token = std::move(Token), TimeoutMs] {
+  LaterStart(const QString& Path, desktop::StartRequest Request, int TimeoutMs = 5000)
+      : thread_([this, Path, Request = std::move(Request), TimeoutMs] {
           SingleInstance instance(Path, TimeoutMs);
-          claim_ = instance.Claim(Token);
+          claim_ = instance.Claim(Request);
           done_ = true;
         }) {}
   ~LaterStart() { thread_.join(); }
@@ -159,21 +159,31 @@ class SingleInstanceTest : public ::testing::Test {
 
 TEST_F(SingleInstanceTest, TheFirstStartHoldsTheDisplayAndALaterOneHandsItsTokenOver) {
   SingleInstance first(Path());
-  ASSERT_EQ(first.Claim("unused"), InstanceClaim::First);
+  ASSERT_EQ(first.Claim({.Token = "unused"}), InstanceClaim::First);
   std::vector<QByteArray> heard;
   first.SetOnActivate([&heard](const QByteArray& Token) { heard.push_back(Token); });
 
-  LaterStart second(Path(), "startup_TIME42");
+  LaterStart second(Path(), {.Token = "startup_TIME42"});
   EXPECT_EQ(second.Outcome(), InstanceClaim::HandedOver);
-  LaterStart third(Path(), "");
+  LaterStart third(Path(), {});
   EXPECT_EQ(third.Outcome(), InstanceClaim::HandedOver);
   EXPECT_EQ(heard, (std::vector<QByteArray>{"startup_TIME42", ""}));
+}
+
+TEST_F(SingleInstanceTest, AStartThatWasToStayMinimizedIsAnsweredWithoutBringingTheClockBack) {
+  SingleInstance first(Path());
+  ASSERT_EQ(first.Claim({}), InstanceClaim::First);
+  int broughtBack = 0;
+  first.SetOnActivate([&broughtBack](const QByteArray&) { ++broughtBack; });
+  LaterStart minimized(Path(), {.BringBack = false, .Token = "ignored"});
+  EXPECT_EQ(minimized.Outcome(), InstanceClaim::HandedOver);
+  EXPECT_EQ(broughtBack, 0);
 }
 
 TEST_F(SingleInstanceTest, AStartHeardBeforeTheClockStandsIsAnsweredOnceItDoes) {
   SingleInstance first(Path());
   ASSERT_EQ(first.Claim({}), InstanceClaim::First);
-  LaterStart second(Path(), "early");
+  LaterStart second(Path(), {.Token = "early"});
   const QDeadlineTimer guard(10000);
   while (first.findChildren<QLocalSocket*>().isEmpty() && !guard.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -215,7 +225,7 @@ TEST_F(SingleInstanceTest, TheFilesOfAKilledClockAreTakenOverByTheNextStart) {
   SingleInstance next(Path(), 2000);
   ASSERT_EQ(next.Claim({}), InstanceClaim::First);
   next.SetOnActivate([](const QByteArray&) {});
-  LaterStart later(Path(), "t");
+  LaterStart later(Path(), {.Token = "t"});
   EXPECT_EQ(later.Outcome(), InstanceClaim::HandedOver);
 }
 

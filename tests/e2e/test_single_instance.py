@@ -14,9 +14,9 @@ class SingleInstanceTest(harness.DesktopTest):
 
     tray = True
 
-    def start_again(self, executable, env=None):
+    def start_again(self, executable, env=None, arguments=()):
         """A second start, as a launcher would make it: it must hand over and end with 0."""
-        again = self.desktop.start_program(executable, env)
+        again = self.desktop.start_program(executable, env, arguments)
         self.assertEqual(again.wait_exit(timeout=15), 0, again.log())
         return again
 
@@ -60,6 +60,21 @@ class SingleInstanceTest(harness.DesktopTest):
         clock = program.clock_window()
         self.desktop.run("xdotool", "windowminimize", "--sync", str(clock), check=False)
         harness.wait_until("the clock iconified", lambda: self.desktop.map_state(clock) != "IsViewable", 5)
+        self.start_again(executable)
+        self.assert_clock_back_and_active(program)
+
+    def test_a_second_start_that_was_to_stay_minimized_leaves_the_clock_in_the_tray(self):
+        executable = self.desktop.install()
+        program = self.start_program(executable)
+        program.tray_icon()
+        clock = program.clock_window()
+        self.desktop.press_on(clock, "Escape")
+        harness.wait_until("the clock to hide in the tray",
+                           lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
+        self.start_again(executable, arguments=["--minimized"])
+        self.assertEqual(self.desktop.map_state(clock), "IsUnMapped", "the clock came back")
+        self.assertEqual([p.pid for p in self.desktop.programs if p.running()], [program.pid])
+        # A start that asks for the clock still brings it back afterwards.
         self.start_again(executable)
         self.assert_clock_back_and_active(program)
 
