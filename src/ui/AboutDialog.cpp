@@ -10,6 +10,7 @@
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
+#include "ui/FocusRing.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/ScaledPictures.h"
@@ -40,7 +41,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   SetAutoSizedCaption(*VersionLabel, QStringLiteral("VersionLabel"));
 
   BitBtn1 = MakeControl<QPushButton>(this, "BitBtn1", QRect(40, 174, 97, 29));
-  BitBtn1->setText(QStringLiteral("Close"));
+  BitBtn1->setText(QStringLiteral("&Close"));
   BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
   BitBtn1->setIconSize(QSize(20, 16));
   BitBtn1->setDefault(false);
@@ -48,6 +49,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   // The link comes after the button, so the button still has the focus when the dialog opens.
   setTabOrder(BitBtn1, Label1);
   BitBtn1->setFocus();
+  new FocusRing(*this);
 }
 
 void TfrmAbout::BitBtn1Click() {

@@ -110,11 +110,23 @@ inline void ExpectGeometry(const QWidget& Control, const QRect& Designed, Width 
   }
 }
 
+// A caption as it is read: without the "&" that marks its mnemonic ("&&" reads "&").
+inline QString ShownCaption(const QString& Text) {
+  QString shown;
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    if (Text[i] == QLatin1Char('&') && i + 1 < Text.size()) ++i;
+    shown.append(Text[i]);
+  }
+  return shown;
+}
+
 // What a control shows: a label's, button's or group's caption; empty for anything else.
 inline QString CaptionOf(const QWidget* Control) {
-  if (auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) return button->text();
-  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return group->title();
+  if (auto* label = qobject_cast<const QLabel*>(Control)) return ShownCaption(label->text());
+  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) {
+    return ShownCaption(button->text());
+  }
+  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return ShownCaption(group->title());
   return {};
 }
 

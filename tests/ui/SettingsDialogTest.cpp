@@ -105,6 +105,36 @@ TEST_F(SettingsDialogDesign, NumberListsOfferEachNumberAtItsOwnIndexAndNothingCh
   EXPECT_EQ(dialog_.ModeRadioGroup->ItemIndex(), -1);
 }
 
+// A screen reader said "Seconds combo box" and never the number chosen, nor anything when Down
+// changed it.
+TEST_F(SettingsDialogDesign, NumberListsTellTheirChoiceAsTheirTextNameAndValue) {
+  const std::pair<QComboBox*, const char*> lists[] = {{dialog_.CountDownHComboBox, "Hours"},
+                                                      {dialog_.CountDownMComboBox, "Minutes"},
+                                                      {dialog_.CountDownSComboBox, "Seconds"}};
+  for (const auto& [list, name] : lists) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), name) << "nothing chosen yet";
+    list->setCurrentIndex(17);
+    EXPECT_EQ(box->role(), QAccessible::ComboBox);
+    EXPECT_EQ(box->text(QAccessible::Name), "17");
+    EXPECT_EQ(box->text(QAccessible::Value), "17");
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "17");
+    EXPECT_EQ(text->characterCount(), 2);
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2)) << "the choice is selected whole";
+    ASSERT_EQ(box->childCount(), 1);
+    EXPECT_EQ(box->child(0)->object(), list->view());
+    EXPECT_TRUE(box->state().expandable);
+  }
+}
+
 // With Qt's default style a list popped up over its box, as tall as the screen, whatever
 // maxVisibleItems said.
 TEST(SettingsDialogLists, DropDownClearOfTheirBoxAtMostTwentyRowsHighInEveryStyle) {
@@ -640,6 +670,60 @@ TEST_F(SettingsCommand, EnterOrSpaceOnTheLinkOpenTheSiteAndLeaveTheDialogOpen) {
     Dialog.reject();
   });
   EXPECT_EQ(applyCalls_, 0);
+}
+
+struct MnemonicRow {
+  const char* Name;
+  Qt::Key Letter;
+  std::function<bool(TSWSettingsForm&)> Reached;
+};
+
+// The dialog had no mnemonics: a keyboard user could only Tab round it.
+TEST_F(SettingsCommand, AltAndTheUnderlinedLetterReachEachControlWhoseCaptionReadsAsBefore) {
+  const auto focused = [](QWidget* Control) {
+    return [Control](TSWSettingsForm&) { return QApplication::focusWidget() == Control; };
+  };
+  Run([&](TSWSettingsForm& Dialog) {
+    const MnemonicRow rows[] = {
+        {"Hours", Qt::Key_H, focused(Dialog.CountDownHComboBox)},
+        {"Minutes", Qt::Key_M, focused(Dialog.CountDownMComboBox)},
+        {"Seconds", Qt::Key_S, focused(Dialog.CountDownSComboBox)},
+        {"Countdown", Qt::Key_D,
+         [](TSWSettingsForm& D) { return D.ModeRadioGroup->ItemIndex() == 1; }},
+        {"Timer", Qt::Key_T, [](TSWSettingsForm& D) { return D.ModeRadioGroup->ItemIndex() == 0; }},
+        {"AlwaysOnTop", Qt::Key_A,
+         [](TSWSettingsForm& D) { return D.AlwaysOnTopCheckBox->isChecked(); }},
+    };
+    for (const MnemonicRow& row : rows) {
+      SCOPED_TRACE(row.Name);
+      QTest::keyClick(&Dialog, row.Letter, Qt::AltModifier);
+      // A button's mnemonic clicks it as a mouse would, after showing it pressed for a moment.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return row.Reached(Dialog); }, 2000));
+    }
+    // What is read and seen stays the caption itself.
+    const std::pair<QWidget*, const char*> captions[] = {
+        {Dialog.Label1, "Hours"},
+        {Dialog.Label2, "Minutes"},
+        {Dialog.Label3, "Seconds"},
+        {Dialog.ModeRadioGroup->Buttons()[0], "Timer"},
+        {Dialog.ModeRadioGroup->Buttons()[1], "Countdown"},
+        {Dialog.AlwaysOnTopCheckBox, "Always On Top"},
+        {Dialog.OKBitBtn, "OK"},
+        {Dialog.CancelBitBtn, "Cancel"},
+    };
+    for (const auto& [control, caption] : captions) {
+      SCOPED_TRACE(caption);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), caption);
+      EXPECT_EQ(test_support::CaptionOf(control), caption);
+    }
+    QTest::keyClick(&Dialog, Qt::Key_C, Qt::AltModifier);
+  });
+  EXPECT_EQ(applyCalls_, 0) << "Alt+C is Cancel";
+}
+
+TEST_F(SettingsCommand, AltOAcceptsTheChoices) {
+  Run([](TSWSettingsForm& Dialog) { QTest::keyClick(&Dialog, Qt::Key_O, Qt::AltModifier); });
+  EXPECT_EQ(applyCalls_, 1);
 }
 
 TEST_F(SettingsCommand, EachListIsLabelledByItsCaptionAndItsGroup) {
