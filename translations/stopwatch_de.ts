@@ -35,10 +35,6 @@
         <translation>Modus</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Stoppuhr</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Countdown</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Sekunden</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Immer im Vordergrund</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Stoppuhr</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Count&amp;down</source>
+        <translation>&amp;Countdown</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Hours</source>
+        <translation>St&amp;unden</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>S&amp;ekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Programm</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Programm %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

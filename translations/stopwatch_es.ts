@@ -35,10 +35,6 @@
         <translation>Modo</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Cronómetro</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Cuenta atrás</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Segundos</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Siempre visible</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Cronómetro</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>Count&amp;down</source>
+        <translation>Cuenta &amp;atrás</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;Horas</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>&amp;Segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Siempre &amp;visible</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>Ace&amp;ptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Programa %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 </TS>

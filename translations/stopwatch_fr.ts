@@ -35,10 +35,6 @@
         <translation>Mode</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Chronomètre</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Compte à rebours</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Secondes</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Toujours au premier plan</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Chronomètre</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Count&amp;down</source>
+        <translation>Compte à &amp;rebours</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;Heures</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>&amp;Secondes</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Programme</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Programme %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>

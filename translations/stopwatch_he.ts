@@ -35,10 +35,6 @@
         <translation>מצב</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>סטופר</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>ספירה לאחור</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>שניות</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>תמיד למעלה</translation>
+        <source>&amp;Timer</source>
+        <translation>ס&amp;טופר</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>אישור</translation>
+        <source>Count&amp;down</source>
+        <translation>ספירה &amp;לאחור</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;שעות</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;דקות</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>ש&amp;ניות</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;תמיד למעלה</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>תוכנה</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>סגור</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>תוכנה %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>גרסה %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגור</translation>
     </message>
 </context>
 </TS>

@@ -35,10 +35,6 @@
         <translation>Modalità</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Cronometro</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Conto alla rovescia</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Secondi</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Sempre in primo piano</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Cronometro</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Count&amp;down</source>
+        <translation>Conto alla &amp;rovescia</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;Ore</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuti</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>&amp;Secondi</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Programma</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Programma %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -35,10 +35,6 @@
         <translation>モード</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>ストップウォッチ</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>カウントダウン</translation>
     </message>
@@ -55,15 +51,35 @@
         <translation>秒</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>常に手前に表示</translation>
+        <source>&amp;Timer</source>
+        <translation>ストップウォッチ(&amp;T)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Count&amp;down</source>
+        <translation>カウントダウン(&amp;D)</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>&amp;Hours</source>
+        <translation>時間(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>分(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>常に手前に表示(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
         <translation>キャンセル</translation>
     </message>
 </context>
@@ -174,16 +190,16 @@
         <translation>プログラム</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>プログラム %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -35,10 +35,6 @@
         <translation>Tryb</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Stoper</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Odliczanie</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Sekundy</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Zawsze na wierzchu</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Stoper</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Count&amp;down</source>
+        <translation>O&amp;dliczanie</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;Godziny</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minuty</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>S&amp;ekundy</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Program</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Program %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 </TS>

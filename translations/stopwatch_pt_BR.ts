@@ -35,10 +35,6 @@
         <translation>Modo</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Cronômetro</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Contagem regressiva</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Segundos</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Sempre visível</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Cronômetro</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Count&amp;down</source>
+        <translation>Contagem &amp;regressiva</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;Horas</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>&amp;Segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Sempre &amp;visível</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>C&amp;ancelar</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Programa</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Programa %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 </TS>

@@ -35,10 +35,6 @@
         <translation>Режим</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>Секундомер</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>Обратный отсчёт</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>Секунды</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>Поверх всех окон</translation>
+        <source>&amp;Timer</source>
+        <translation>&amp;Секундомер</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ОК</translation>
+        <source>Count&amp;down</source>
+        <translation>О&amp;братный отсчёт</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
+        <source>&amp;Hours</source>
+        <translation>&amp;Часы</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>&amp;Минуты</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>Се&amp;кунды</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Отм&amp;ена</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>Программа</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>Программа %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 </TS>

@@ -35,10 +35,6 @@
         <translation>模式</translation>
     </message>
     <message>
-        <source>Timer</source>
-        <translation>秒表</translation>
-    </message>
-    <message>
         <source>Countdown</source>
         <translation>倒计时</translation>
     </message>
@@ -55,16 +51,36 @@
         <translation>秒</translation>
     </message>
     <message>
-        <source>Always On Top</source>
-        <translation>总在最前</translation>
+        <source>&amp;Timer</source>
+        <translation>秒表(&amp;T)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Count&amp;down</source>
+        <translation>倒计时(&amp;D)</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>&amp;Hours</source>
+        <translation>小时(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes</source>
+        <translation>分钟(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>秒(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>总在最前(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -174,16 +190,16 @@
         <translation>程序</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Program %1</source>
         <translation>程序 %1</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "desktop/StartupActivation.h"
 #include "desktop/WindowManagerWorkarounds.h"
 #include "desktop/WindowRestore.h"
 
@@ -123,6 +124,15 @@ void QtApplication::Restore() {
     ShowRestored(*mainWindow_);
   }
   if (OnRestore) OnRestore(this);
+}
+
+void QtApplication::BringBack(const QByteArray& ActivationToken) {
+  if (!mainWindow_) return;
+  Restore();
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) front = mainWindow_;
+  if (front->isMinimized()) front->showNormal();
+  ActivateForStart(*front, ActivationToken);
 }
 
 // The window system can minimize or restore the main window by itself (a window-manager key, a

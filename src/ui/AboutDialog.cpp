@@ -10,6 +10,7 @@
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
+#include "ui/FocusRing.h"
 #include "ui/GlyphButtonFit.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
@@ -23,7 +24,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   SetUpFixedDialog(*this, "frmAbout", tr("About"), {183, 211});
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
-  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
+  ShowBanner(*Image1);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(tr("Quorbel banner"));
 
@@ -41,7 +42,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   SetAutoSizedCaption(*VersionLabel, QStringLiteral("VersionLabel"));
 
   BitBtn1 = MakeControl<QPushButton>(this, "BitBtn1", QRect(40, 174, 97, 29));
-  BitBtn1->setText(tr("Close"));
+  BitBtn1->setText(tr("&Close"));
   BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
   BitBtn1->setIconSize(QSize(20, 16));
   FitGlyphAndCaption(*BitBtn1);
@@ -50,6 +51,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   // The link comes after the button, so the button still has the focus when the dialog opens.
   setTabOrder(BitBtn1, Label1);
   BitBtn1->setFocus();
+  new FocusRing(*this);
 }
 
 void TfrmAbout::BitBtn1Click() {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
 #include <algorithm>
@@ -30,7 +29,7 @@
 #include "ui/ProgramName.h"
 #include "ui/RunCaption.h"
 #include "ui/SettingsDialog.h"
-#include "ui/SkinPicture.h"
+#include "ui/SkinBackdrop.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
@@ -104,13 +103,9 @@ void TStopWatchFrm::CreateControls() {
   resize(SkinSize);
 
   const QImage skin = StretchedSkin();
-  Image2 = new QLabel(this);
+  Image2 = new SkinBackdrop(this, skin, ColourKey);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
-  // Drawn for the device pixels, so that the fields, which paint their piece of it, and the
-  // skin below them show the same pixels.
-  Image2->setPixmap(QPixmap::fromImage(SkinAtRatio(skin, devicePixelRatioF(), ColourKey)));
-  Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
@@ -157,6 +152,8 @@ void TStopWatchFrm::CreateControls() {
   ShowKeyOn(*Panel1, tr("Minimize"), ClockCommand::Minimize);
   ShowKeyOn(*ClosePanel, tr("Close"), ClockCommand::Close);
 
+  announcer_ = new Announcer(this);
+
   ClosePanel->OnClick = Handler(&TStopWatchFrm::ClosePanelClick);
   StartPanel->OnClick = Handler(&TStopWatchFrm::StartPanelClick);
   ResetPanel->OnClick = Handler(&TStopWatchFrm::ResetPanelClick);
@@ -196,21 +193,23 @@ void TStopWatchFrm::CreateComponents() {
   TrayIcon1->SetPopupMenu(trayMenu_.get());
 }
 
+// Each item shows the key that runs its command on the clock.
 void TStopWatchFrm::CreateMenus() {
   connect(AddItem(PopupMenu1, "Restore1", tr("Restore")), &QAction::triggered, this,
           Handler(&TStopWatchFrm::Restore1Click));
-  AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction);
+  ShowKeyIn(*AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu1, "N1");
   AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
-  AddActionItem(PopupMenu1, "About1", AboutAction);
+  ShowKeyIn(*AddActionItem(PopupMenu1, "About1", AboutAction), ClockCommand::About);
   AddSeparator(PopupMenu1, "N2");
-  connect(AddItem(PopupMenu1, "Close1", tr("Exit")), &QAction::triggered, this,
-          Handler(&TStopWatchFrm::ClosePanelClick));
+  QAction* close = AddItem(PopupMenu1, "Close1", tr("Exit"));
+  ShowKeyIn(*close, ClockCommand::Close);
+  connect(close, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
 
-  AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction);
+  ShowKeyIn(*AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu2, "N3");
   AddActionItem(PopupMenu2, "WebSite2", GoToWebSiteAction);
-  AddActionItem(PopupMenu2, "About2", AboutAction);
+  ShowKeyIn(*AddActionItem(PopupMenu2, "About2", AboutAction), ClockCommand::About);
 
   ShowMenuFor(this, PopupMenu1);
   for (QWidget* control : std::initializer_list<QWidget*>{
@@ -244,11 +243,15 @@ void TStopWatchFrm::Restore1Click() {
 void TStopWatchFrm::ClosePanelClick() {
   close();
 }
+// A screen reader hears what the button says now: "Stop" once the run goes, "Start" once it
+// stands.
 void TStopWatchFrm::StartPanelClick() {
   engine_.StartPanelClick();
+  announcer_->Announce(StartPanel->Caption());
 }
 void TStopWatchFrm::ResetPanelClick() {
   engine_.ResetPanelClick();
+  announcer_->Announce(ResetPanel->Caption());
 }
 void TStopWatchFrm::Timer1Timer() {
   engine_.Timer1Timer();
@@ -372,7 +375,10 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   if (!newCaption) return;
   const QString& caption = *newCaption;
   label->setText(caption);
-  if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
+  if (Field != app::TimeField::Hundredths) {
+    TellNewDigits(*label, shown, caption);
+    RefreshAccessibleDescription();
+  }
   // Every digit has one width, so only a change in the number of digits can change the size.
   if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
@@ -439,6 +445,7 @@ void TStopWatchFrm::MessageBeep(unsigned Type) {
 }
 
 void TStopWatchFrm::AnnounceCountdownEnd() {
+  announcer_->Announce(CountdownEndSummary());
   if (notify_) notify_(CountdownEndSummary(), CountdownEndBody(clock_));
 }
 

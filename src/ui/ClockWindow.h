@@ -19,6 +19,7 @@
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
+#include "ui/ClockAccessibility.h"
 #include "ui/ClockKeys.h"
 #include "ui/ClockTicks.h"
 #include "ui/FieldTexts.h"
@@ -178,6 +179,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
   FieldTexts fieldTexts_;
+  // Speaks Start, Stop, Reset and a countdown's end to screen readers.
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui

@@ -13,7 +13,9 @@
 #include "ui/ComboBoxes.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
+#include "ui/FocusRing.h"
 #include "ui/GlyphButtonFit.h"
+#include "ui/ListAccessibility.h"
 #include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
 
@@ -37,6 +39,7 @@ QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, 
   DropDownBelow(*box);
   box->setCurrentIndex(-1);
   box->setAccessibleName(AccessibleName);
+  SpeakChoices(*box);
   return box;
 }
 
@@ -61,11 +64,12 @@ int ChosenOr(const QComboBox& Box, int Current) {
 
 TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell)
     : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
+  InstallListAccessibility();
   SetUpFixedDialog(*this, "SWSettingsForm", tr("Stopwatch Settings"), {182, 292});
 
   // Created in stacking order: the link lies over the bottom rows of the banner.
   Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
-  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
+  ShowBanner(*Image1);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setAccessibleName(tr("Quorbel banner"));
@@ -80,14 +84,14 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   Label4->OnClick = [this] { Label4Click(); };
 
   ModeRadioGroup = new TRadioGroup(this, QStringLiteral("ModeRadioGroup"), tr("Mode"),
-                                   {tr("Timer"), tr("Countdown")});
+                                   {tr("&Timer"), tr("Count&down")});
   PlaceInParent(*ModeRadioGroup, QRect(8, 67, 170, 65));
 
   GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", QRect(8, 138, 170, 82));
   GroupBox1->setTitle(tr("Countdown"));
-  Label1 = Caption(GroupBox1, "Label1", QRect(8, 21, 28, 13), tr("Hours"));
-  Label2 = Caption(GroupBox1, "Label2", QRect(54, 21, 37, 13), tr("Minutes"));
-  Label3 = Caption(GroupBox1, "Label3", QRect(104, 21, 40, 13), tr("Seconds"));
+  Label1 = Caption(GroupBox1, "Label1", QRect(8, 21, 28, 13), tr("&Hours"));
+  Label2 = Caption(GroupBox1, "Label2", QRect(54, 21, 37, 13), tr("&Minutes"));
+  Label3 = Caption(GroupBox1, "Label3", QRect(104, 21, 40, 13), tr("&Seconds"));
   CountDownHComboBox =
       NumberList(GroupBox1, "CountDownHComboBox", QRect(8, 40, 40, 21), 24, tr("Hours"));
   CountDownMComboBox =
@@ -100,15 +104,15 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   Label3->setBuddy(CountDownSComboBox);
 
   AlwaysOnTopCheckBox = MakeControl<QCheckBox>(this, "AlwaysOnTopCheckBox", QRect(8, 218, 97, 33));
-  AlwaysOnTopCheckBox->setText(tr("Always On Top"));
+  AlwaysOnTopCheckBox->setText(tr("&Always On Top"));
   KeepCaptionWhole(*AlwaysOnTopCheckBox);
 
-  OKBitBtn = GlyphButton(this, "OKBitBtn", QRect(8, 257, 75, 25), tr("OK"), "ok_glyph.bmp");
+  OKBitBtn = GlyphButton(this, "OKBitBtn", QRect(8, 257, 75, 25), tr("&OK"), "ok_glyph.bmp");
   OKBitBtn->setDefault(true);
   connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
 
   CancelBitBtn =
-      GlyphButton(this, "CancelBitBtn", QRect(99, 257, 75, 25), tr("Cancel"), "cancel_glyph.bmp");
+      GlyphButton(this, "CancelBitBtn", QRect(99, 257, 75, 25), tr("&Cancel"), "cancel_glyph.bmp");
   connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
   const QList<QAbstractButton*> modes = ModeRadioGroup->Buttons();
@@ -117,6 +121,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
       CountDownSComboBox, CountDownMComboBox,  CountDownHComboBox, Label4};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   CancelBitBtn->setFocus();
+  new FocusRing(*this);
 }
 
 void TSWSettingsForm::Image1Click() {

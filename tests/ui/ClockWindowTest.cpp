@@ -40,6 +40,7 @@
 #include "ui/BundledFonts.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
+#include "ui/SettingsDialog.h"
 #include "ui/Translations.h"
 
 namespace ui {
@@ -229,7 +230,10 @@ TEST_F(StopWatchFrmTest, ControlsHaveTheirNamesPlacesSizesAndCaptions) {
       window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   std::vector<std::string> created;
   for (QWidget* child : children) {
-    if (!child->isWindow()) created.push_back(child->objectName().toStdString());
+    // The announcer is no control: nobody sees or clicks it.
+    if (!child->isWindow() && qobject_cast<ui::Announcer*>(child) == nullptr) {
+      created.push_back(child->objectName().toStdString());
+    }
   }
   std::vector<std::string> expected;
   for (const ControlRow& row : rows) expected.emplace_back(row.Name);
@@ -336,15 +340,68 @@ TEST_F(StopWatchFrmTest, ThreeDigitHoursGrowTheFieldToTheRight) {
   EXPECT_EQ(window->HoursLabel->geometry(), QRect(14, 27, 20, 24));
 }
 
-TEST_F(StopWatchFrmTest, TimeFieldsGiveTheirTextToAssistiveTechnologies) {
+// The hundredths field told a new name to every screen reader a hundred times a second.
+TEST_F(StopWatchFrmTest, TimeFieldsKeepTheirNameAndGiveTheirDigitsAsTheirText) {
   const auto window = MakeWindow();
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   ClockOf(*window).PresetMinutes = 5;
   window->ApplySettings();
-  QAccessibleInterface* minutes = QAccessible::queryAccessibleInterface(window->MinutesLabel);
-  ASSERT_NE(minutes, nullptr);
-  EXPECT_EQ(minutes->text(QAccessible::Name), "05");
-  EXPECT_EQ(minutes->text(QAccessible::Description), "Minutes");
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  Advance(1230);
+  window->Timer1Timer();
+  const std::pair<QLabel*, const char*> fields[] = {{window->HoursLabel, "Hours"},
+                                                    {window->MinutesLabel, "Minutes"},
+                                                    {window->SecondsLabel, "Seconds"},
+                                                    {window->TenthSecondLabel, "Hundredths"}};
+  for (const auto& [field, name] : fields) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), name);
+    EXPECT_EQ(accessible->text(QAccessible::Value), field->text());
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, -1), field->text());
+    EXPECT_EQ(accessible->textInterface()->selectionCount(), 0);
+  }
+  EXPECT_EQ(window->MinutesLabel->text(), "04");
+  EXPECT_EQ(window->SecondsLabel->text(), "58");
+}
+
+struct AnnouncementRow {
+  const char* Name;
+  std::function<void(TStopWatchFrm&)> Act;
+  const char* Heard;
+};
+
+// Orca echoed only "space": the button's new caption went unheard while the window had the focus.
+TEST_F(StopWatchFrmTest, StartStopResetAndTheCountdownsEndAreAnnouncedToScreenReaders) {
+  const auto window = MakeTwoSecondCountdown();
+  auto* announcer = window->findChild<ui::Announcer*>();
+  ASSERT_NE(announcer, nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+  EXPECT_EQ(accessible->role(), QAccessible::Notification);
+  EXPECT_EQ(announcer->size(), QSize(1, 1)) << "under the see-through corner";
+  EXPECT_TRUE(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+  const AnnouncementRow rows[] = {
+      {"Start", [](TStopWatchFrm& W) { QTest::mouseClick(W.StartPanel, Qt::LeftButton); }, "Stop"},
+      {"Stop", [](TStopWatchFrm& W) { QTest::mouseClick(W.StartPanel, Qt::LeftButton); }, "Start"},
+      {"Reset", [](TStopWatchFrm& W) { QTest::mouseClick(W.ResetPanel, Qt::LeftButton); }, "Reset"},
+      {"StartAgain", [](TStopWatchFrm& W) { W.StartPanel->Click(); }, "Stop"},
+      {"CountdownEnd",
+       [this](TStopWatchFrm& W) {
+         Advance(2100);
+         W.Timer1Timer();
+       },
+       "Countdown finished"},
+  };
+  for (const AnnouncementRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    announcer->hide();
+    row.Act(*window);
+    EXPECT_TRUE(announcer->isVisibleTo(window.get())) << "comes up anew with each line";
+    EXPECT_EQ(accessible->text(QAccessible::Name), row.Heard);
+  }
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
 }
 
 struct MenuItemRow {
@@ -381,6 +438,45 @@ TEST_F(StopWatchFrmTest, PopupMenusHoldTheirItemsInOrder) {
   EXPECT_EQ(window->OpenSettingsAction->parent(), window->ActionList1);
 }
 
+// The menus showed no key, so their items' keys were hard to find.
+TEST_F(StopWatchFrmTest, MenuItemsShowTheKeysThatRunTheirCommandsOnTheClock) {
+  const auto window = MakeWindow();
+  const std::pair<const char*, QStringList> rows[] = {
+      {"Restore1", {}},
+      {"Settings1", {"S", "Ctrl+,"}},
+      {"WebSite1", {}},
+      {"About1", {"F1"}},
+      {"Close1", {"Ctrl+Q", "Alt+F4"}},
+      {"Settings2", {"S", "Ctrl+,"}},
+      {"WebSite2", {}},
+      {"About2", {"F1"}},
+  };
+  for (const auto& [name, keys] : rows) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    QStringList shown;
+    for (const QKeySequence& key : item->shortcuts()) shown.append(key.toString());
+    EXPECT_EQ(shown, keys);
+    // The window answers the keys itself; the item only while its menu is open.
+    if (!keys.isEmpty()) {
+      EXPECT_EQ(item->shortcutContext(), Qt::WidgetShortcut);
+    }
+  }
+}
+
+// Two menus show S for Settings: owned by the window, the two would make the key ambiguous to
+// the toolkit, which then runs neither.
+TEST_F(StopWatchFrmTest, AKeyShownInTwoMenusStillRunsItsCommandOnTheClock) {
+  const auto window = MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const bool opened = test_support::RunModal<ui::TSWSettingsForm>(
+      [&] { QTest::keyClick(window.get(), Qt::Key_S); },
+      [](ui::TSWSettingsForm& Dialog) { Dialog.reject(); });
+  EXPECT_TRUE(opened);
+}
+
 TEST_F(StopWatchFrmTest, MenuItemsFollowTheirActionsCaptionAndState) {
   const auto window = MakeWindow();
   window->AboutAction->setText(QStringLiteral("About StopWatch"));
@@ -405,6 +501,7 @@ TEST_F(StopWatchFrmTest, EveryControlButTheCheckBoxOpensTheControlsMenu) {
   const auto window = MakeWindow();
   for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (control->isWindow() || control == window->AlwaysOnTopCheckBox) continue;
+    if (qobject_cast<ui::Announcer*>(control) != nullptr) continue;  // lets every click through
     SCOPED_TRACE(control->objectName().toStdString());
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             control->mapToGlobal(QPoint(2, 2)));
@@ -1040,10 +1137,10 @@ TEST_F(StopWatchFrmTest, ClockIsAFrameThatShowsOnlyItsFieldsAndButtons) {
                           child->text(QAccessible::Description).toStdString());
   }
   const std::vector<Child> expected = {
-      {QAccessible::StaticText, "00", "Hours"},
-      {QAccessible::StaticText, "00", "Minutes"},
-      {QAccessible::StaticText, "00", "Seconds"},
-      {QAccessible::StaticText, "00", "Hundredths"},
+      {QAccessible::StaticText, "Hours", ""},
+      {QAccessible::StaticText, "Minutes", ""},
+      {QAccessible::StaticText, "Seconds", ""},
+      {QAccessible::StaticText, "Hundredths", ""},
       {QAccessible::Button, "Start", "Start or stop (Space)"},
       {QAccessible::Button, "Reset", "Reset (R)"},
       {QAccessible::Button, "Settings", "Settings (S)"},

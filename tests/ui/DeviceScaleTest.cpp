@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -298,6 +299,47 @@ TEST(DialogsAtThisScale, ShowTheirButtonGlyphsDrawnForTheDevicePixels) {
     EXPECT_EQ(glyph.size(), QSize(int(std::ceil(button->iconSize().width() * ratio)),
                                   int(std::ceil(button->iconSize().height() * ratio))));
   }
+}
+
+// Run with two screens of different ratios (CTest's ui_scale_tests.two_screens).
+TEST_F(ClockAtThisScale, MovedToAScreenOfAnotherRatioDrawsTheSkinForItsDevicePixels) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+    GTEST_SKIP() << "needs two screens of different device pixel ratios";
+  }
+  const auto window = ShownWindow();
+  window->windowHandle()->setScreen(screens[1]);
+  window->move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->screen() == screens[1]; }));
+  const qreal ratio = screens[1]->devicePixelRatio();
+  ASSERT_EQ(window->devicePixelRatioF(), ratio);
+
+  const std::vector<QLabel*> fields{window->HoursLabel, window->MinutesLabel, window->SecondsLabel,
+                                    window->TenthSecondLabel};
+  for (QLabel* field : fields) field->setText(QString());
+  const QImage withFields = Drawn(*window);
+  EXPECT_EQ(withFields.devicePixelRatio(), ratio);
+  EXPECT_EQ(window->Image2->pixmap().devicePixelRatio(), ratio);
+  for (QLabel* field : fields) field->hide();
+  EXPECT_TRUE(Drawn(*window) == withFields);
+}
+
+// Run with two screens of different ratios (CTest's ui_scale_tests.two_screens).
+TEST(DialogsAtThisScale, MovedToAScreenOfAnotherRatioDrawTheBannerForItsDevicePixels) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+    GTEST_SKIP() << "needs two screens of different device pixel ratios";
+  }
+  test_support::RecordingShellExecute shell;
+  ui::TfrmAbout dialog(nullptr, shell);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.windowHandle()->setScreen(screens[1]);
+  dialog.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.screen() == screens[1]; }));
+  const QImage drawn = Drawn(dialog);
+  EXPECT_EQ(drawn.devicePixelRatio(), screens[1]->devicePixelRatio());
+  EXPECT_EQ(dialog.Image1->pixmap().devicePixelRatio(), screens[1]->devicePixelRatio());
 }
 
 }  // namespace

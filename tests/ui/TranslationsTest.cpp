@@ -79,9 +79,9 @@ TEST(UserLanguages, FollowTheMessagesLocaleAsGettextDoes) {
 TEST(Translations, GermanTextsLastAsLongAsTheCatalogues) {
   {
     const Translations german({QStringLiteral("de")}, Catalogues());
-    EXPECT_EQ(Translated("ui::TSWSettingsForm", "Cancel"), "Abbrechen");
+    EXPECT_EQ(Translated("ui::TSWSettingsForm", "Stopwatch Settings"), "Stoppuhr-Einstellungen");
   }
-  EXPECT_EQ(Translated("ui::TSWSettingsForm", "Cancel"), "Cancel");
+  EXPECT_EQ(Translated("ui::TSWSettingsForm", "Stopwatch Settings"), "Stopwatch Settings");
 }
 
 TEST(Translations, QtsOwnCatalogueComesWithTheProgramsWhereTheSystemHasIt) {
