@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "desktop/Bell.h"
+#include "desktop/Compositing.h"
 #include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
 #include "desktop/EnvironmentDefault.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
         .Notify = [&notifications](const QString& Summary,
                                    const QString& Body) { notifications.Notify(Summary, Body); },
+        .Compositor = desktop::ProbeCompositing(QGuiApplication::platformName(), environment,
+                                                desktop::X11CompositorSelectionOwned),
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.
