@@ -16,6 +16,7 @@ import harness
 from harness import FREE_SKIN, SEE_THROUGH_CORNER
 
 GREEN = (0, 255, 0)
+HOURS_FIELD = (16, 30)  # inside the hours field, above its digits
 CLOCK_KEY = "HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm"
 
 
@@ -113,6 +114,7 @@ class PureWaylandTest(harness.DesktopTest):
         return columns[0], rows[0], columns[-1] - columns[0] + 1, rows[-1] - rows[0] + 1
 
     def test_the_clock_runs_on_wayland_with_see_through_corners(self):
+        harness.wait_until("weston's green desktop", lambda: self.drawn_area(self.screenshot()) is None, 15, 0.2)
         program = self.desktop._spawn([self.desktop.install()], "program.log", env=self.env,
                                       cwd=self.desktop.folder)
         seen = []
@@ -130,8 +132,10 @@ class PureWaylandTest(harness.DesktopTest):
         self.assertEqual((width, height), (harness.CLOCK_SIZE[0] - 2, harness.CLOCK_SIZE[1] - 2),
                          f"the clock's drawn area at {x},{y}, its corner {shot.pixel(x, y)}")
         self.assertColourNear(shot.pixel(x, y), GREEN, 0, "the see-through corner")
-        self.assertGreater(max(abs(a - b) for a, b in zip(shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1]), GREEN)),
-                           40, "the skin is missing")
+        # The skin, and a time field, which draws its piece of the skin itself, are opaque.
+        for name, point in (("the skin", FREE_SKIN), ("the hours field", HOURS_FIELD)):
+            colour = shot.pixel(x - 1 + point[0], y - 1 + point[1])
+            self.assertGreater(max(abs(a - b) for a, b in zip(colour, GREEN)), 40, f"{name} is missing")
 
 
 if __name__ == "__main__":
