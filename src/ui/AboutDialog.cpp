@@ -23,7 +23,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
   SetUpFixedDialog(*this, "frmAbout", QStringLiteral("About"), {183, 211});
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
-  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
+  ShowBanner(*Image1);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
 

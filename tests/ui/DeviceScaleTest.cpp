@@ -324,4 +324,22 @@ TEST_F(ClockAtThisScale, MovedToAScreenOfAnotherRatioDrawsTheSkinForItsDevicePix
   EXPECT_TRUE(Drawn(*window) == withFields);
 }
 
+// Run with two screens of different ratios (CTest's ui_scale_tests.two_screens).
+TEST(DialogsAtThisScale, MovedToAScreenOfAnotherRatioDrawTheBannerForItsDevicePixels) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
+    GTEST_SKIP() << "needs two screens of different device pixel ratios";
+  }
+  test_support::RecordingShellExecute shell;
+  ui::TfrmAbout dialog(nullptr, shell);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.windowHandle()->setScreen(screens[1]);
+  dialog.move(screens[1]->geometry().topLeft() + QPoint(20, 20));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.screen() == screens[1]; }));
+  const QImage drawn = Drawn(dialog);
+  EXPECT_EQ(drawn.devicePixelRatio(), screens[1]->devicePixelRatio());
+  EXPECT_EQ(dialog.Image1->pixmap().devicePixelRatio(), screens[1]->devicePixelRatio());
+}
+
 }  // namespace
