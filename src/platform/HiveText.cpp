@@ -233,15 +233,21 @@ std::string Folded(std::string_view Name) {
   return folded;
 }
 
+using NameIndex = std::unordered_map<std::string, std::size_t>;
+
 // The index follows its list by count: it is rebuilt when entries came in another way than Put.
 template <class Entry>
-const Entry* FindIn(const std::vector<Entry>& List,
-                    std::unordered_map<std::string, std::size_t>& At, std::string_view Name) {
+NameIndex& Indexed(const std::vector<Entry>& List, NameIndex& At) {
   if (At.size() != List.size()) {
     At.clear();
     for (std::size_t i = 0; i < List.size(); ++i) At.emplace(Folded(List[i].Name), i);
   }
-  const auto found = At.find(Folded(Name));
+  return At;
+}
+
+template <class Entry>
+const Entry* FindIn(const std::vector<Entry>& List, NameIndex& At, std::string_view Name) {
+  const auto found = Indexed(List, At).find(Folded(Name));
   return found != At.end() ? &List[found->second] : nullptr;
 }
 
@@ -263,19 +269,19 @@ HiveValue* HiveKey::FindValue(std::string_view ValueName) {
   return const_cast<HiveValue*>(std::as_const(*this).FindValue(ValueName));
 }
 
+// One look in the index finds the entry or makes its place.
 HiveKey& HiveKey::SubKey(std::string_view SubKeyName) {
-  if (HiveKey* existing = FindSubKey(SubKeyName)) return *existing;
-  subKeyAt_.emplace(Folded(SubKeyName), SubKeys.size());
-  return SubKeys.emplace_back(std::string(SubKeyName));
+  const auto [at, added] =
+      Indexed(SubKeys, subKeyAt_).try_emplace(Folded(SubKeyName), SubKeys.size());
+  return added ? SubKeys.emplace_back(std::string(SubKeyName)) : SubKeys[at->second];
 }
 
 void HiveKey::Put(std::string_view ValueName, RegValue Value) {
-  if (HiveValue* existing = FindValue(ValueName)) {
-    existing->Value = std::move(Value);
-    return;
-  }
-  valueAt_.emplace(Folded(ValueName), Values.size());
-  Values.push_back(HiveValue{std::string(ValueName), std::move(Value)});
+  const auto [at, added] = Indexed(Values, valueAt_).try_emplace(Folded(ValueName), Values.size());
+  if (added)
+    Values.push_back(HiveValue{std::string(ValueName), std::move(Value)});
+  else
+    Values[at->second].Value = std::move(Value);
 }
 
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {
