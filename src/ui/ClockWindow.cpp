@@ -63,6 +63,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       messageBeep_(std::move(World.MessageBeep)),
       now_(World.Now),
       notify_(std::move(World.Notify)),
+      compositor_(World.Compositor),
       engine_(clock_, *this, std::move(World.Now)),
       placement_(*this),
       drag_(*this),
@@ -93,7 +94,13 @@ TStopWatchFrm::~TStopWatchFrm() {
 void TStopWatchFrm::CreateControls() {
   using Bevel = PanelButton::Bevel;
   setWindowTitle(QLatin1String(ProgramShortName));
-  setAutoFillBackground(true);
+  if (compositor_ == desktop::Compositing::Present) {
+    // A compositor may ignore the X shape (XWayland under wlroots), and on Wayland the colour
+    // key means nothing: there the corners are transparent pixels, the shape kept for clicks.
+    setAttribute(Qt::WA_TranslucentBackground);
+  } else {
+    setAutoFillBackground(true);
+  }
   QPalette palette = this->palette();
   // Where the skin is see-through, the window's own colour is the colour key.
   palette.setColor(QPalette::Window, QColor::fromRgb(ColourKey));
@@ -103,7 +110,7 @@ void TStopWatchFrm::CreateControls() {
   resize(SkinSize);
 
   const QImage skin = StretchedSkin();
-  Image2 = new SkinBackdrop(this, skin, ColourKey);
+  Image2 = new SkinBackdrop(this, skin, ColourKey, compositor_);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "desktop/Bell.h"
+#include "desktop/Compositing.h"
 #include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
 #include "desktop/EnvironmentDefault.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     return std::getenv(Name);
   };
   desktop::QtArguments qtArguments(argc, argv, environment);
+  // Read before Qt starts, which takes the launcher's token out of the environment.
+  const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
@@ -74,8 +77,7 @@ int main(int argc, char** argv) {
           desktop::InstanceSocketPath(environment, QGuiApplication::platformName())) {
     instance = std::make_unique<desktop::SingleInstance>(*socketPath);
     // A start that was to stay minimized leaves the running clock as it is.
-    switch (instance->Claim(
-        {.BringBack = !startMinimized, .Token = desktop::StartActivationToken(environment)})) {
+    switch (instance->Claim({.BringBack = !startMinimized, .Token = startToken})) {
       case desktop::InstanceClaim::First:
         break;
       case desktop::InstanceClaim::HandedOver:
@@ -129,6 +131,8 @@ int main(int argc, char** argv) {
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
         .Notify = [&notifications](const QString& Summary,
                                    const QString& Body) { notifications.Notify(Summary, Body); },
+        .Compositor = desktop::ProbeCompositing(QGuiApplication::platformName(), environment,
+                                                desktop::X11CompositorSelectionOwned),
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Compositing.h"
 #include "desktop/QtApplication.h"
 #include "desktop/WindowTable.h"
 #include "platform/DateTime.h"
@@ -112,7 +115,8 @@ class StopWatchFrmTest : public ::testing::Test {
     application.SetTitle("Quorbel StopWatch");
   }
 
-  std::unique_ptr<TStopWatchFrm> MakeWindow() {
+  std::unique_ptr<TStopWatchFrm> MakeWindow(
+      desktop::Compositing Compositor = desktop::Compositing::Absent) {
     return std::make_unique<TStopWatchFrm>(TStopWatchFrm::Services{
         .Application = application,
         .Shell = shell,
@@ -128,6 +132,7 @@ class StopWatchFrmTest : public ::testing::Test {
             [this](const QString& Summary, const QString& Body) {
               notices.push_back({Summary, Body});
             },
+        .Compositor = Compositor,
     });
   }
 
@@ -614,6 +619,55 @@ TEST_F(StopWatchFrmTest, ColourKeyCutsTheCornersAndTheEdgeOutOfTheWindow) {
   ASSERT_FALSE(mask.isEmpty());
   for (const MaskRow& row : rows) {
     EXPECT_EQ(mask.contains(row.Point), row.Shown) << row.Name;
+  }
+}
+
+// Under a compositor the shape alone left the corners black (wlroots' XWayland) or teal (Wayland).
+struct SeeThroughRow {
+  const char* Name;
+  desktop::Compositing Compositor;
+  QRgb Corner;  // as drawn, alpha included
+  bool Translucent;
+};
+
+TEST_F(StopWatchFrmTest, CornersAreTheColourKeyOnPlainX11AndClearWhereACompositorRuns) {
+  const SeeThroughRow rows[] = {
+      {"PlainX11", desktop::Compositing::Absent, ui::ColourKey, false},
+      {"Compositor", desktop::Compositing::Present, 0x00000000, true},
+  };
+  const QRegion shape(
+      QBitmap::fromImage(ui::StretchedSkin().createMaskFromColor(ui::ColourKey, Qt::MaskInColor)));
+  for (const SeeThroughRow& row : rows) {
+    const auto window = MakeWindow(row.Compositor);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(2, 2), QPoint(135, 0), QPoint(0, 80),
+                                QPoint(135, 80), QPoint(68, 0)}) {
+      EXPECT_EQ(drawn.pixel(corner), row.Corner)
+          << row.Name << " at " << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(window->testAttribute(Qt::WA_TranslucentBackground), row.Translucent) << row.Name;
+    // The shape stays either way: it keeps clicks on the corners going to the window below.
+    EXPECT_EQ(window->mask(), shape) << row.Name;
+  }
+}
+
+TEST_F(StopWatchFrmTest, OnPlainX11TheBackdropShowsTheStretchedSkinItself) {
+  const auto window = MakeWindow(desktop::Compositing::Absent);
+  EXPECT_EQ(window->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            ui::StretchedSkin());
+}
+
+TEST_F(StopWatchFrmTest, WhereACompositorRunsTheShapeIsOpaqueAndTheRestClearWithNoTeal) {
+  const auto window = MakeWindow(desktop::Compositing::Present);
+  const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QRegion shape = window->mask();
+  ASSERT_EQ(drawn.size(), ui::SkinSize);
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb pixel = drawn.pixel(x, y);
+      ASSERT_EQ(qAlpha(pixel), shape.contains(QPoint(x, y)) ? 255 : 0) << x << "," << y;
+      ASSERT_NE(pixel, ui::ColourKey) << x << "," << y;
+    }
   }
 }
 
