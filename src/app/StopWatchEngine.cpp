@@ -2,7 +2,6 @@
 #include "app/StopWatchEngine.h"
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "app/TimeArithmetic.h"
@@ -17,23 +16,18 @@ constexpr unsigned DefaultBeep = 0;
 // The countdown ends only at a tick within the first 120 ms of a second.
 constexpr std::int64_t LastFinishingHundredths = 11;
 
-constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t Int64Min = std::numeric_limits<std::int64_t>::min();
-
-// Spans saturate at the 64-bit limits, so sums of them must too.
-std::int64_t SaturatingAdd(std::int64_t A, std::int64_t B) {
-  if (B > 0 && A > Int64Max - B) return Int64Max;
-  if (B < 0 && A < Int64Min - B) return Int64Min;
-  return A + B;
-}
-
-std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B) {
-  if (B < 0 && A > Int64Max + B) return Int64Max;
-  if (B > 0 && A < Int64Min + B) return Int64Min;
-  return A - B;
-}
-
 }  // namespace
+
+bool InEndWindow(std::int64_t SpanMs) {
+  return (SpanMs % MillisecondsPerSecond) / 10 <= LastFinishingHundredths;
+}
+
+std::int64_t SecondsLeft(const ClockState& State, std::int64_t ElapsedSeconds) {
+  return SaturatingSubtract(
+      StopWatchEngine::TotalSeconds(State.CountdownHours, State.CountdownMinutes,
+                                    State.CountdownSeconds),
+      ElapsedSeconds);
+}
 
 StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face,
                                  platform::SteadyNowFunction Now)
@@ -125,8 +119,8 @@ void StopWatchEngine::ApplySettings() {
 void StopWatchEngine::StopwatchTick() {
   const std::int64_t totalMs =
       SaturatingAdd(WholeMillisecondsBetween(now_(), state_.StartTime), state_.AccumulatedMs);
-  face_.SetFieldText(TimeField::Hundredths, TwoDigits((totalMs % 1000) / 10));
-  const std::int64_t secs = totalMs / 1000;
+  face_.SetFieldText(TimeField::Hundredths, TwoDigits((totalMs % MillisecondsPerSecond) / 10));
+  const std::int64_t secs = totalMs / MillisecondsPerSecond;
   state_.DisplayMinutes = secs / 60;
   state_.DisplayHours = state_.DisplayMinutes / 60;
   state_.DisplaySeconds = secs % 60;
@@ -137,18 +131,15 @@ void StopWatchEngine::StopwatchTick() {
 
 void StopWatchEngine::CountdownTick() {
   const std::int64_t ms = WholeMillisecondsBetween(now_(), state_.StartTime);
-  const std::int64_t hundredths = (ms % 1000) / 10;
+  const std::int64_t hundredths = (ms % MillisecondsPerSecond) / 10;
   face_.SetFieldText(TimeField::Hundredths, TwoDigits(hundredths));
   const std::int64_t elapsed = WholeSecondsBetween(now_(), state_.StartTime);
-  const std::int64_t remaining = SaturatingSubtract(
-      TotalSeconds(state_.CountdownHours, state_.CountdownMinutes, state_.CountdownSeconds),
-      elapsed);
+  const std::int64_t remaining = SecondsLeft(state_, elapsed);
   state_.DisplayHours = remaining / 3600;
   state_.DisplayMinutes = (remaining - 3600 * state_.DisplayHours) / 60;
   state_.DisplaySeconds =
       (remaining - 3600 * state_.DisplayHours - 60 * state_.DisplayMinutes) % 60;
-  if (state_.DisplayHours <= 0 && state_.DisplayMinutes <= 0 && state_.DisplaySeconds <= 0 &&
-      hundredths <= LastFinishingHundredths) {
+  if (remaining <= 0 && InEndWindow(ms)) {
     CountdownFinished();
     return;
   }

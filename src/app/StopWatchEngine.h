@@ -31,6 +31,13 @@ struct ClockState {
   std::int64_t DisplaySeconds = 0;
 };
 
+// Whether a countdown tick SpanMs into its run may end it: only one within the first 120 ms of a
+// second does.
+bool InEndWindow(std::int64_t SpanMs);
+
+// The countdown's whole seconds left once ElapsedSeconds have gone; none is left at 0 or below.
+std::int64_t SecondsLeft(const ClockState& State, std::int64_t ElapsedSeconds);
+
 // Start/Stop, Reset, the 10 ms tick and ApplySettings, working on a ClockState through a clock
 // face. Every span is measured on the steady clock that Now reads, so setting the wall clock never
 // moves the time shown.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// When the next tick is due, shown or hidden, so that a hidden clock wakes only when something changes.
+// When the next tick is due, shown or hidden, so that a hidden clock wakes only when something
+// changes.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace app {
 // a tick comes every ShownTickMs. While the application is minimized nothing on show needs more
 // than whole seconds: the tray tip changes once a second, and a countdown ends only at a tick
 // within the first 120 ms of a second. One tick just after each whole second gives both at the
-// same moments as ticks every 10 ms would.
+// same moments as ticks every 10 ms would, as long as the timer keeps the time it was set for.
 
 inline constexpr std::int64_t ShownTickMs = 10;
 
@@ -22,12 +23,11 @@ inline constexpr std::int64_t ShownTickMs = 10;
 // second it is meant for, and well inside the 10 ms in which a shown tick would have come.
 inline constexpr std::int64_t HiddenTickLagMs = 2;
 
-// The milliseconds the next tick divides into hours, minutes, seconds and hundredths: the running
-// total when counting up, the time since the start instant when counting down.
-std::int64_t ShownSpanMs(const ClockState& State, platform::SteadyTime Now);
-
-// The wait from a tick that saw SpanMs until just past the span's next whole second; between
-// HiddenTickLagMs + 1 and 1000 + HiddenTickLagMs.
-std::int64_t HiddenTickDelayMs(std::int64_t SpanMs);
+// The wait from a hidden tick at Now until the next: until just past the next whole second of the
+// shown time, between HiddenTickLagMs + 1 and 1000 + HiddenTickLagMs. A countdown with no time
+// left whose tick came after the first 120 ms of its second (a late timer, a loaded machine) has
+// missed its end: the next ticks come every ShownTickMs, as on show, until one lands in the first
+// 120 ms of a second and ends it.
+std::int64_t HiddenTickDelayMs(const ClockState& State, platform::SteadyTime Now);
 
 }  // namespace app

@@ -5,19 +5,23 @@
 #include <limits>
 
 namespace app {
-namespace {
 
-constexpr std::int64_t MillisecondsPerSecond = 1000;
+std::int64_t SaturatingAdd(std::int64_t A, std::int64_t B) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(A, B, &sum)) return sum;
+  return B > 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
 
-}  // namespace
+std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(A, B, &difference)) return difference;
+  return B < 0 ? std::numeric_limits<std::int64_t>::max()
+               : std::numeric_limits<std::int64_t>::min();
+}
 
 std::int64_t WholeMillisecondsBetween(platform::SteadyTime A, platform::SteadyTime B) {
-  const platform::SteadyTime later = A > B ? A : B;
-  const platform::SteadyTime earlier = A > B ? B : A;
-  std::int64_t span = 0;
-  if (__builtin_sub_overflow(later, earlier, &span))
-    return std::numeric_limits<std::int64_t>::max();
-  return span;
+  return A > B ? SaturatingSubtract(A, B) : SaturatingSubtract(B, A);
 }
 
 std::int64_t WholeSecondsBetween(platform::SteadyTime A, platform::SteadyTime B) {
@@ -25,12 +29,7 @@ std::int64_t WholeSecondsBetween(platform::SteadyTime A, platform::SteadyTime B)
 }
 
 platform::SteadyTime ShiftSeconds(platform::SteadyTime Time, int Seconds) {
-  platform::SteadyTime shifted = 0;
-  if (__builtin_add_overflow(Time, std::int64_t{Seconds} * MillisecondsPerSecond, &shifted)) {
-    return Seconds < 0 ? std::numeric_limits<platform::SteadyTime>::min()
-                       : std::numeric_limits<platform::SteadyTime>::max();
-  }
-  return shifted;
+  return SaturatingAdd(Time, std::int64_t{Seconds} * MillisecondsPerSecond);
 }
 
 }  // namespace app

@@ -8,6 +8,12 @@
 
 namespace app {
 
+inline constexpr std::int64_t MillisecondsPerSecond = 1000;
+
+// Sums and differences of spans, saturating at the 64-bit limits as the spans themselves do.
+std::int64_t SaturatingAdd(std::int64_t A, std::int64_t B);
+std::int64_t SaturatingSubtract(std::int64_t A, std::int64_t B);
+
 // Spans are distances: the order of the instants does not matter. A span too large for 64 bits
 // saturates.
 std::int64_t WholeMillisecondsBetween(platform::SteadyTime A, platform::SteadyTime B);

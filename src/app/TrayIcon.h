@@ -50,9 +50,6 @@ class TTrayIcon : public platform::TComponent {
   platform::TMouseEvent OnMouseUp;
   platform::TNotifyEvent OnRestore;
 
-  // The record as last sent to the shell (or as it would be sent while designing).
-  const platform::NOTIFYICONDATAA& IconData() const { return FIconData; }
-
   // Hooked into the application's minimize and restore events.
   void ApplicationMinimize(platform::TObject* Sender);
   void ApplicationRestore(platform::TObject* Sender);
@@ -74,6 +71,9 @@ class TTrayIcon : public platform::TComponent {
   virtual void DoRestore();
 
  private:
+  // Tests read the record as last sent to the shell (or as it would be sent while designing).
+  friend struct TrayIconTestAccess;
+
   // Runs the handler of one of the shell's mouse notifications; others are ignored.
   void HandleNotification(std::intptr_t Notification);
   void PointerMoved();
@@ -97,6 +97,8 @@ class TTrayIcon : public platform::TComponent {
   void UnhookApplication();
   void CopyTip(const std::string& Text);
 
+  // The fields named F... are the ones the component is described by (the notification record, the
+  // click not yet reported); the rest are this implementation's own and follow the naming rule.
   platform::NOTIFYICONDATAA FIconData{};
   std::unique_ptr<platform::TIcon> icon_;
   std::string hint_;

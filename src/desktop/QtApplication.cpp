@@ -14,6 +14,10 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "desktop/StartupActivation.h"
+#include "desktop/WindowManagerWorkarounds.h"
+#include "desktop/WindowRestore.h"
+
 namespace desktop {
 
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text) {
@@ -22,39 +26,6 @@ void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString&
   box.setTextFormat(Qt::PlainText);
   KeepWithinReach(box);
   box.exec();
-}
-
-namespace {
-
-class WithinReach : public QObject {
- public:
-  explicit WithinReach(QWidget& Window) : QObject(&Window), window_(Window) {
-    Window.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Watched == &window_ && Event->type() == QEvent::WindowStateChange &&
-        window_.isMinimized() && window_.isModal()) {
-      // Once the window manager has finished iconifying.
-      QTimer::singleShot(0, this, [this] {
-        if (!window_.isMinimized()) return;
-        window_.showNormal();
-        window_.raise();
-        window_.activateWindow();
-      });
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
-
-}  // namespace
-
-void KeepWithinReach(QWidget& ModalWindow) {
-  new WithinReach(ModalWindow);
 }
 
 std::string ExceptionMessageText(const std::string& Message) {
@@ -142,24 +113,26 @@ void QtApplication::Minimize() {
 
 void QtApplication::Restore() {
   if (!minimized_) return;
+  // Iconified by us, brought back by the window system, then hidden.
   if (mainWindow_ && iconicHint_ && mainWindow_->isHidden() && !mainWindow_->isMinimized()) {
-    // Iconified by us, brought back by the window system, then hidden: the toolkit still asks the
-    // window manager to map it iconified. A native window made anew asks for a normal one.
-    if (QWindow* native = mainWindow_->windowHandle()) native->destroy();
+    ForgetIconicRequest(*mainWindow_);
   }
   iconicHint_ = false;
   minimized_ = false;
   if (mainWindow_) {
-    // A hidden window is placed anew by the window manager when it comes back, unless it asks
-    // for its place: it should reappear where it was.
-    if (QWindow* native = mainWindow_->windowHandle()) {
-      native->setFramePosition(mainWindow_->frameGeometry().topLeft());
-    }
-    mainWindow_->showNormal();
-    mainWindow_->raise();
-    mainWindow_->activateWindow();
+    AskForOwnPlace(*mainWindow_);
+    ShowRestored(*mainWindow_);
   }
   if (OnRestore) OnRestore(this);
+}
+
+void QtApplication::BringBack(const QByteArray& ActivationToken) {
+  if (!mainWindow_) return;
+  Restore();
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) front = mainWindow_;
+  if (front->isMinimized()) front->showNormal();
+  ActivateForStart(*front, ActivationToken);
 }
 
 // The window system can minimize or restore the main window by itself (a window-manager key, a
@@ -238,8 +211,7 @@ void QtApplication::ShowException(const std::exception& E) {
 }
 
 void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
-  ShowMessage(QStringLiteral("Application Error"),
-              QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
 }
 
 void QtApplication::Protect(const std::function<void()>& Handler) noexcept {

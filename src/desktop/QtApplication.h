@@ -25,11 +25,6 @@ using ShowMessageFunction =
 // A message box with the error icon and one OK button, showing Text as plain text.
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
 
-// Brings a modal window straight back whenever the window manager iconifies it. Some window
-// managers offer to minimize any dialog whatever it asks for, and an iconified modal window would
-// strand the program: it blocks the clock and the tray menu, so nothing on screen leads back.
-void KeepWithinReach(QWidget& ModalWindow);
-
 // The text of an escaped exception as the default handler shows it: the message with a full stop
 // added when its last character sorts after ".".
 std::string ExceptionMessageText(const std::string& Message);
@@ -65,6 +60,10 @@ class QtApplication : public QObject, public platform::TApplication {
 
   void Minimize() override;
   void Restore() override;
+  // For a later start of the program: the main window comes back from the notification area or
+  // the task bar, raised and active, or the modal dialog on show above it. ActivationToken is
+  // that start's (see StartActivationToken); Wayland needs it to hand over the focus.
+  void BringBack(const QByteArray& ActivationToken);
   bool Minimized() const override { return minimized_; }
 
   // Leaves the queued events to the event loop, which runs them when the caller returns to it;

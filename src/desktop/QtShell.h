@@ -5,42 +5,23 @@
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
-#include <QPointer>
-#include <QString>
 #include <QSystemTrayIcon>
+#include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
+#include "desktop/ExportedTrayMenu.h"
+#include "desktop/MessageWindows.h"
+#include "desktop/NotificationArea.h"
+#include "desktop/SessionEnd.h"
 #include "desktop/WindowTable.h"
 #include "platform/ShellApi.h"
 
-class QSessionManager;
-
 namespace desktop {
 
-// What a notification record asks the notification area to show.
-struct TrayAppearance {
-  QString ToolTip;           // empty: no tip
-  platform::HICON Icon = 0;  // 0: no picture
-  bool Notifies = false;     // mouse activity is reported with the callback message
-  platform::UINT CallbackMessage = 0;
-  bool operator==(const TrayAppearance&) const = default;
-};
-TrayAppearance AppearanceOf(const platform::NOTIFYICONDATAA& Data);
-
-// The mouse notifications the shell reports for one activation of a tray icon, in order.
-std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason);
-
-// The shell and window-system calls of the tray component, on Qt: one QSystemTrayIcon per
-// (hidden window, icon id), hidden windows as handles with a message procedure, and the windows
-// of WindowTable for showing and hiding. An icon is accepted even while the desktop has no
-// notification area; it appears as soon as one starts. An added icon is shown once the event loop
-// runs and the tray menu's window, if it is being shown, is on screen.
+// The shell and window-system calls of the tray component, on Qt: the icons of the
+// NotificationArea, the hidden windows of MessageWindows, the session's end, and the windows of
+// WindowTable for showing and hiding.
 class QtShell : public QObject, public platform::IShell {
   Q_OBJECT
 
@@ -67,8 +48,6 @@ class QtShell : public QObject, public platform::IShell {
   // while Window is on its way to the screen wait until it is there (or hidden, or a second
   // has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
-  // The menu D-Bus tray hosts see right now (empty while the window shows); for tests.
-  const QMenu& ExportedTrayMenu() const { return *exportedMenu_; }
 
   // Queues a message for a hidden window; it is dropped if the window is gone by then.
   void PostMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
@@ -87,38 +66,15 @@ class QtShell : public QObject, public platform::IShell {
   // refusal is to cancel the logout, which needs the manager's leave to interact.
   bool AnswerSessionSave(const std::function<bool()>& AllowsInteraction);
 
-  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it); for tests.
-  QSystemTrayIcon* TrayIconOf(platform::HWND Wnd, platform::UINT ID) const;
-
  private:
-  using TrayKey = std::pair<platform::HWND, platform::UINT>;
-  struct Tray {
-    QPointer<QSystemTrayIcon> Icon;
-    TrayAppearance Appearance;
-    bool OnDBus = false;  // shown by a StatusNotifierItem host rather than docked by XEmbed
-  };
-
-  void ShowTrayIconAfterWindow(TrayKey Key);
-  bool WindowOnItsWay() const;
-  void ShowIconsAfterWindow();
-  void ShowTrayIcon(TrayKey Key);
-  void Apply(Tray& Target, const TrayAppearance& Appearance);
-  void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
-  void SaveSession(QSessionManager& Manager);
-  std::vector<platform::HWND> HiddenWindows() const;
-  void OfferTrayMenu(bool Offered);
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // Tests look at the icons and the exported menu through a peer of their own.
+  friend struct QtShellTestPeer;
 
   WindowTable& windows_;
-  std::map<platform::HWND, std::shared_ptr<platform::WindowProcedure>> hiddenWindows_;
-  std::map<TrayKey, Tray> trays_;
-  std::map<platform::HICON, QIcon> icons_;
-  platform::HICON nextIcon_ = 1;
-  std::optional<bool> iconsUseDBus_;
-  std::unique_ptr<QMenu> exportedMenu_;
-  QPointer<QMenu> trayMenu_;
-  QPointer<QWidget> trayMenuWindow_;
-  std::vector<TrayKey> iconsAfterWindow_;  // added while the window was on its way
+  MessageWindows messageWindows_;
+  SessionEnd session_;
+  desktop::ExportedTrayMenu exportedMenu_;
+  NotificationArea notificationArea_;
 };
 
 }  // namespace desktop

@@ -42,7 +42,6 @@ class TShiftState {
     for (const TShiftStateMember member : Members) bits_ |= Bit(member);
   }
 
-  constexpr bool Contains(TShiftStateMember Member) const { return (bits_ & Bit(Member)) != 0; }
   constexpr TShiftState operator+(TShiftStateMember Member) const {
     TShiftState result = *this;
     result.bits_ |= Bit(Member);

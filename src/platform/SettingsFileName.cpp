@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/RegistryHive.h"
 
 namespace platform {
@@ -54,13 +57,8 @@ std::string SettingsFileName() {
   return SettingsFileNameFor(RunningExecutablePath());
 }
 
-// Beside the registry hive, so that everything the program keeps for a user is in one folder.
-std::string UserCopyFolderFrom(const char* XdgConfigHome, const char* Home) {
-  return std::filesystem::path(HivePathFrom(XdgConfigHome, Home)).parent_path() / "VirtualStore";
-}
-
-std::string UserCopyFolder() {
-  return std::filesystem::path(DefaultHivePath()).parent_path() / "VirtualStore";
+std::string UserConfigFolder() {
+  return std::filesystem::path(DefaultHivePath()).parent_path();
 }
 
 std::string UserCopyPathFor(const std::string& Folder, const std::string& SettingsFile) {
@@ -68,6 +66,65 @@ std::string UserCopyPathFor(const std::string& Folder, const std::string& Settin
   std::filesystem::path full = std::filesystem::absolute(SettingsFile, error);
   if (error) full = SettingsFile;
   return Folder + full.lexically_normal().string();
+}
+
+namespace {
+
+constexpr std::string_view ReadOnlyTrees[] = {"/usr", "/opt", "/nix/store", "/snap"};
+constexpr char UserOptionsName[] = "StopWatch.INI";
+constexpr char UserCopiesName[] = "VirtualStore";
+
+// Whole folder names only: /usr holds /usr/bin, not /usrlocal.
+bool LiesIn(const std::filesystem::path& Path, std::filesystem::path Tree) {
+  if (!Tree.is_absolute()) return false;
+  Tree = Tree.lexically_normal();
+  if (!Tree.has_filename()) Tree = Tree.parent_path();  // "/opt/" names /opt
+  const auto [treeEnd, pathAt] = std::mismatch(Tree.begin(), Tree.end(), Path.begin(), Path.end());
+  return treeEnd == Tree.end();
+}
+
+// A tree reached through a symbolic link (/usr/local -> /srv/local) holds what lies in its target.
+bool LiesInOrBelowLink(const std::filesystem::path& Path, std::string_view Tree) {
+  if (LiesIn(Path, Tree)) return true;
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(Tree, error);
+  return !error && LiesIn(Path, target);
+}
+
+bool Exists(const std::string& Path) {
+  struct stat st {};
+  return ::lstat(Path.c_str(), &st) == 0;
+}
+
+void TakeOver(const std::string& OldCopy, const std::string& Options) {
+  std::string bytes;
+  if (Exists(Options) || ReadFileIfExists(OldCopy, bytes) != FileReadResult::Read) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(Options).parent_path(), ignored);
+  WriteFileAtomically(Options, bytes);
+}
+
+}  // namespace
+
+bool IsInstalledProgram(std::string_view ExecutablePath, std::string_view InstallPrefix,
+                        const EnvironmentReader& Environment) {
+  const std::filesystem::path path = std::filesystem::path(ExecutablePath).lexically_normal();
+  const char* appDir = Environment("APPDIR");
+  if (appDir == nullptr && Environment("APPIMAGE") != nullptr) return true;
+  if (appDir != nullptr && LiesInOrBelowLink(path, appDir)) return true;
+  if (!InstallPrefix.empty() && LiesInOrBelowLink(path, InstallPrefix)) return true;
+  return std::any_of(std::begin(ReadOnlyTrees), std::end(ReadOnlyTrees),
+                     [&path](std::string_view Tree) { return LiesInOrBelowLink(path, Tree); });
+}
+
+OptionsPlace LocateOptions(const std::string& ExecutablePath, std::string_view InstallPrefix,
+                           const std::string& ConfigFolder, const EnvironmentReader& Environment) {
+  const std::string userCopies = ConfigFolder + "/" + UserCopiesName;
+  if (!IsInstalledProgram(ExecutablePath, InstallPrefix, Environment))
+    return {.SettingsFileName = [] { return SettingsFileName(); }, .UserCopyFolder = userCopies};
+  std::string options = ConfigFolder + "/" + UserOptionsName;
+  TakeOver(UserCopyPathFor(userCopies, SettingsFileNameFor(ExecutablePath)), options);
+  return {.SettingsFileName = [options] { return options; }, .UserCopyFolder = {}};
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "platform/ShellApi.h"
-#include "ui/DialogControls.h"
+#include "ui/ClickLabel.h"
 
 class QLabel;
 class QPushButton;

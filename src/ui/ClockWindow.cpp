@@ -11,20 +11,25 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 
 #include "app/ClockOptions.h"
 #include "app/TickSchedule.h"
+#include "desktop/WindowManagerWorkarounds.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
+#include "ui/ClockFaceControls.h"
+#include "ui/ClockMenus.h"
+#include "ui/ClockTicks.h"
+#include "ui/CountdownNotice.h"
 #include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
+#include "ui/RunCaption.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SkinBackdrop.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
@@ -32,89 +37,13 @@ namespace ui {
 
 namespace {
 
-constexpr int TimeFieldWidth = 20;
-constexpr int TimeFieldHeight = 24;
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
 
-// The window font stands in for a small bitmap sans face of 11-pixel characters; the time fields
-// need a face whose digits share one width narrow enough that "00" fits their 20 pixels at a
-// character height of 19 pixels, so that the numbers never jump as they change.
-QFont WindowFont(int PixelSize) {
-  QFont font(QStringLiteral("Nimbus Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(PixelSize);
-  return font;
-}
-
-QFont TimeFieldFont() {
-  QFont font(QStringLiteral("Nimbus Sans Narrow"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(19);
-  return font;
-}
-
-// Names, places and dresses a label of the clock face. Description: what a time field counts,
-// for assistive technologies; its name stays the digits it shows. Empty for the colons.
-QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
-                  const QString& Description = {}) {
-  Label->setObjectName(QLatin1String(Name));
-  Label->setGeometry(Geometry);
-  // A label of fixed size tells no layout about each new text.
-  Label->setFixedSize(Geometry.size());
-  Label->setFont(TimeFieldFont());
-  Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette palette = Label->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  Label->setPalette(palette);
-  Label->setAccessibleDescription(Description);
-  return Label;
-}
-
-PanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,
-                       const QString& Caption, const QColor& Colour, PanelButton::Bevel Edge,
-                       int FontPixels) {
-  auto* panel = new PanelButton(Parent, Caption, Colour, Edge);
-  panel->setObjectName(QLatin1String(Name));
-  panel->setGeometry(Geometry);
-  panel->setFont(WindowFont(FontPixels));
-  return panel;
-}
-
-QAction* MakeAction(QObject* Parent, const char* Name, const QString& Caption) {
-  auto* action = new QAction(Caption, Parent);
-  action->setObjectName(QLatin1String(Name));
-  return action;
-}
-
-QAction* AddItem(QMenu* Menu, const char* Name, const QString& Caption) {
-  QAction* item = Menu->addAction(Caption);
-  item->setObjectName(QLatin1String(Name));
-  return item;
-}
-
-// A menu item of its own for an action: each menu names its items (Settings1, Settings2), so
-// the menus cannot share the action itself. The item follows the action's caption and state.
-void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
-  QAction* item = AddItem(Menu, Name, Action->text());
-  const auto follow = [item, Action] {
-    item->setText(Action->text());
-    item->setEnabled(Action->isEnabled());
-    item->setVisible(Action->isVisible());
-  };
-  QObject::connect(Action, &QAction::changed, item, follow);
-  QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
-}
-
-void AddSeparator(QMenu* Menu, const char* Name) {
-  Menu->addSeparator()->setObjectName(QLatin1String(Name));
-}
-
-void ShowMenuFor(QWidget* Control, QMenu* Menu) {
-  Control->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(Control, &QWidget::customContextMenuRequested, Menu,
-                   [Control, Menu](const QPoint& Pos) { Menu->popup(Control->mapToGlobal(Pos)); });
+// Where a time field stands while it shows two digits: all four share one row.
+QRect TimeFieldAt(int Left) {
+  return {Left, 27, TimeFieldWidth, TimeFieldHeight};
 }
 
 }  // namespace
@@ -134,12 +63,16 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       messageBeep_(std::move(World.MessageBeep)),
       now_(World.Now),
       notify_(std::move(World.Notify)),
+      compositor_(World.Compositor),
       engine_(clock_, *this, std::move(World.Now)),
       placement_(*this),
+      drag_(*this),
       component_(nullptr) {
   InstallPanelButtonAccessibility();
   InstallClockAccessibility();
   setObjectName(QStringLiteral("StopWatchFrm"));
+  // The face is a picture, skin and digits alike: a right-to-left language never mirrors it.
+  setLayoutDirection(Qt::LeftToRight);
   setAccessibleName(QString::fromStdString(application_.Title()));
   component_.SetName("StopWatchFrm");
   application_.SetMainWindow(*this);
@@ -149,12 +82,11 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   // Described before the create handler runs: a failing one leaves ApplySettings undone.
   RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
-  storedPositionUsed_ = placement_.ApplyPosition(ScreenGeometries());
+  placement_.ApplyPosition(ScreenGeometries());
 }
 
 TStopWatchFrm::~TStopWatchFrm() {
-  ticking_ = false;
-  Timer1->stop();
+  ticks_->SetRunning(false);
   application_.Protect([this] { FormDestroy(); });
   TrayIcon1.reset();
 }
@@ -162,7 +94,13 @@ TStopWatchFrm::~TStopWatchFrm() {
 void TStopWatchFrm::CreateControls() {
   using Bevel = PanelButton::Bevel;
   setWindowTitle(QLatin1String(ProgramShortName));
-  setAutoFillBackground(true);
+  if (compositor_ == desktop::Compositing::Present) {
+    // A compositor may ignore the X shape (XWayland under wlroots), and on Wayland the colour
+    // key means nothing: there the corners are transparent pixels, the shape kept for clicks.
+    setAttribute(Qt::WA_TranslucentBackground);
+  } else {
+    setAutoFillBackground(true);
+  }
   QPalette palette = this->palette();
   // Where the skin is see-through, the window's own colour is the colour key.
   palette.setColor(QPalette::Window, QColor::fromRgb(ColourKey));
@@ -172,11 +110,9 @@ void TStopWatchFrm::CreateControls() {
   resize(SkinSize);
 
   const QImage skin = StretchedSkin();
-  Image2 = new QLabel(this);
+  Image2 = new SkinBackdrop(this, skin, ColourKey, compositor_);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
-  Image2->setPixmap(QPixmap::fromImage(skin));
-  Image2->setScaledContents(true);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
@@ -184,28 +120,29 @@ void TStopWatchFrm::CreateControls() {
   const QString colon = QStringLiteral(":");
   const auto texts = std::make_shared<TimeTexts>();
   SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
-                           {72, 27, 20, 24}, QStringLiteral("Seconds"));
+                           TimeFieldAt(72), tr("Seconds"));
   MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
-                           {42, 27, 20, 24}, QStringLiteral("Minutes"));
-  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
-                         QStringLiteral("Hours"));
+                           TimeFieldAt(42), tr("Minutes"));
+  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", TimeFieldAt(14),
+                         tr("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
   TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
-                               {102, 27, 20, 24}, QStringLiteral("Hundredths"));
+                               TimeFieldAt(102), tr("Hundredths"));
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
-  ClosePanel->setAccessibleName(QStringLiteral("Close"));
-  StartPanel = MakePanel(this, "StartPanel", {22, 55, 44, 20}, QStringLiteral("Start"), Yellow,
-                         Bevel::Raised, 11);
-  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, QStringLiteral("Reset"), Lime,
+  ClosePanel->setAccessibleName(tr("Close"));
+  StartPanel =
+      MakePanel(this, "StartPanel", {22, 55, 44, 20}, tr("Start"), Yellow, Bevel::Raised, 11);
+  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, tr("Reset", "panel caption"), Lime,
                          Bevel::Raised, 11);
   Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
-  Panel1->setAccessibleName(QStringLiteral("Minimize"));
+  Panel1->setAccessibleName(tr("Minimize"));
+  Panel1->CentreCaptionInk();
 
-  AlwaysOnTopCheckBox = new QCheckBox(QStringLiteral("Always On Top"), this);
+  AlwaysOnTopCheckBox = new QCheckBox(tr("Always On Top"), this);
   AlwaysOnTopCheckBox->setObjectName(QStringLiteral("AlwaysOnTopCheckBox"));
   AlwaysOnTopCheckBox->setGeometry(8, 95, 97, 17);
   AlwaysOnTopCheckBox->setVisible(false);
@@ -214,13 +151,15 @@ void TStopWatchFrm::CreateControls() {
   SettingsPanel =
       MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"), Gray, Bevel::Flat, 11);
   SettingsPanel->SetTextAngle(4);
-  SettingsPanel->setAccessibleName(QStringLiteral("Settings"));
+  SettingsPanel->setAccessibleName(tr("Settings"));
 
-  ShowKeyOn(*StartPanel, QStringLiteral("Start or stop"), ClockCommand::StartStop);
-  ShowKeyOn(*ResetPanel, QStringLiteral("Reset"), ClockCommand::Reset);
-  ShowKeyOn(*SettingsPanel, QStringLiteral("Settings"), ClockCommand::Settings);
-  ShowKeyOn(*Panel1, QStringLiteral("Minimize"), ClockCommand::Minimize);
-  ShowKeyOn(*ClosePanel, QStringLiteral("Close"), ClockCommand::Close);
+  ShowKeyOn(*StartPanel, tr("Start or stop"), ClockCommand::StartStop);
+  ShowKeyOn(*ResetPanel, tr("Reset"), ClockCommand::Reset);
+  ShowKeyOn(*SettingsPanel, tr("Settings"), ClockCommand::Settings);
+  ShowKeyOn(*Panel1, tr("Minimize"), ClockCommand::Minimize);
+  ShowKeyOn(*ClosePanel, tr("Close"), ClockCommand::Close);
+
+  announcer_ = new Announcer(this);
 
   ClosePanel->OnClick = Handler(&TStopWatchFrm::ClosePanelClick);
   StartPanel->OnClick = Handler(&TStopWatchFrm::StartPanelClick);
@@ -232,15 +171,17 @@ void TStopWatchFrm::CreateControls() {
 void TStopWatchFrm::CreateComponents() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(10);
+  Timer1->setInterval(static_cast<int>(app::ShownTickMs));
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, Handler(&TStopWatchFrm::Timer1Timer));
+  ticks_ = std::make_unique<ClockTicks>(*Timer1, application_, clock_, now_,
+                                        [this] { engine_.Timer1Timer(); });
 
   ActionList1 = new QObject(this);
   ActionList1->setObjectName(QStringLiteral("ActionList1"));
-  OpenSettingsAction = MakeAction(ActionList1, "OpenSettingsAction", QStringLiteral("Settings"));
-  AboutAction = MakeAction(ActionList1, "AboutAction", QStringLiteral("About"));
-  GoToWebSiteAction = MakeAction(ActionList1, "GoToWebSiteAction", QStringLiteral("Web Site"));
+  OpenSettingsAction = MakeAction(ActionList1, "OpenSettingsAction", tr("Settings"));
+  AboutAction = MakeAction(ActionList1, "AboutAction", tr("About"));
+  GoToWebSiteAction = MakeAction(ActionList1, "GoToWebSiteAction", tr("Web Site"));
   connect(OpenSettingsAction, &QAction::triggered, this,
           Handler(&TStopWatchFrm::OpenSettingsActionExecute));
   connect(AboutAction, &QAction::triggered, this, Handler(&TStopWatchFrm::AboutActionExecute));
@@ -259,21 +200,23 @@ void TStopWatchFrm::CreateComponents() {
   TrayIcon1->SetPopupMenu(trayMenu_.get());
 }
 
+// Each item shows the key that runs its command on the clock.
 void TStopWatchFrm::CreateMenus() {
-  connect(AddItem(PopupMenu1, "Restore1", QStringLiteral("Restore")), &QAction::triggered, this,
+  connect(AddItem(PopupMenu1, "Restore1", tr("Restore")), &QAction::triggered, this,
           Handler(&TStopWatchFrm::Restore1Click));
-  AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction);
+  ShowKeyIn(*AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu1, "N1");
   AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
-  AddActionItem(PopupMenu1, "About1", AboutAction);
+  ShowKeyIn(*AddActionItem(PopupMenu1, "About1", AboutAction), ClockCommand::About);
   AddSeparator(PopupMenu1, "N2");
-  connect(AddItem(PopupMenu1, "Close1", QStringLiteral("Exit")), &QAction::triggered, this,
-          Handler(&TStopWatchFrm::ClosePanelClick));
+  QAction* close = AddItem(PopupMenu1, "Close1", tr("Exit"));
+  ShowKeyIn(*close, ClockCommand::Close);
+  connect(close, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
 
-  AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction);
+  ShowKeyIn(*AddActionItem(PopupMenu2, "Settings2", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu2, "N3");
   AddActionItem(PopupMenu2, "WebSite2", GoToWebSiteAction);
-  AddActionItem(PopupMenu2, "About2", AboutAction);
+  ShowKeyIn(*AddActionItem(PopupMenu2, "About2", AboutAction), ClockCommand::About);
 
   ShowMenuFor(this, PopupMenu1);
   for (QWidget* control : std::initializer_list<QWidget*>{
@@ -290,20 +233,12 @@ std::function<void()> TStopWatchFrm::Handler(void (TStopWatchFrm::*Method)()) {
 void TStopWatchFrm::FormCreate() {
   setFixedSize(Image2->size());
   clock_.ClockMode = app::TClockMode::cmNormal;
-  app::TFrmSettings settings(settings_);
-  settings.FUseRegistry = true;
-  settings.RestoreForm(placement_);
-  settings.ReadCheckBox(*alwaysOnTopSetting_);
-  app::LoadClockOptions(settings, clock_);
+  settings_.Load(placement_, *alwaysOnTopSetting_, clock_);
   ApplySettings();
 }
 
 void TStopWatchFrm::FormDestroy() {
-  app::TFrmSettings settings(settings_);
-  settings.FUseRegistry = true;
-  settings.StoreForm(placement_);
-  settings.WriteCheckBox(*alwaysOnTopSetting_);
-  app::SaveClockOptions(settings, clock_);
+  settings_.Save(placement_, *alwaysOnTopSetting_, clock_);
 }
 
 void TStopWatchFrm::Panel1Click() {
@@ -315,20 +250,24 @@ void TStopWatchFrm::Restore1Click() {
 void TStopWatchFrm::ClosePanelClick() {
   close();
 }
+// A screen reader hears what the button says now: "Stop" once the run goes, "Start" once it
+// stands.
 void TStopWatchFrm::StartPanelClick() {
   engine_.StartPanelClick();
+  announcer_->Announce(StartPanel->Caption());
 }
 void TStopWatchFrm::ResetPanelClick() {
   engine_.ResetPanelClick();
+  announcer_->Announce(ResetPanel->Caption());
 }
 void TStopWatchFrm::Timer1Timer() {
   engine_.Timer1Timer();
-  ScheduleTicks();
+  ticks_->Reschedule();
 }
 // A new mode can move the next whole second of the shown time.
 void TStopWatchFrm::ApplySettings() {
   engine_.ApplySettings();
-  ScheduleTicks();
+  ticks_->Reschedule();
   // A change of mode alone changes the description's wording but maybe no field.
   RefreshAccessibleDescription();
 }
@@ -348,27 +287,15 @@ void TStopWatchFrm::GoToWebSiteActionExecute() {
 // The whole surface but the panels moves the window, as a title bar would: the skin and the
 // labels leave their presses to the window, the panels keep theirs.
 void TStopWatchFrm::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton) {
-    QWidget::mousePressEvent(Event);
-    return;
-  }
-  Event->accept();
-  QWindow* window = windowHandle();
-  if (window != nullptr && window->startSystemMove()) return;
-  // No window manager to hand the move to: follow the mouse ourselves.
-  dragOffset_ = Event->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (!drag_.Press(*Event)) QWidget::mousePressEvent(Event);
 }
 
 void TStopWatchFrm::mouseMoveEvent(QMouseEvent* Event) {
-  if (!dragOffset_ || !(Event->buttons() & Qt::LeftButton)) {
-    QWidget::mouseMoveEvent(Event);
-    return;
-  }
-  move(Event->globalPosition().toPoint() - *dragOffset_);
+  if (!drag_.Move(*Event)) QWidget::mouseMoveEvent(Event);
 }
 
 void TStopWatchFrm::mouseReleaseEvent(QMouseEvent* Event) {
-  if (Event->button() == Qt::LeftButton) dragOffset_.reset();
+  drag_.Release(*Event);
   QWidget::mouseReleaseEvent(Event);
 }
 
@@ -450,15 +377,15 @@ QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
 // A field sizes itself to its text: three digits grow to the right over the neighbour.
 void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) {
   QLabel* label = TimeField(Field);
-  ShownText& last = shownTexts_[static_cast<std::size_t>(Field)];
   const QString shown = label->text();
-  // Most ticks write the number a field already shows: no conversion then.
-  if (Text == last.Text && shown == last.Caption) return;
-  const QString caption = QString::fromLocal8Bit(Text);
-  last = {Text, caption};
-  if (shown == caption) return;
+  const std::optional<QString> newCaption = fieldTexts_.CaptionFor(Field, Text, shown);
+  if (!newCaption) return;
+  const QString& caption = *newCaption;
   label->setText(caption);
-  if (Field != app::TimeField::Hundredths) RefreshAccessibleDescription();
+  if (Field != app::TimeField::Hundredths) {
+    TellNewDigits(*label, shown, caption);
+    RefreshAccessibleDescription();
+  }
   // Every digit has one width, so only a change in the number of digits can change the size.
   if (caption.size() == shown.size()) return;
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
@@ -471,48 +398,19 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
 }
 
 std::string TStopWatchFrm::FieldText(app::TimeField Field) const {
-  const QString shown = TimeField(Field)->text();
-  const ShownText& last = shownTexts_[static_cast<std::size_t>(Field)];
-  if (shown == last.Caption) return last.Text;
-  return shown.toLocal8Bit().toStdString();
+  return fieldTexts_.TextOf(Field, TimeField(Field)->text());
 }
 
 std::string TStopWatchFrm::RunCaption() const {
-  return StartPanel->Caption().toLocal8Bit().toStdString();
+  return EngineRunCaption(StartPanel->Caption());
 }
 
 void TStopWatchFrm::SetRunCaption(const std::string& Caption) {
-  StartPanel->SetCaption(QString::fromLocal8Bit(Caption));
+  StartPanel->SetCaption(ShownRunCaption(Caption));
 }
 
 void TStopWatchFrm::SetTimerEnabled(bool Enabled) {
-  ticking_ = Enabled;
-  ScheduleTicks();
-}
-
-void TStopWatchFrm::ScheduleTicks() {
-  const bool hidden = application_.Minimized();
-  // The catch-up tick may end a countdown, which stops the ticks.
-  if (ticking_ && !hidden && ticksHidden_) CatchUpTick();
-  if (!ticking_) {
-    Timer1->stop();
-    ticksHidden_ = false;
-    return;
-  }
-  ticksHidden_ = hidden;
-  if (hidden) {
-    Timer1->setSingleShot(true);
-    Timer1->start(static_cast<int>(app::HiddenTickDelayMs(app::ShownSpanMs(clock_, now_()))));
-  } else if (!Timer1->isActive() || Timer1->isSingleShot()) {
-    // Restarting a running 10 ms timer at every tick would only shift its phase.
-    Timer1->setSingleShot(false);
-    Timer1->start(static_cast<int>(app::ShownTickMs));
-  }
-}
-
-void TStopWatchFrm::CatchUpTick() {
-  ticksHidden_ = false;
-  engine_.Timer1Timer();
+  ticks_->SetRunning(Enabled);
 }
 
 void TStopWatchFrm::SetTrayTip(const std::string& Tip) {
@@ -523,47 +421,26 @@ bool TStopWatchFrm::AlwaysOnTopChecked() const {
   return AlwaysOnTopCheckBox->isChecked();
 }
 
-// Changing the flag on the native window keeps it: recreating it would give a new window id and
-// make the window flash.
 void TStopWatchFrm::SetStayOnTop(bool StayOnTop) {
-  Qt::WindowFlags flags = windowFlags();
-  flags.setFlag(Qt::WindowStaysOnTopHint, StayOnTop);
-  if (flags == windowFlags()) return;
-  if (QWindow* window = windowHandle()) {
-    overrideWindowFlags(flags);
-    window->setFlags(flags);
-  } else {
-    setWindowFlags(flags);
-  }
+  desktop::SetStayOnTopInPlace(*this, StayOnTop);
 }
 
-// Leaving the minimized state, the toolkit drops the window manager's "above" state although
-// the window still asks for it; saying it again once the window is back restores it.
 void TStopWatchFrm::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() != QEvent::WindowStateChange) return;
-  application_.Protect([this] { ScheduleTicks(); });
-  const auto* change = static_cast<QWindowStateChangeEvent*>(Event);
-  if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
-  QTimer::singleShot(0, this, [this] {
-    QWindow* window = windowHandle();
-    if (window == nullptr || !isVisible() || !windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-      return;
-    }
-    window->setFlag(Qt::WindowStaysOnTopHint, false);
-    window->setFlag(Qt::WindowStaysOnTopHint, true);
-  });
+  application_.Protect([this] { ticks_->Reschedule(); });
+  desktop::KeepAboveAfterRestore(*this, *static_cast<QWindowStateChangeEvent*>(Event));
 }
 
 // Minimizing hides the window and restoring shows it again: the tick rate follows.
 void TStopWatchFrm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  application_.Protect([this] { ScheduleTicks(); });
+  application_.Protect([this] { ticks_->Reschedule(); });
 }
 
 void TStopWatchFrm::hideEvent(QHideEvent* Event) {
   QWidget::hideEvent(Event);
-  application_.Protect([this] { ScheduleTicks(); });
+  application_.Protect([this] { ticks_->Reschedule(); });
 }
 
 void TStopWatchFrm::RestoreApplication() {
@@ -574,15 +451,9 @@ void TStopWatchFrm::MessageBeep(unsigned Type) {
   if (messageBeep_) messageBeep_(Type);
 }
 
-// "00:05:00 is up": the preset, since the fields already show it again.
 void TStopWatchFrm::AnnounceCountdownEnd() {
-  if (!notify_) return;
-  const auto twoDigits = [](std::int32_t Value) {
-    return QStringLiteral("%1").arg(std::max(Value, 0), 2, 10, QLatin1Char('0'));
-  };
-  notify_(QStringLiteral("Countdown finished"),
-          twoDigits(clock_.PresetHours) + QLatin1Char(':') + twoDigits(clock_.PresetMinutes) +
-              QLatin1Char(':') + twoDigits(clock_.PresetSeconds) + QStringLiteral(" is up"));
+  announcer_->Announce(CountdownEndSummary());
+  if (notify_) notify_(CountdownEndSummary(), CountdownEndBody(clock_));
 }
 
 void TStopWatchFrm::ProcessMessages() {

@@ -6,22 +6,27 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/ClockFace.h"
+#include "app/ClockOptions.h"
 #include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
 #include "app/TrayIcon.h"
+#include "desktop/Compositing.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
+#include "ui/ClockAccessibility.h"
 #include "ui/ClockKeys.h"
+#include "ui/ClockTicks.h"
+#include "ui/FieldTexts.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
+#include "ui/WindowDrag.h"
 
 class QAction;
 class QCheckBox;
@@ -60,6 +65,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
     std::function<void(platform::UINT Type)> MessageBeep;
     // Posts a desktop notification; none is posted when it is empty.
     std::function<void(const QString& Summary, const QString& Body)> Notify = {};
+    // Whether a compositor shows the window's alpha; without one the X shape alone cuts the
+    // corners out.
+    desktop::Compositing Compositor = desktop::Compositing::Absent;
   };
 
   explicit TStopWatchFrm(Services World);
@@ -107,16 +115,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   // Applies the stay-on-top option and shows the starting time of the mode.
   void ApplySettings();
 
-  // The clock's numbers.
-  app::ClockState& Clock() { return clock_; }
-
   // The controls that assistive technologies are shown, in reading order: the time fields,
   // then the buttons.
   QList<QWidget*> AccessibleControls() const;
-
-  // False when the stored position was refused because the window would have been off every
-  // screen.
-  bool StoredPositionUsed() const { return storedPositionUsed_; }
 
  signals:
   // The window was closed; being the main window, that ends the program.
@@ -134,6 +135,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
+  // Tests read and set the clock's numbers through a peer of their own.
+  friend struct TStopWatchFrmTestPeer;
+
   // The clock face the engine writes to.
   void SetFieldText(app::TimeField Field, const std::string& Text) override;
   std::string FieldText(app::TimeField Field) const override;
@@ -147,12 +151,6 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void MessageBeep(unsigned Type) override;
   void AnnounceCountdownEnd() override;
   void ProcessMessages() override;
-
-  // Arms Timer1 for the next tick while a run goes on: every 10 ms while the window is on show,
-  // once a second while the application is minimized. Coming back on show, the fields catch up
-  // at once, before the window is drawn.
-  void ScheduleTicks();
-  void CatchUpTick();
 
   void CreateControls();
   void CreateComponents();
@@ -170,30 +168,24 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   desktop::QtApplication& application_;
   platform::IShell& shell_;
   platform::IShellExecute& shellExecute_;
-  app::SettingsLocation settings_;
+  app::ClockOptions settings_;
   std::function<void(platform::UINT)> messageBeep_;
   platform::SteadyNowFunction now_;
   std::function<void(const QString&, const QString&)> notify_;
+  desktop::Compositing compositor_;
 
   app::ClockState clock_;
   app::StopWatchEngine engine_;
   FormPlacement placement_;
+  WindowDrag drag_;
   std::unique_ptr<CheckBoxSetting> alwaysOnTopSetting_;
   platform::TComponent component_;
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
-  bool storedPositionUsed_ = true;
-  std::optional<QPoint> dragOffset_;
-  // Timer1 as the engine sees it: on from Start to Stop, whatever the timer is armed for.
-  bool ticking_ = false;
-  bool ticksHidden_ = false;
+  std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
-  // Per field, the text the engine last wrote and its caption, so that the engine reads and
-  // rewrites the fields' numbers a hundred times a second without converting them each time.
-  struct ShownText {
-    std::string Text;
-    QString Caption;
-  };
-  std::array<ShownText, 4> shownTexts_;
+  FieldTexts fieldTexts_;
+  // Speaks Start, Stop, Reset and a countdown's end to screen readers.
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui

@@ -7,7 +7,8 @@
 
 #include "app/StopWatchEngine.h"
 #include "platform/ShellApi.h"
-#include "ui/DialogControls.h"
+#include "ui/ClickLabel.h"
+#include "ui/RadioGroup.h"
 
 class QCheckBox;
 class QComboBox;

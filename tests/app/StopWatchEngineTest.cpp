@@ -439,28 +439,49 @@ TEST_F(EngineTest, ResetWhileCountingDownShowsThePresetThenCountsFromItSinceTheL
   EXPECT_EQ(face.Shown(), "00:09:39:50");
 }
 
-TEST_F(EngineTest, ResetWhileStoppedCountingUpStartsTheNextRunFromZero) {
+// Between two runs, with the clock stopped: Reset, or settings applied, then Start again.
+enum class BetweenRuns { Reset, ApplySettings };
+
+struct BetweenRunsCase {
+  std::string name;
+  bool countdownOfTwoMinutes;
+  std::int64_t runMs;  // ticked at its end, then stopped
+  std::string shownWhenStopped;
+  BetweenRuns action;
+  std::string shownAfterwards;
+  std::int64_t nextTickMs;  // the next run's first tick, after its Start
+  std::string shownAtNextTick;
+};
+
+class BetweenRunsTest : public EngineTest, public testing::WithParamInterface<BetweenRunsCase> {};
+
+TEST_P(BetweenRunsTest, DecidesWhereTheNextRunStarts) {
+  const BetweenRunsCase& c = GetParam();
+  if (c.countdownOfTwoMinutes) UseCountdown(0, 2, 0);
   Press();
-  PressAt(pressedAt + 7 * kSecond);
-  engine.ResetPanelClick();
-  EXPECT_EQ(face.Shown(), "00:00:00:00");
+  TickAfterPress(c.runMs);
+  PressAt(pressedAt + c.runMs);
+  EXPECT_EQ(face.Shown(), c.shownWhenStopped);
+  if (c.action == BetweenRuns::Reset) engine.ResetPanelClick();
+  if (c.action == BetweenRuns::ApplySettings) engine.ApplySettings();
+  EXPECT_EQ(face.Shown(), c.shownAfterwards);
   PressAt(pressedAt + kMinute);
-  TickAfterPress(1005);
-  EXPECT_EQ(face.Shown(), "00:00:01:00");
+  TickAfterPress(c.nextTickMs);
+  EXPECT_EQ(face.Shown(), c.shownAtNextTick);
 }
 
-TEST_F(EngineTest, ResetWhileStoppedCountingDownStartsTheNextRunFromThePreset) {
-  UseCountdown(0, 2, 0);
-  Press();
-  TickAfterPress(30005);
-  PressAt(pressedAt + 30005);
-  EXPECT_EQ(face.Shown(), "00:01:29:00");
-  engine.ResetPanelClick();
-  EXPECT_EQ(face.Shown(), "00:02:00:00");
-  PressAt(pressedAt + kMinute);
-  TickAfterPress(15);
-  EXPECT_EQ(face.Shown(), "00:01:59:01");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Actions, BetweenRunsTest,
+    testing::Values(BetweenRunsCase{"ResetCountingUpStartsTheNextRunFromZero", false, 7000,
+                                    "00:00:07:00", BetweenRuns::Reset, "00:00:00:00", 1005,
+                                    "00:00:01:00"},
+                    BetweenRunsCase{"ResetCountingDownStartsTheNextRunFromThePreset", true, 30005,
+                                    "00:01:29:00", BetweenRuns::Reset, "00:02:00:00", 15,
+                                    "00:01:59:01"},
+                    BetweenRunsCase{"SettingsAppliedCountingUpKeepTheTotalForTheNextStart", false,
+                                    5000, "00:00:05:00", BetweenRuns::ApplySettings, "00:00:00:00",
+                                    1005, "00:00:06:00"}),
+    [](const testing::TestParamInfo<BetweenRunsCase>& info) { return info.param.name; });
 
 // --- Settings ---
 
@@ -503,16 +524,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ApplyCase{"CountdownOnTop", TClockMode::cmCountdown, true, "01:02:03:00"},
                     ApplyCase{"CountdownNormal", TClockMode::cmCountdown, false, "01:02:03:00"}),
     [](const testing::TestParamInfo<ApplyCase>& info) { return info.param.name; });
-
-TEST_F(EngineTest, SettingsAppliedWhileCountingUpKeepTheTotalForTheNextStart) {
-  Press();
-  PressAt(pressedAt + 5 * kSecond);
-  engine.ApplySettings();
-  EXPECT_EQ(face.Shown(), "00:00:00:00");
-  PressAt(pressedAt + kMinute);
-  TickAfterPress(1005);
-  EXPECT_EQ(face.Shown(), "00:00:06:00");
-}
 
 TEST_F(EngineTest, ATickInAnUnknownModeDoesNothing) {
   Press();

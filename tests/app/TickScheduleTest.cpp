@@ -30,6 +30,14 @@ struct DelayRow {
   std::int64_t DelayMs;
 };
 
+// A stopwatch stopped after SpanMs: the shown span is its running total alone.
+ClockState StoppedAfter(std::int64_t SpanMs, const FakeClock& Clock) {
+  ClockState state;
+  state.StartTime = Clock.Now();
+  state.AccumulatedMs = SpanMs;
+  return state;
+}
+
 TEST(HiddenTickDelay, ComesJustAfterTheNextWholeSecondOfTheSpan) {
   const DelayRow rows[] = {
       {"at the start of a run", 0, 1002},
@@ -40,27 +48,45 @@ TEST(HiddenTickDelay, ComesJustAfterTheNextWholeSecondOfTheSpan) {
       {"at the saturated span", kInt64Max, 1000 - kInt64Max % 1000 + 2},
       {"on a span that went negative", -250, 252},
   };
+  const FakeClock clock;
   for (const DelayRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    EXPECT_EQ(HiddenTickDelayMs(row.SpanMs), row.DelayMs);
+    EXPECT_EQ(HiddenTickDelayMs(StoppedAfter(row.SpanMs, clock), clock.Now()), row.DelayMs);
   }
 }
 
-TEST(ShownSpan, CountingUpAddsEarlierRunsAndCountingDownDoesNot) {
+// The span the delay is measured on, seen through the delay to its next whole second.
+TEST(HiddenTickDelay, CountingUpAddsEarlierRunsAndCountingDownDoesNot) {
   FakeClock clock;
   ClockState state;
   state.StartTime = clock.Now();
   state.AccumulatedMs = 4'321;
+  state.CountdownMinutes = 10;
   clock.ms = 1'234;
 
   state.ClockMode = TClockMode::cmNormal;
-  EXPECT_EQ(ShownSpanMs(state, clock.Now()), 5'555);
+  EXPECT_EQ(HiddenTickDelayMs(state, clock.Now()), 1000 - 555 + 2) << "a span of 5'555 ms";
   state.ClockMode = TClockMode::cmCountdown;
-  EXPECT_EQ(ShownSpanMs(state, clock.Now()), 1'234);
+  EXPECT_EQ(HiddenTickDelayMs(state, clock.Now()), 1000 - 234 + 2) << "a span of 1'234 ms";
 
   state.ClockMode = TClockMode::cmNormal;
   state.AccumulatedMs = kInt64Max - 10;
-  EXPECT_EQ(ShownSpanMs(state, clock.Now()), kInt64Max) << "the sum saturates as the tick's does";
+  EXPECT_EQ(HiddenTickDelayMs(state, clock.Now()), 1000 - kInt64Max % 1000 + 2)
+      << "the sum saturates as the tick's does";
+}
+
+TEST(HiddenTickDelay, ACountdownThatMissedItsEndTicksAsOnShowUntilItEnds) {
+  FakeClock clock;
+  ClockState state;
+  state.ClockMode = TClockMode::cmCountdown;
+  state.StartTime = clock.Now();
+  state.CountdownSeconds = 3;
+  clock.ms = 3'119;
+  EXPECT_EQ(HiddenTickDelayMs(state, clock.Now()), 1000 - 119 + 2) << "still in the end window";
+  clock.ms = 3'120;
+  EXPECT_EQ(HiddenTickDelayMs(state, clock.Now()), ShownTickMs) << "just past it";
+  clock.ms = 2'500;
+  EXPECT_EQ(HiddenTickDelayMs(state, clock.Now()), 502) << "time left: the next whole second";
 }
 
 // The window as the scheduling sees it: what the tray tip and the bell do, and when.
@@ -127,8 +153,7 @@ ClockRun RunMinimized(TClockMode Mode, std::int32_t CountdownSeconds, std::int64
     clock.ms += delay;
     engine.Timer1Timer();
     ++run.Ticks;
-    delay =
-        HiddenSchedule ? HiddenTickDelayMs(ShownSpanMs(state, clock.Now())) + LateMs : ShownTickMs;
+    delay = HiddenSchedule ? HiddenTickDelayMs(state, clock.Now()) + LateMs : ShownTickMs;
   }
   run.Tips = face.tips;
   run.Beeps = face.beeps;
@@ -175,6 +200,38 @@ TEST(HiddenSchedule, TipAndCountdownEndComeWithin10MsOfTheSecondAsWithTicksEvery
       EXPECT_LT((hidden.Beeps[i] - row.StartAtMs) % 1000, 120);
     }
     EXPECT_LE(hidden.Ticks, 2 + kRunMs / 1000) << "one tick a second";
+  }
+}
+
+struct LateRow {
+  const char* Name;
+  std::int64_t StartAtMs;
+  std::int64_t LateMs;
+};
+
+// A loaded machine, a slow clock read: a hidden tick that comes after the first 120 ms of the
+// second in which the countdown ends used to be followed by one a second later, as late, forever.
+TEST(HiddenSchedule, TicksLateEveryTimeStillEndAMinimizedCountdownWithinTwoSeconds) {
+  const LateRow rows[] = {
+      {"ticks just too late for the end window", 0, 118},
+      {"ticks 130 ms late", 0, 130},
+      {"ticks 130 ms late, started within a second", 613, 130},
+      {"ticks a quarter of a second late", 0, 250},
+      {"ticks half a second late", 0, 500},
+  };
+  constexpr std::int64_t kRunMs = 12'000;
+  for (const LateRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const ClockRun everyTenMs =
+        RunMinimized(TClockMode::cmCountdown, 5, row.StartAtMs, false, 0, kRunMs);
+    const ClockRun hidden =
+        RunMinimized(TClockMode::cmCountdown, 5, row.StartAtMs, true, row.LateMs, kRunMs);
+    ASSERT_EQ(everyTenMs.Beeps.size(), 1U);
+    ASSERT_EQ(hidden.Beeps.size(), 1U) << "the countdown never ended";
+    EXPECT_GE(hidden.Beeps[0], everyTenMs.Beeps[0]);
+    EXPECT_LT(hidden.Beeps[0] - everyTenMs.Beeps[0], 2'000);
+    EXPECT_LT((hidden.Beeps[0] - row.StartAtMs) % 1000, 120) << "ended inside the end window";
+    EXPECT_EQ(hidden.Tips.back().Tip, "00:00:00");
   }
 }
 

@@ -72,5 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ShiftCase{"ForwardFromTheLastInstant", kMax - 10, 1, kMax}),
     [](const testing::TestParamInfo<ShiftCase>& info) { return info.param.name; });
 
+struct SumCase {
+  std::string name;
+  std::int64_t a;
+  std::int64_t b;
+  std::int64_t sum;
+  std::int64_t difference;
+};
+
+class SaturatingTest : public testing::TestWithParam<SumCase> {};
+
+TEST_P(SaturatingTest, AddsAndSubtractsStoppingAtThe64BitLimits) {
+  const SumCase& c = GetParam();
+  EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum);
+  EXPECT_EQ(SaturatingSubtract(c.a, c.b), c.difference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, SaturatingTest,
+    testing::Values(SumCase{"SmallSpans", 1500, 250, 1750, 1250},
+                    SumCase{"NegativeOperand", 1500, -250, 1250, 1750},
+                    SumCase{"UpAgainstTheTop", kMax - 5, 10, kMax, kMax - 15},
+                    SumCase{"UpAgainstTheBottom", kMin + 5, -10, kMin, kMin + 15},
+                    SumCase{"DifferenceOverTheTop", kMax, -1, kMax - 1, kMax},
+                    SumCase{"DifferenceUnderTheBottom", kMin, 1, kMin + 1, kMin},
+                    SumCase{"WholeRange", kMax, kMin, -1, kMax}),
+    [](const testing::TestParamInfo<SumCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace app

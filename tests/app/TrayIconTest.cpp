@@ -11,10 +11,12 @@
 
 #include "app/TrayIcon.h"
 #include "platform/Exceptions.h"
+#include "support/TrayIconTestAccess.h"
 
 namespace {
 
 using namespace platform;
+using app::TrayIconTestAccess;
 using app::TTrayIcon;
 using app::WM_TRAYNOTIFY;
 
@@ -43,7 +45,8 @@ std::string ShiftText(TShiftState Shift) {
                                       "ssRight", "ssMiddle", "ssDouble"};
   std::string text = "[";
   for (int bit = 0; bit < 7; ++bit) {
-    if (!Shift.Contains(static_cast<TShiftStateMember>(bit))) continue;
+    // A member already in the set adds nothing to it.
+    if (Shift + static_cast<TShiftStateMember>(bit) != Shift) continue;
     if (text.size() > 1) text += " ";
     text += names[bit];
   }
@@ -202,7 +205,7 @@ class TrayIconTest : public ::testing::Test {
   }
 
   std::intptr_t Notify(const TTrayIcon& Tray, std::intptr_t Notification) {
-    return shell.Send(Tray.IconData().hWnd, WM_TRAYNOTIFY, 0, Notification);
+    return shell.Send(TrayIconTestAccess::IconData(Tray).hWnd, WM_TRAYNOTIFY, 0, Notification);
   }
 
   // Only the component's events and the menu, without the shell queries.
@@ -356,12 +359,13 @@ TEST_F(TrayIconTest, WhileDesignedItHoldsOnlyItsIconAndNeverCallsTheShell) {
   EXPECT_EQ(tray->Icon()->Handle(), ApplicationIcon);
 
   tray->SetHint("12:00:00");
-  EXPECT_STREQ(tray->IconData().szTip, "12:00:00") << "the record is still kept up to date";
-  EXPECT_EQ(tray->IconData().uFlags & NIF_TIP, NIF_TIP);
+  EXPECT_STREQ(TrayIconTestAccess::IconData(*tray).szTip, "12:00:00")
+      << "the record is still kept up to date";
+  EXPECT_EQ(TrayIconTestAccess::IconData(*tray).uFlags & NIF_TIP, NIF_TIP);
   TIcon other;
   other.SetHandle(9);
   tray->SetIcon(&other);
-  EXPECT_EQ(tray->IconData().hIcon, 9u);
+  EXPECT_EQ(TrayIconTestAccess::IconData(*tray).hIcon, 9u);
 
   application.Minimize();
   EXPECT_TRUE(oldHandlerCalled);
@@ -373,7 +377,7 @@ TEST_F(TrayIconTest, WhileDesignedItHoldsOnlyItsIconAndNeverCallsTheShell) {
 
 TEST_F(TrayIconTest, DestructionDeletesTheIconAndReleasesTheHiddenWindow) {
   auto tray = Create();
-  const HWND window = tray->IconData().hWnd;
+  const HWND window = TrayIconTestAccess::IconData(*tray).hWnd;
   log.clear();
 
   tray.reset();
@@ -430,54 +434,52 @@ TEST_F(TrayIconTest, TwoComponentsEachShowTheirOwnIconAndOnlyTheLastGetsTheAppli
 
 // --- Hint -----------------------------------------------------------------------------------
 
-TEST_F(TrayIconTest, ALongHintIsCutInTheTipButKeptWholeInTheHint) {
-  auto tray = Create();
-  const std::string hint = std::string(120, 'a') + std::string(80, 'b');
-
-  tray->SetHint(hint);
-
-  EXPECT_EQ(tray->Hint(), hint);
-  ASSERT_EQ(shell.Records.back().Message, NIM_MODIFY);
-  const NOTIFYICONDATAA& data = shell.Records.back().Data;
-  EXPECT_EQ(std::string(data.szTip), hint.substr(0, 127));
-  EXPECT_EQ(data.szTip[127], '\0');
-  EXPECT_EQ(data.uFlags, 7u);
+// The 128 bytes of a record's tip holding Text, the rest zero.
+std::string TipBytes(const std::string& Text) {
+  return Text + std::string(128 - Text.size(), '\0');
+}
+std::string TipBytes(const NOTIFYICONDATAA& Data) {
+  return std::string(Data.szTip, sizeof Data.szTip);
 }
 
-TEST_F(TrayIconTest, TheSameHintTwiceReachesTheShellOnce) {
-  auto tray = Create();
-  tray->SetHint("00:00:01");
-  tray->SetHint("00:00:01");
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 1u);
-  tray->SetHint("00:00:02");
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 2u);
-}
+const std::string LongHint = std::string(120, 'a') + std::string(80, 'b');
 
-TEST_F(TrayIconTest, AnEmptyHintRightAfterConstructionDoesNothing) {
-  auto tray = Create();
-  tray->SetHint("");
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-  EXPECT_STREQ(tray->IconData().szTip, "Quorbel StopWatch");
-  EXPECT_EQ(tray->IconData().uFlags, 7u);
-}
+struct HintRow {
+  const char* Name;
+  std::vector<std::string> Hints;  // set one after the other
+  std::size_t Modifies;
+  std::string Tip;  // in the record last sent and in the one kept
+  UINT Flags;
+};
 
-TEST_F(TrayIconTest, ATextThenAnEmptyHintClearsTheTip) {
-  auto tray = Create();
-  tray->SetHint("00:00:01");
-  tray->SetHint("");
+TEST_F(TrayIconTest, EachNewHintReachesTheShellAsTheTipOfTheWholeRecord) {
+  const HintRow rows[] = {
+      {"a long hint is cut in the tip but kept whole in the hint",
+       {LongHint},
+       1,
+       LongHint.substr(0, 127),
+       7},
+      {"the same hint twice reaches the shell once", {"00:00:01", "00:00:01"}, 1, "00:00:01", 7},
+      {"a new hint after it does", {"00:00:01", "00:00:01", "00:00:02"}, 2, "00:00:02", 7},
+      {"an empty hint right after construction does nothing", {""}, 0, "Quorbel StopWatch", 7},
+      {"a text then an empty hint clears the tip", {"00:00:01", ""}, 2, "", 3},
+      {"a shorter hint leaves nothing of the longer one", {"a long tip text", "x"}, 2, "x", 7},
+  };
+  for (const HintRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto tray = Create();
+    for (const std::string& hint : row.Hints) tray->SetHint(hint);
 
-  ASSERT_EQ(ShellCalls(NIM_MODIFY), 2u);
-  const NOTIFYICONDATAA& data = shell.Records.back().Data;
-  EXPECT_EQ(data.uFlags, 3u);
-  EXPECT_EQ(std::string(data.szTip, sizeof data.szTip), std::string(sizeof data.szTip, '\0'));
-}
-
-TEST_F(TrayIconTest, AShorterHintLeavesNothingOfTheLongerOneInTheRecord) {
-  auto tray = Create();
-  tray->SetHint("a long tip text");
-  tray->SetHint("x");
-  const NOTIFYICONDATAA& data = shell.Records.back().Data;
-  EXPECT_EQ(std::string(data.szTip, sizeof data.szTip), "x" + std::string(127, '\0'));
+    EXPECT_EQ(tray->Hint(), row.Hints.back());
+    EXPECT_EQ(ShellCalls(NIM_MODIFY), row.Modifies);
+    EXPECT_EQ(shell.Records.back().Message, row.Modifies == 0 ? NIM_ADD : NIM_MODIFY);
+    EXPECT_EQ(TipBytes(shell.Records.back().Data), TipBytes(row.Tip));
+    EXPECT_EQ(shell.Records.back().Data.uFlags, row.Flags);
+    EXPECT_EQ(TipBytes(TrayIconTestAccess::IconData(*tray)), TipBytes(row.Tip));
+    EXPECT_EQ(TrayIconTestAccess::IconData(*tray).uFlags, row.Flags);
+    tray.reset();
+    shell.Records.clear();
+  }
 }
 
 TEST_F(TrayIconTest, ARefusedModifyIsIgnored) {
@@ -491,38 +493,57 @@ TEST_F(TrayIconTest, ARefusedModifyIsIgnored) {
 
 // --- Icon -----------------------------------------------------------------------------------
 
-TEST_F(TrayIconTest, AssigningItsOwnIconObjectChangesNothing) {
-  auto tray = Create();
-  tray->SetIcon(tray->Icon());
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-}
+// What SetIcon is handed.
+enum class Assigned { ItsOwnIconObject, AnotherPicture, TheSamePictureInAnotherObject, NoObject };
 
-TEST_F(TrayIconTest, AssigningAnotherIconSharesItsPictureAndShowsIt) {
-  auto tray = Create();
-  TIcon other;
-  other.SetHandle(ApplicationIcon + 1);
+struct IconRow {
+  const char* Name;
+  Assigned Icon;
+  std::size_t Modifies;
+  HICON Picture;  // the component's, and the one last sent
+};
 
-  tray->SetIcon(&other);
+TEST_F(TrayIconTest, AssigningAnIconSharesItsPictureAndShowsIt) {
+  const IconRow rows[] = {
+      {"assigning its own icon object changes nothing", Assigned::ItsOwnIconObject, 0,
+       ApplicationIcon},
+      {"assigning another icon shares its picture and shows it", Assigned::AnotherPicture, 1,
+       ApplicationIcon + 1},
+      {"the same picture through another object is still sent",
+       Assigned::TheSamePictureInAnotherObject, 1, ApplicationIcon},
+      {"no icon object keeps the picture", Assigned::NoObject, 0, ApplicationIcon},
+  };
+  for (const IconRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    auto tray = Create();
+    TIcon other;
+    other.SetHandle(ApplicationIcon + 1);
+    TIcon samePicture;
+    samePicture.Assign(*tray->Icon());
+    TIcon* const own = tray->Icon();
 
-  EXPECT_NE(tray->Icon(), &other) << "the component keeps its own icon object";
-  EXPECT_EQ(tray->Icon()->Handle(), other.Handle());
-  ASSERT_EQ(ShellCalls(NIM_MODIFY), 1u);
-  EXPECT_EQ(shell.Records.back().Data.hIcon, ApplicationIcon + 1);
-}
+    switch (row.Icon) {
+      case Assigned::ItsOwnIconObject:
+        tray->SetIcon(tray->Icon());
+        break;
+      case Assigned::AnotherPicture:
+        tray->SetIcon(&other);
+        break;
+      case Assigned::TheSamePictureInAnotherObject:
+        tray->SetIcon(&samePicture);
+        break;
+      case Assigned::NoObject:
+        tray->SetIcon(nullptr);
+        break;
+    }
 
-TEST_F(TrayIconTest, AssigningTheSamePictureThroughAnotherObjectIsStillSent) {
-  auto tray = Create();
-  TIcon samePicture;
-  samePicture.Assign(*tray->Icon());
-  tray->SetIcon(&samePicture);
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 1u);
-}
-
-TEST_F(TrayIconTest, AssigningNoIconObjectKeepsThePicture) {
-  auto tray = Create();
-  tray->SetIcon(nullptr);
-  EXPECT_EQ(ShellCalls(NIM_MODIFY), 0u);
-  EXPECT_EQ(tray->Icon()->Handle(), ApplicationIcon);
+    EXPECT_EQ(tray->Icon(), own) << "the component keeps its own icon object";
+    EXPECT_EQ(tray->Icon()->Handle(), row.Picture);
+    EXPECT_EQ(ShellCalls(NIM_MODIFY), row.Modifies);
+    EXPECT_EQ(shell.Records.back().Data.hIcon, row.Picture);
+    tray.reset();
+    shell.Records.clear();
+  }
 }
 
 TEST_F(TrayIconTest, ChangingTheIconObjectDirectlyIsNotSentToTheShell) {
@@ -556,7 +577,7 @@ TEST_P(TrayMessageTest, AnswersAndActsAsTheMessageTableSays) {
   log.clear();
 
   TMessage message{row.Msg, row.WParam, row.LParam, 12345};
-  shell.Windows.at(tray->IconData().hWnd)(message);
+  shell.Windows.at(TrayIconTestAccess::IconData(*tray).hWnd)(message);
 
   EXPECT_EQ(message.Result, row.Result);
   EXPECT_EQ(log, row.Calls);
@@ -577,7 +598,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TrayIconTest, AfterTheSessionEndedNothingAddsTheIconAgain) {
   auto tray = Create();
-  shell.Send(tray->IconData().hWnd, WM_ENDSESSION, 1, 0);
+  shell.Send(TrayIconTestAccess::IconData(*tray).hWnd, WM_ENDSESSION, 1, 0);
   shell.Answers[NIM_MODIFY] = false;
   shell.Answers[NIM_DELETE] = false;
   tray->SetHint("00:00:01");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "desktop/QtApplication.h"
+#include "desktop/WindowManagerWorkarounds.h"
 #include "desktop/WindowTable.h"
 #include "platform/Exceptions.h"
 

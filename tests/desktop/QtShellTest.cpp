@@ -19,13 +19,30 @@
 #include "desktop/QtShell.h"
 #include "platform/Exceptions.h"
 #include "platform/Mouse.h"
+#include "support/NotificationRecord.h"
+#include "support/TrayIconTestAccess.h"
+
+namespace desktop {
+
+// What the shell shows: the icons, and the menu D-Bus tray hosts see right now.
+struct QtShellTestPeer {
+  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it).
+  static QSystemTrayIcon* TrayIconOf(const QtShell& Shell, platform::HWND Wnd, platform::UINT ID) {
+    const auto& trays = Shell.notificationArea_.trays_;
+    const auto it = trays.find({Wnd, ID});
+    return it == trays.end() ? nullptr : it->second.Icon.data();
+  }
+  static const QMenu& ExportedMenu(const QtShell& Shell) { return Shell.exportedMenu_.Exported(); }
+};
+
+}  // namespace desktop
 
 namespace {
 
 using namespace platform;
 using desktop::QtShell;
-using desktop::TrayAppearance;
 using desktop::WindowTable;
+using desktop::test::Record;
 
 struct Received {
   UINT Msg;
@@ -47,15 +64,12 @@ class FakeApplication : public TApplication {
   void ShowException(const std::exception&) override {}
 };
 
-NOTIFYICONDATAA Record(HWND Window, UINT Flags, const char* Tip) {
-  NOTIFYICONDATAA data{};
-  data.cbSize = sizeof data;
-  data.hWnd = Window;
-  data.uFlags = Flags;
-  data.uCallbackMessage = WM_USER + 1;
-  data.hIcon = 3;
-  std::strncpy(data.szTip, Tip, sizeof data.szTip - 1);
-  return data;
+QSystemTrayIcon* TrayIconOf(const QtShell& Shell, HWND Wnd, UINT ID) {
+  return desktop::QtShellTestPeer::TrayIconOf(Shell, Wnd, ID);
+}
+
+const QMenu& ExportedMenu(const QtShell& Shell) {
+  return desktop::QtShellTestPeer::ExportedMenu(Shell);
 }
 
 void ProcessPostedEvents() {
@@ -87,8 +101,8 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsAccepted) {
   EXPECT_FALSE(shell.HasNotificationArea());
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ProcessPostedEvents();
-  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
-  EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "tip");
+  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->toolTip(), "tip");
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "again"))) << "added twice";
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
@@ -100,7 +114,7 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentIsCreated) {
   std::unique_ptr<app::TTrayIcon> tray;
   EXPECT_NO_THROW(tray = std::make_unique<app::TTrayIcon>(nullptr, application, shell));
   ProcessPostedEvents();
-  EXPECT_NE(shell.TrayIconOf(tray->IconData().hWnd, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(*tray).hWnd, 0), nullptr);
 }
 
 // The window being built at start shows before the icon's round trips to the desktop.
@@ -108,12 +122,12 @@ TEST_F(QtShellTest, AnAddedIconIsShownOnceTheLoopRunsWithItsLatestAppearance) {
   const HWND window = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
-  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr) << "shown before the loop ran";
+  EXPECT_EQ(TrayIconOf(shell, window, 0), nullptr) << "shown before the loop ran";
 
   ProcessPostedEvents();
-  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
-  EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "00:00:01");
-  EXPECT_TRUE(shell.TrayIconOf(window, 0)->isVisible());
+  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->toolTip(), "00:00:01");
+  EXPECT_TRUE(TrayIconOf(shell, window, 0)->isVisible());
 }
 
 TEST_F(QtShellTest, AnIconDeletedBeforeTheLoopRunsIsNeverShown) {
@@ -121,7 +135,7 @@ TEST_F(QtShellTest, AnIconDeletedBeforeTheLoopRunsIsNeverShown) {
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
   ProcessPostedEvents();
-  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0), nullptr);
   EXPECT_TRUE(shell.findChildren<QSystemTrayIcon*>().isEmpty());
 }
 
@@ -129,7 +143,7 @@ TEST_F(QtShellTest, ARecordOfAnotherSizeIsRefused) {
   NOTIFYICONDATAA data = Record(shell.AllocateHWnd([](TMessage&) {}), 7, "tip");
   data.cbSize = 88;
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, data));
-  EXPECT_EQ(shell.TrayIconOf(data.hWnd, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, data.hWnd, 0), nullptr);
 }
 
 TEST_F(QtShellTest, ModifyAndDeleteOfAnIconNeverAddedAreRefused) {
@@ -137,69 +151,6 @@ TEST_F(QtShellTest, ModifyAndDeleteOfAnIconNeverAddedAreRefused) {
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_MODIFY, data));
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_DELETE, data));
 }
-
-struct AppearanceRow {
-  const char* Name;
-  UINT Flags;
-  TrayAppearance Expected;
-};
-void PrintTo(const AppearanceRow& Row, std::ostream* Out) {
-  *Out << Row.Name;
-}
-
-class AppearanceTest : public ::testing::TestWithParam<AppearanceRow> {};
-
-TEST_P(AppearanceTest, FollowsTheRecordsFlags) {
-  const AppearanceRow& row = GetParam();
-  EXPECT_EQ(desktop::AppearanceOf(Record(1, row.Flags, "00:01:02")), row.Expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Flags, AppearanceTest,
-    ::testing::Values(AppearanceRow{"All", 7, {"00:01:02", 3, true, WM_USER + 1}},
-                      AppearanceRow{"WithoutTip", 3, {"", 3, true, WM_USER + 1}},
-                      AppearanceRow{"OnlyTip", NIF_TIP, {"00:01:02", 0, false, 0}},
-                      AppearanceRow{"Nothing", 0, {"", 0, false, 0}}),
-    [](const ::testing::TestParamInfo<AppearanceRow>& info) {
-      return std::string(info.param.Name);
-    });
-
-TEST(AppearanceOfTest, ATipWithoutTerminatorIsReadWithinItsField) {
-  NOTIFYICONDATAA data = Record(1, 7, "");
-  std::memset(data.szTip, 'x', sizeof data.szTip);
-  data.dwState = 0x41414141;  // the bytes right after the tip must not be read as text
-  EXPECT_EQ(desktop::AppearanceOf(data).ToolTip, QString(128, 'x'));
-}
-
-struct NotificationRow {
-  const char* Name;
-  QSystemTrayIcon::ActivationReason Reason;
-  std::vector<UINT> Expected;
-};
-void PrintTo(const NotificationRow& Row, std::ostream* Out) {
-  *Out << Row.Name;
-}
-
-class NotificationsTest : public ::testing::TestWithParam<NotificationRow> {};
-
-TEST_P(NotificationsTest, AreWhatTheShellReportsForTheActivation) {
-  EXPECT_EQ(desktop::NotificationsFor(GetParam().Reason), GetParam().Expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Activations, NotificationsTest,
-    ::testing::Values(
-        NotificationRow{"LeftClick", QSystemTrayIcon::Trigger, {WM_LBUTTONDOWN, WM_LBUTTONUP}},
-        // Qt reports the first click of a double click as a Trigger of its own.
-        NotificationRow{
-            "LeftDoubleClick", QSystemTrayIcon::DoubleClick, {WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
-        NotificationRow{"RightClick", QSystemTrayIcon::Context, {WM_RBUTTONDOWN, WM_RBUTTONUP}},
-        NotificationRow{
-            "MiddleClick", QSystemTrayIcon::MiddleClick, {WM_MBUTTONDOWN, WM_MBUTTONUP}},
-        NotificationRow{"Unknown", QSystemTrayIcon::Unknown, {}}),
-    [](const ::testing::TestParamInfo<NotificationRow>& info) {
-      return std::string(info.param.Name);
-    });
 
 TEST_F(QtShellTest, RegisteredIconsAreFoundByTheirHandles) {
   QPixmap red(16, 16);
@@ -310,7 +261,7 @@ TEST_F(QtShellTest, ASessionSaveAsksEveryHiddenWindowButTellsNoneTheSessionEnded
 
   EXPECT_EQ(received, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
   EXPECT_FALSE(interactionAsked) << "nobody objected, so there is nothing to tell the user";
-  EXPECT_NE(shell.TrayIconOf(window, 0), nullptr) << "the icon must survive a session save";
+  EXPECT_NE(TrayIconOf(shell, window, 0), nullptr) << "the icon must survive a session save";
 }
 
 TEST_F(QtShellTest, ARefusedSessionSaveCancelsOnlyWhenTheManagerLetsUsInteract) {
@@ -325,7 +276,7 @@ TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
   app::TTrayIcon tray(nullptr, application, shell);
   ProcessPostedEvents();
   EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
-  EXPECT_NE(shell.TrayIconOf(tray.IconData().hWnd, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(tray).hWnd, 0), nullptr);
 }
 
 // --- the menu for D-Bus tray hosts ------------------------------------------------------------
@@ -340,7 +291,7 @@ class ExportedTrayMenuTest : public QtShellTest {
   }
 
   std::vector<QAction*> Exported() const {
-    const QList<QAction*> actions = shell.ExportedTrayMenu().actions();
+    const QList<QAction*> actions = ExportedMenu(shell).actions();
     return {actions.begin(), actions.end()};
   }
   std::vector<QAction*> Source() const {
@@ -389,8 +340,8 @@ TEST_F(ExportedTrayMenuTest, IsTheMenuOfIconsThatADBusHostShows) {
   const HWND window = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ProcessPostedEvents();
-  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
-  EXPECT_EQ(shell.TrayIconOf(window, 0)->contextMenu(), &shell.ExportedTrayMenu());
+  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->contextMenu(), &ExportedMenu(shell));
 }
 
 // --- icons added while the window is on its way to the screen --------------------------------
@@ -404,11 +355,11 @@ TEST_F(ExportedTrayMenuTest, AnIconWaitsUntilTheWindowIsOnScreen) {
   ASSERT_FALSE(window.windowHandle()->isExposed()) << "exposed before its events were handled";
 
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(shell.TrayIconOf(tray, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, tray, 0), nullptr);
 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(shell.TrayIconOf(tray, 0) != nullptr);
-  EXPECT_EQ(shell.TrayIconOf(tray, 0)->toolTip(), "tip");
+  QTRY_VERIFY(TrayIconOf(shell, tray, 0) != nullptr);
+  EXPECT_EQ(TrayIconOf(shell, tray, 0)->toolTip(), "tip");
 }
 
 TEST_F(ExportedTrayMenuTest, AnIconWaitingForTheWindowIsShownWhenTheWindowIsHidden) {
@@ -417,11 +368,11 @@ TEST_F(ExportedTrayMenuTest, AnIconWaitingForTheWindowIsShownWhenTheWindowIsHidd
   const HWND tray = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(tray, 7, "tip")));
   QCoreApplication::sendPostedEvents();
-  ASSERT_EQ(shell.TrayIconOf(tray, 0), nullptr);
+  ASSERT_EQ(TrayIconOf(shell, tray, 0), nullptr);
 
   window.hide();
   QCoreApplication::sendPostedEvents();
-  EXPECT_NE(shell.TrayIconOf(tray, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, tray, 0), nullptr);
 }
 
 // --- keys and cursor ------------------------------------------------------------------------
@@ -503,8 +454,8 @@ TEST(QtPopupMenuTest, AMenuThatIsGoneIsNotShown) {
   auto menu = std::make_unique<QMenu>();
   desktop::QtPopupMenu popup(menu.get());
   menu.reset();
-  EXPECT_EQ(popup.Menu(), nullptr);
   popup.Popup(10, 10);  // must return at once without touching the dead menu
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

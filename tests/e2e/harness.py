@@ -114,7 +114,7 @@ class Program:
     closed as a logout would (SIGTERM), and every run must have ended with expected_status: a
     sanitized program ends with its own status on any report."""
 
-    def __init__(self, desktop, executable, log_path, env=None):
+    def __init__(self, desktop, executable, log_path, env=None, arguments=()):
         self.desktop = desktop
         self.expected_status = 0
         self.executable = executable
@@ -122,7 +122,7 @@ class Program:
         self.log_path = log_path
         self._log = open(log_path, "wb")
         self.process = subprocess.Popen(
-            [executable], cwd=desktop.folder, env=dict(desktop.env, **(env or {})), stdin=subprocess.DEVNULL,
+            [executable, *arguments], cwd=desktop.folder, env=dict(desktop.env, **(env or {})), stdin=subprocess.DEVNULL,
             stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
         desktop._processes.append(self.process)
 
@@ -751,10 +751,11 @@ class Desktop:
         shutil.copy2(source, target)
         return target
 
-    def start_program(self, executable, env=None):
-        """Starts the program; env adds to or overrides the desktop's environment for it alone."""
+    def start_program(self, executable, env=None, arguments=()):
+        """Starts the program with arguments; env adds to or overrides the desktop's environment
+        for it alone."""
         log = os.path.join(self.folder, f"program-{len(self.programs)}.log")
-        program = Program(self, executable, log, env)
+        program = Program(self, executable, log, env, arguments)
         self.programs.append(program)
         return program
 

@@ -45,9 +45,41 @@ class BadSettingsTest(harness.DesktopTest):
         time.sleep(0.2)
         program.click_on_clock(CLOSE)
         self.assertEqual(program.wait_exit(10), 0)
-        # Exit writes back what the clock held: the hours read before the failure, zeros after it.
+        # Exit writes back what was read, the bad minutes as the clock held them; the seconds and
+        # the mode were never read and stay as the user stored them.
         self.assertEqual(harness.read_ini(program.ini_path).get("Setting"),
-                         {"CountDownH": "2", "CountDownM": "0", "CountDownS": "0", "Mode": "Normal"})
+                         {"CountDownH": "2", "CountDownM": "0", "CountDownS": "7", "Mode": "Countdown"})
+
+    def test_a_placement_value_of_the_wrong_type_shows_its_error_and_the_users_options_survive(self):
+        executable = self.desktop.install()
+        ini_path = os.path.join(os.path.dirname(executable), "StopWatch.INI")
+        options = ("[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\n"
+                   "CountDownH=0\r\nCountDownM=5\r\nCountDownS=0\r\nMode=Countdown\r\n")
+        with open(ini_path, "w", newline="") as ini:
+            ini.write(options)
+        os.makedirs(os.path.dirname(self.desktop.hive_path))
+        with open(self.desktop.hive_path, "w") as hive:
+            hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
+                       '"InitMax"=dword:00000001\n')
+        program = self.desktop.start_program(executable)
+
+        box = harness.wait_until("a message box titled \"Quorbel StopWatch\"",
+                                 lambda: self._message_boxes(program), 15, interval=0.1)[0]
+        texts = [harness.node_text(node) for node in harness.find_nodes(box)
+                 if "Invalid data type" in (harness.node_text(node) or "")]
+        self.assertEqual(texts, ["Invalid data type for 'InitMax'"])
+        self.desktop.click(*harness.centre(harness.find_nodes(box, role="push button", name="OK")[0]))
+        program.clock_window(timeout=10)
+        program.wait_fields("the clock's fields", lambda fields: True, 5)
+        program.click_on_clock(CLOSE)
+        self.assertEqual(program.wait_exit(10), 0)
+
+        with open(ini_path, newline="") as ini:
+            self.assertEqual(ini.read(), options, "the options never read were written over")
+        # The placement was read: it is stored as the window stood, which repairs the bad value.
+        placement = harness.read_hive(self.desktop.hive_path).get(
+            r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm", {})
+        self.assertEqual(placement.get("InitMax"), "0")
 
     # A signal during the start-up error box used to end the program at once (a kill); it ends in
     # order now, and writes no defaults over the options it did not get to read.

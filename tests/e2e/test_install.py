@@ -144,5 +144,104 @@ class InstallTest(harness.DesktopTest):
         self.assertFalse(os.path.exists(self.copy))
 
 
+
+def tree_state(folder):
+    """Every path below folder with its size and change time, to tell that nothing was written."""
+    state = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            info = os.lstat(path)
+            state[path] = (info.st_size, info.st_mtime_ns, info.st_ctime_ns)
+    return state
+
+
+class InstalledOptionsTest(harness.DesktopTest):
+    """An installed program keeps the user's options in the user's folder, never in its own tree,
+    whoever runs it, and one file serves every install; a portable copy writes beside itself."""
+
+    accessibility = True  # the time fields are read as a screen reader does
+
+    OPTIONS = ("[AlwaysOnTopCheckBox]\r\nChecked=1\r\n[Setting]\r\n"
+               "CountDownH=0\r\nCountDownM=5\r\nCountDownS=0\r\nMode=Countdown\r\n")
+
+    def setUp(self):
+        super().setUp()
+        self.build = os.environ.get("STOPWATCH_BUILD_DIR")
+        if not self.build:
+            self.skipTest("STOPWATCH_BUILD_DIR names no build to install")
+        if os.geteuid() != 0:
+            self.skipTest("installing into /opt and running as root needs root")
+        self.opt = tempfile.mkdtemp(prefix="quorbel-stopwatch-test-", dir="/opt")
+        self.addCleanup(shutil.rmtree, self.opt, ignore_errors=True)
+        self.config = os.path.join(self.desktop.config_home, "quorbel-stopwatch")
+        self.user_options = os.path.join(self.config, "StopWatch.INI")
+
+    def install(self, version):
+        prefix = os.path.join(self.opt, version)
+        subprocess.run(["cmake", "--install", self.build, "--prefix", prefix], check=True,
+                       capture_output=True)
+        return os.path.join(prefix, "bin", "StopWatch")
+
+    def run_once(self, executable, expected_fields):
+        """Starts the program as root, waits until it shows the fields, closes it."""
+        program = self.start_program(executable)
+        program.wait_fields(f"the clock to show {expected_fields}",
+                            lambda fields: fields[:3] == expected_fields, 5)
+        program.click_on_clock(CLOSE)
+        self.assertEqual(program.wait_exit(10), 0, program.log())
+
+    def test_root_running_an_installed_copy_writes_nothing_into_its_tree(self):
+        executable = self.install("1.05")
+        before = tree_state(self.opt)
+        self.run_once(executable, ("00", "00", "00"))
+        self.assertEqual(tree_state(self.opt), before)
+        self.assertFalse(os.path.exists(os.path.join(os.path.dirname(executable), "StopWatch.INI")))
+        self.assertEqual(harness.read_ini(self.user_options)["Setting"],
+                         {"CountDownH": "0", "CountDownM": "0", "CountDownS": "0", "Mode": "Normal"})
+
+    def test_two_installs_share_the_users_options(self):
+        old = self.install("1.05")
+        shutil.copytree(os.path.join(self.opt, "1.05"), os.path.join(self.opt, "1.06"), symlinks=True)
+        new = os.path.join(self.opt, "1.06", "bin", "StopWatch")
+        os.makedirs(self.config, exist_ok=True)
+        with open(self.user_options, "w", newline="") as ini:
+            ini.write(self.OPTIONS)
+        self.run_once(old, ("00", "05", "00"))
+        self.run_once(new, ("00", "05", "00"))
+        options = harness.read_ini(self.user_options)
+        self.assertEqual(options["AlwaysOnTopCheckBox"], {"Checked": "1"})
+        self.assertEqual(options["Setting"],
+                         {"CountDownH": "0", "CountDownM": "5", "CountDownS": "0", "Mode": "Countdown"})
+
+    def test_the_copy_an_earlier_version_kept_is_taken_over_and_nothing_is_lost(self):
+        executable = self.install("1.05")
+        old_copy = os.path.join(self.config, "VirtualStore", executable.lstrip("/")[:-len("StopWatch")]
+                                + "StopWatch.INI")
+        os.makedirs(os.path.dirname(old_copy))
+        with open(old_copy, "w", newline="") as ini:
+            ini.write(self.OPTIONS)
+        self.run_once(executable, ("00", "05", "00"))
+        options = harness.read_ini(self.user_options)
+        self.assertEqual(options["AlwaysOnTopCheckBox"], {"Checked": "1"})
+        self.assertEqual(options["Setting"],
+                         {"CountDownH": "0", "CountDownM": "5", "CountDownS": "0", "Mode": "Countdown"})
+        with open(old_copy, newline="") as ini:
+            self.assertEqual(ini.read(), self.OPTIONS, "the old copy stays as it was")
+
+        # Taken over once: from now on the user's file is the one read.
+        with open(self.user_options, "w", newline="") as ini:
+            ini.write("[Setting]\r\nCountDownM=7\r\nMode=Countdown\r\n")
+        self.run_once(executable, ("00", "07", "00"))
+
+    def test_a_portable_copy_run_by_root_still_writes_beside_itself(self):
+        executable = self.desktop.install()
+        self.run_once(executable, ("00", "00", "00"))
+        self.assertEqual(harness.read_ini(os.path.join(os.path.dirname(executable), "StopWatch.INI"))
+                         ["Setting"],
+                         {"CountDownH": "0", "CountDownM": "0", "CountDownS": "0", "Mode": "Normal"})
+        self.assertFalse(os.path.exists(self.user_options))
+
+
 if __name__ == "__main__":
     harness.main()

@@ -11,7 +11,7 @@
 
 #include "support/DialogTestSupport.h"
 #include "ui/AboutDialog.h"
-#include "ui/DialogControls.h"
+#include "ui/DesktopCentring.h"
 #include "ui/WebSite.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "ui/DialogControls.h"
+#include "ui/DesktopCentring.h"
 
 namespace {
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// Windows placed at the centre of the whole desktop.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace ui {
+
+// The rectangle that spans all monitors.
+QRect VirtualDesktop();
+
+// Outer top-left corner that centres a window of WindowSize on Desktop: integer halves of the
+// differences, never negative; the desktop's own offset is not added.
+QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize);
+
+// Moves a top-level window that is being shown so that its frame's top-left corner is at
+// DesktopCentre of the whole desktop, by its outer size as the window system knows it now (before
+// the window manager has framed the window, its own size). Returns that corner.
+QPoint PlaceAtDesktopCentre(QWidget& Window);
+
+// Keeps a window at the desktop's centre each time it is shown. A window manager adds its frame
+// only after the window is mapped, so the place is worked out again once the outer size is known
+// (at the first activation); a window the user moved later stays where it was put.
+class DesktopCentring : public QObject {
+ public:
+  explicit DesktopCentring(QWidget& Window);
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void SettleOnceFramed();
+
+  QWidget& window_;
+  QPoint placedAt_;
+  bool settled_ = true;
+};
+
+}  // namespace ui
