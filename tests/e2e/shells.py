@@ -160,6 +160,24 @@ class Shell(harness.Desktop):
         wait_until("the window to become active", lambda: self.active_window() == window, 5)
         self.raise_window(window)
 
+    def stop_tray(self):
+        """Ends the panel that hosts tray icons, as when it crashes."""
+        self.end_processes(self.panel_process or self.watcher_owner)
+
+    def start_tray(self):
+        """Starts the panel again."""
+        raise NotImplementedError
+
+    def end_processes(self, pattern):
+        """Ends this session's processes whose command name matches pattern, by id."""
+        pids = [pid for pid in self._session_pids() if re.fullmatch(pattern, self._comm(pid) or "")]
+        if not pids:
+            raise AssertionError(f"no {pattern} runs")
+        for pid in pids:
+            os.kill(pid, signal.SIGKILL)
+        wait_until(f"{pattern} to end", lambda: not any(
+            re.fullmatch(pattern, self._comm(pid) or "") for pid in self._session_pids()), 5)
+
     def pids_of(self, command):
         """Processes of this session whose command name is command."""
         return [pid for pid in self._session_pids() if self._comm(pid) == command]
@@ -284,6 +302,11 @@ class I3(Shell):
         wait_until("i3bar", lambda: any(self.map_state(window) == "IsViewable"
                                         for window in self.panel_windows()), 10)
 
+    def start_tray(self):
+        self.spawn(["i3bar", "--bar_id=bar-0"], "i3bar.log")
+        wait_until("i3bar", lambda: any(self.map_state(window) == "IsViewable"
+                                        for window in self.panel_windows()), 10)
+
     def dismiss_notifications(self):
         self.run("dunstctl", "close-all", check=False)
 
@@ -322,6 +345,15 @@ class Xfce(Shell):
         if "SESSION_MANAGER" not in env:
             raise AssertionError("xfce4-session gave xfwm4 no SESSION_MANAGER")
         return env
+
+    def stop_tray(self):
+        # The session manager would start a panel that died at once: the panel quits instead.
+        self.run("xfce4-panel", "--quit")
+        wait_until("the panel's status tray to go", lambda: self.bus_name_owner(WATCHER) is None, 10, 0.1)
+
+    def start_tray(self):
+        self.spawn(["xfce4-panel"], "xfce4-panel.log")
+        wait_until("the panel's status tray", lambda: self.bus_name_owner(WATCHER), 30, 0.1)
 
     def notification_windows(self):
         shown = []
@@ -403,6 +435,10 @@ class Sway(Shell):
         wait_until("waybar's tray", lambda: self.bus_name_owner(WATCHER) == "waybar", 20, 0.1)
         # XWayland starts on the first X client; these settings are what Xvfb got elsewhere.
         self.run("xset", "r", "off", timeout=20)
+
+    def start_tray(self):
+        self.run("swaymsg", "exec waybar")
+        wait_until("waybar's tray", lambda: self.bus_name_owner(WATCHER) == "waybar", 20, 0.1)
 
     def activate(self, window):
         self.run("swaymsg", f"[id={window}] focus")
@@ -490,6 +526,15 @@ class Gnome(Shell):
         except Exception:  # not yet exported
             return False
 
+    def stop_tray(self):
+        self.run("gnome-extensions", "disable", "ubuntu-appindicators@ubuntu.com")
+        wait_until("the AppIndicator watcher to go", lambda: self.bus_name_owner(WATCHER) is None, 10, 0.1)
+
+    def start_tray(self):
+        self.run("gnome-extensions", "enable", "ubuntu-appindicators@ubuntu.com")
+        wait_until("the AppIndicator extension's watcher",
+                   lambda: self.bus_name_owner(WATCHER) == "gnome-shell", 10, 0.1)
+
     def leave_overview(self):
         self._probe("HideOverview")
 
@@ -516,6 +561,15 @@ class Kde(Shell):
         self.spawn(["kded5"], "kded5.log")
         wait_until("kded5's watcher", lambda: self.bus_name_owner(WATCHER) == "kded5", 30, 0.1)
         self.spawn(["plasmashell", "--no-respawn"], "plasmashell.log")
+        self.wait_for_bus_name(NOTIFICATIONS, "plasmashell", 60)
+        wait_until("the panel's system tray as a host", self._host_registered, 60, 0.2)
+
+    def stop_tray(self):
+        # kded5 keeps the watcher; the host (and the notification server) is plasmashell.
+        self.end_processes("plasmashell")
+
+    def start_tray(self):
+        self.spawn(["plasmashell", "--no-respawn"], "plasmashell-2.log")
         self.wait_for_bus_name(NOTIFICATIONS, "plasmashell", 60)
         wait_until("the panel's system tray as a host", self._host_registered, 60, 0.2)
 

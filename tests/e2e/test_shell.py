@@ -52,7 +52,10 @@ CHECKS = (
     "keeps a dialog open when the shell minimizes it",
     "keeps Settings from the tray above the clock a countdown brings back",
     "has a second countdown's end shown too",
+    "can be reached when its tray goes away while minimized",
+    "shows its icon again in a tray that comes back",
     "ends by the tray menu's Exit",
+    "shows its icon in a tray that starts after it",
 )
 TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
@@ -101,8 +104,13 @@ CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened
                      "stay-on-top clock comes back above its modal Settings")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
+STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
+            "off the window list, with no icon anywhere")
+LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets its icon: the item is "
+             "never registered with the watcher that appears")
 KNOWN_FAULTS = {
     "kde": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
         "has a second countdown's end shown too": PLASMA_REPLACE,
@@ -111,19 +119,26 @@ KNOWN_FAULTS = {
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "sway": {
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
         "has see-through corners": BLACK_CORNERS,
         "names its tray item by the program's title": ITEM_TITLE,
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "xfce": {
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens no menu from its tray icon while it shows": PANEL_MENU,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "names its tray item by the program's title": ITEM_TITLE,
     },
     "gnome": {
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
         "names its tray item by the program's title": ITEM_TITLE,
     },
     "i3": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "maps at its stored place": CREEP,
         "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
@@ -378,7 +393,7 @@ class ShellScenario(unittest.TestCase):
                 self._quick_click_leaves_clock_in_place()
         shell.activate(program.clock_window())
 
-        tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+        tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
         with check("shows its icon in the shell's tray"):
             tray.wait_shown()
 
@@ -456,11 +471,32 @@ class ShellScenario(unittest.TestCase):
                     self._notification_shown()
                 self._close(dialog, "Escape")
 
+        with check("can be reached when its tray goes away while minimized"):
+            program.minimize_to_tray()
+            clock = program.clock_window(viewable=False)
+            shell.stop_tray()
+            wait_until("the clock on show or in the window list", lambda: (
+                shell.map_state(clock) == "IsViewable" or clock in shell.client_list()), 5)
+
+        with check("shows its icon again in a tray that comes back"):
+            shell.start_tray()
+            tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+            tray.wait_shown()
+            self._bring_back(clock)
+
         with check("ends by the tray menu's Exit"):
             program.minimize_to_tray()
             time.sleep(0.3)
             tray.choose("Exit")
             self.assertEqual(program.wait_exit(10), 0)
+
+        with check("shows its icon in a tray that starts after it"):
+            # As when the session starts the program before its panel.
+            shell.stop_tray()
+            later = self._start_program()
+            later.clock_window(timeout=15)
+            shell.start_tray()
+            (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
 
     # --- steps ----------------------------------------------------------------------------
 
@@ -525,6 +561,15 @@ class ShellScenario(unittest.TestCase):
             time.sleep(0.3)
             if program.clock_origin() == before:
                 return
+
+    def _bring_back(self, clock):
+        """The clock on show again, however it was left: hidden, iconified or shown."""
+        if self.shell.map_state(clock) != "IsViewable":
+            if clock in self.shell.client_list():
+                self.shell.activate(clock)
+            else:
+                self.tray.choose("Restore")
+        self.program.clock_window(timeout=5)
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})
