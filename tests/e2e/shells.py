@@ -15,6 +15,7 @@ import os
 import re
 import signal
 import subprocess
+import tempfile
 import time
 
 import harness
@@ -67,17 +68,21 @@ class Shell(harness.Desktop):
     # --- bring-up -------------------------------------------------------------------------
 
     def start(self):
-        self.folder = os.path.realpath(__import__("tempfile").mkdtemp(prefix=f"stopwatch-{self.name}-"))
-        os.chmod(self.folder, 0o755)
+        self.folder = os.path.realpath(tempfile.mkdtemp(prefix=f"stopwatch-{self.name}-"))
+        os.chmod(self.folder, 0o755)  # sway's user in its namespace reads the session's files
         try:
             self._make_environment()
             self._make_xdg_folders()
-            self._start_display()
-            self._start_buses()
+            self._start_display_and_buses()
             self._start_shell()
         except BaseException:
             self.stop()
             raise
+
+    def _start_display_and_buses(self):
+        # The display first: services the session bus starts on demand need its DISPLAY.
+        self._start_x()
+        self._start_buses()
 
     def _make_xdg_folders(self):
         for name, sub in (("XDG_DATA_HOME", "home/.local/share"), ("XDG_CACHE_HOME", "home/.cache"),
@@ -88,9 +93,6 @@ class Shell(harness.Desktop):
         self.env.update(XDG_DATA_DIRS="/usr/local/share:/usr/share", XDG_CONFIG_DIRS="/etc/xdg",
                         NO_AT_BRIDGE="1", GTK_A11Y="none", **{SESSION_MARK: self.folder})
         self.env.pop("QT_QPA_PLATFORM", None)  # the shells pick their own; the program gets xcb
-
-    def _start_display(self):
-        self._start_x()
 
     def _start_buses(self):
         """A private system bus and a session bus that activates only this shell's services."""
@@ -387,18 +389,9 @@ class Sway(Shell):
     notification_daemon = "mako"
     watcher_owner = "waybar"
 
-    def start(self):
-        # The buses come first: sway and what it starts use them, and sway makes the display.
-        self.folder = os.path.realpath(__import__("tempfile").mkdtemp(prefix=f"stopwatch-{self.name}-"))
-        os.chmod(self.folder, 0o755)
-        try:
-            self._make_environment()
-            self._make_xdg_folders()
-            self._start_buses()
-            self._start_shell()
-        except BaseException:
-            self.stop()
-            raise
+    def _start_display_and_buses(self):
+        # The buses only: sway makes the display, and it and what it starts use the buses.
+        self._start_buses()
 
     def _start_shell(self):
         ready = os.path.join(self.folder, "session")

@@ -148,9 +148,8 @@ KNOWN_FAULTS = {
 }
 
 
-def shell_idle_point(shell):
-    """A point of the screen far from the clock and the windows the scenario opens."""
-    return 60, harness.SCREEN[1] // 2
+# A point of the screen far from the clock and the windows the scenario opens.
+IDLE_POINT = (60, harness.SCREEN[1] // 2)
 
 
 def near(colour, expected, tolerance=40):
@@ -554,7 +553,7 @@ class ShellScenario(unittest.TestCase):
     def _end_window_manager_move(self):
         """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""
         shell, program = self.shell, self.program
-        for end in (lambda: shell.click(*shell_idle_point(shell)), lambda: shell.key("Escape")):
+        for end in (lambda: shell.click(*IDLE_POINT), lambda: shell.key("Escape")):
             end()
             before = program.clock_origin()
             shell.move(before[0] + 50, before[1] + 20)
