@@ -353,11 +353,7 @@ class ShellScenario(unittest.TestCase):
                 self._wait_place(place)
             else:
                 shell.activate(program.clock_window())
-                try:
-                    place = harness.put_clock(shell, program, *target)
-                except AssertionError:
-                    raise AssertionError(f"the clock went from {place} to {program.clock_origin()}, "
-                                         f"not to {target}") from None
+                place = self._drag_clock(place, target)
 
         with check("has see-through corners"):
             self._over_green(program)
@@ -510,6 +506,40 @@ class ShellScenario(unittest.TestCase):
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
         return shell.start_program(executable, env=shell.program_env())
+
+    def _drag_clock(self, place, target):
+        """Drags the clock by its skin from place to target, holding the button until it is there: a
+        loaded compositor moves the window a frame behind the pointer and ends the move at the
+        release."""
+        shell, program = self.shell, self.program
+        grip = (place[0] + FREE_SKIN[0], place[1] + FREE_SKIN[1])
+        end = (grip[0] + target[0] - place[0], grip[1] + target[1] - place[1])
+        shell.move(*grip)
+        time.sleep(0.1)
+        shell.run("xdotool", "mousedown", "1")
+        try:
+            time.sleep(0.15)
+            for step in range(1, 13):
+                shell.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
+                time.sleep(0.03)
+            def arrived():
+                if program.clock_origin() == target:
+                    return True
+                # A compositor that dropped the last motion gets a new one, as from a hand held still.
+                shell.move(end[0] + 1, end[1])
+                shell.move(*end)
+                return False
+
+            try:
+                wait_until(f"the clock at {target}", arrived, 3, 0.1)
+            except AssertionError:
+                raise AssertionError(f"the clock went from {place} to {program.clock_origin()}, "
+                                     f"not to {target}") from None
+        finally:
+            shell.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+        self._wait_place(target)
+        return target
 
     def _quick_click_leaves_clock_in_place(self):
         shell, program = self.shell, self.program
