@@ -108,6 +108,8 @@ STRANDED = ("when the tray host goes away while the clock is hidden in it, the c
             "off the window list, with no icon anywhere")
 LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets its icon: the item is "
              "never registered with the watcher that appears")
+MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
+               "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
 KNOWN_FAULTS = {
     "kde": {
         "can be reached when its tray goes away while minimized": STRANDED,
@@ -116,7 +118,7 @@ KNOWN_FAULTS = {
         "has a second countdown's end shown too": PLASMA_REPLACE,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "names its tray item by the program's title": ITEM_TITLE,
-        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
+        "keeps Settings from the tray above the clock a countdown brings back": "sometimes: " + CLOCK_OVER_DIALOG,
     },
     "sway": {
         "shows its icon in a tray that starts after it": LATE_HOST,
@@ -133,6 +135,7 @@ KNOWN_FAULTS = {
         "names its tray item by the program's title": ITEM_TITLE,
     },
     "gnome": {
+        "moves when dragged by its surface": MUTTER_MOVE,
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
         "names its tray item by the program's title": ITEM_TITLE,
@@ -533,8 +536,10 @@ class ShellScenario(unittest.TestCase):
             try:
                 wait_until(f"the clock at {target}", arrived, 3, 0.1)
             except AssertionError:
-                raise AssertionError(f"the clock went from {place} to {program.clock_origin()}, "
-                                     f"not to {target}") from None
+                stopped = program.clock_origin()
+                shell.run("xdotool", "mouseup", "1")
+                self._end_window_manager_move()
+                raise AssertionError(f"the clock went from {place} to {stopped}, not to {target}") from None
         finally:
             shell.run("xdotool", "mouseup", "1")
         time.sleep(0.1)
