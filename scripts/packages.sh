@@ -12,11 +12,23 @@ STOPWATCH_PACKAGES=(
   xdg-utils qt6-svg-dev desktop-file-utils appstream groff-base
 )
 
-# Installs only what is missing, so a machine that has everything starts at once.
+# The real desktop shells of the desktop matrix (ctest -L shell), each with its panel and its
+# notification daemon: i3, XFCE, sway, GNOME Shell and KDE Plasma (about 600 packages in all).
+STOPWATCH_SHELL_PACKAGES=(
+  i3-wm dunst
+  xfwm4 xfce4-panel xfce4-notifyd xfce4-session xfce4-settings xfdesktop4 xfconf
+  sway waybar mako-notifier grim xwayland
+  gnome-shell gnome-shell-extension-appindicator gjs libgl1-mesa-dri
+  kwin-x11 plasma-workspace plasma-desktop plasma-integration plasma-pa breeze
+)
+
+# Installs only what is missing of the named list (the project's own by default), so a machine that
+# has everything starts at once.
 install_missing_packages() {
+  local -n wanted=${1:-STOPWATCH_PACKAGES}
   local missing=()
   local package
-  for package in "${STOPWATCH_PACKAGES[@]}"; do
+  for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done

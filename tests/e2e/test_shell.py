@@ -1,0 +1,452 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The desktop matrix: one compact scenario run on a real shell (see shells.py), a row of the
+matrix per shell. Each check passes, fails, or is not offered by the shell (then the check of what
+the shell does instead runs). A check that fails through a known fault of the program is expected
+to fail and named with the fault; it must fail, so that its mark goes once the fault is fixed.
+
+    /usr/bin/python3 tests/e2e/test_shell.py build/src/ui/StopWatch i3|xfce|sway|gnome|kde
+
+Writes shell-matrix-SHELL.json (the row) into the working folder; shell_matrix.py makes the table.
+"""
+
+import contextlib
+import json
+import os
+import re
+import sys
+import time
+import traceback
+import unittest
+
+import dbus
+
+import harness
+import shells
+from harness import FREE_SKIN, SEE_THROUGH_CORNER, START, wait_until
+
+ITEM = "org.kde.StatusNotifierItem"
+MENU = "com.canonical.dbusmenu"
+SUMMARY = "Countdown finished"
+COUNTDOWN_SECONDS = 3
+STORED_PLACE = (360, 300)
+BELOW = (300, 240, "#00ff00")  # x, y, colour of the normal window under the clock
+GREEN = (0, 255, 0)
+
+# The checks, in the order the scenario runs them; their names read as sentences about the clock.
+CHECKS = (
+    "maps at its stored place",
+    "has see-through corners",
+    "moves when dragged by its surface",
+    "stays on top of a normal window",
+    "shows its icon in the shell's tray",
+    "hides on Minimize and Restore from the tray menu brings it back in place",
+    "comes back when a countdown ends while minimized",
+    "has the end shown by the shell's notification daemon",
+    "requests the end sound",
+    "opens Settings centred and modal",
+    "opens About centred and modal",
+    "has a second countdown's end shown too",
+    "ends by the tray menu's Exit",
+)
+
+# Checks a shell does not offer: what it does instead is checked under the same row.
+MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
+NOT_OFFERED = {
+    "gnome": {
+        "opens Settings centred and modal": MUTTER_DIALOGS,
+        "opens About centred and modal": MUTTER_DIALOGS,
+    },
+    "sway": {
+        "maps at its stored place": "sway centres floating X windows on map",
+        "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
+                                             "the move out; checked: the drag leaves the clock in place",
+        "stays on top of a normal window": "sway ignores _NET_WM_STATE_ABOVE; floating windows stay over tiled ones",
+    },
+}
+
+# Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
+# now and then are marked "sometimes": then a pass is no news either.
+CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
+I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
+BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
+KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
+               "centre (511,383): the program centres a frame KWin has not settled yet")
+PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
+                  "Plasma only updates that entry in its history and pops nothing up")
+KNOWN_FAULTS = {
+    "kde": {
+        "opens Settings centred and modal": KWIN_CENTRE,
+        "opens About centred and modal": KWIN_CENTRE,
+        "has a second countdown's end shown too": PLASMA_REPLACE,
+    },
+    "sway": {
+        "has see-through corners": BLACK_CORNERS,
+    },
+    "i3": {
+        "maps at its stored place": CREEP,
+        "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
+        "opens Settings centred and modal": I3_DIALOG,
+        "opens About centred and modal": I3_DIALOG,
+    },
+}
+
+
+def near(colour, expected, tolerance=40):
+    return max(abs(a - b) for a, b in zip(colour, expected)) <= tolerance
+
+
+class Outcome:
+    PASS, FAIL, KNOWN, NOT_OFFERED, FIXED = "pass", "FAIL", "known fault", "not offered", "FIXED?"
+
+
+class Matrix:
+    """The row of one shell: each check's outcome and what was seen."""
+
+    def __init__(self, shell):
+        self.shell = shell
+        self.row = {}
+
+    @contextlib.contextmanager
+    def check(self, name):
+        if name not in CHECKS:
+            raise AssertionError(f"no check named {name!r}")
+        known = KNOWN_FAULTS.get(self.shell, {}).get(name)
+        instead = NOT_OFFERED.get(self.shell, {}).get(name)
+        started = time.monotonic()
+        seen = ""
+        try:
+            yield
+            failed = False
+        except AssertionError as error:
+            failed, seen = True, str(error)
+        except Exception as error:  # a broken step is a failure of its check, not of the run
+            failed, seen = True, "".join(traceback.format_exception_only(type(error), error)).strip()
+        if instead:
+            outcome = Outcome.FAIL if failed else Outcome.NOT_OFFERED
+            seen = seen or instead
+        elif known:
+            sometimes = known.startswith("sometimes: ")
+            outcome = Outcome.KNOWN if failed or sometimes else Outcome.FIXED
+            seen = seen or known
+        else:
+            outcome = Outcome.FAIL if failed else Outcome.PASS
+        self.row[name] = {"outcome": outcome, "seen": seen, "known": known or "", "instead": instead or "",
+                          "seconds": round(time.monotonic() - started, 1)}
+        sys.stderr.write(f"[{self.shell}] {name}: {outcome}{' - ' + seen if seen else ''}\n")
+
+    def problems(self):
+        return [f"{name}: {result['outcome']}: {result['seen']}" for name, result in self.row.items()
+                if result["outcome"] in (Outcome.FAIL, Outcome.FIXED)]
+
+
+class Tray:
+    """The program's tray icon as the shell hosts it, and its menu."""
+
+    def __init__(self, shell, program):
+        self.shell = shell
+        self.program = program
+
+    def wait_shown(self):
+        raise NotImplementedError
+
+    def choose(self, label):
+        raise NotImplementedError
+
+
+class XEmbedTray(Tray):
+    """An icon window of the program docked in the panel; its menu is the program's own popup."""
+
+    def wait_shown(self, timeout=10):
+        panels = set(self.shell.panel_windows())
+
+        def probe():
+            for window in self.program.windows():
+                geometry = self.shell.geometry(window)
+                if (geometry and geometry[2] <= 48 and geometry[3] <= 48
+                        and self.shell.map_state(window) == "IsViewable"
+                        and panels & set(self.shell.ancestors(window))):
+                    return window
+            return None
+
+        self.icon = wait_until("the icon docked in the panel", probe, timeout)
+        return self.icon
+
+    def choose(self, label):
+        x, y, width, height = self.shell.geometry(self.icon)
+        self.shell.click(x + width // 2, y + height // 2, button=3)
+        menu = wait_until("the tray menu", self.program.popup_menus, 5)[0]
+        time.sleep(0.3)
+        mx, my, mwidth, mheight = self.shell.geometry(menu)
+        first = label == "Restore"
+        self.shell.click(mx + mwidth // 2, my + 12 if first else my + mheight - 12)
+
+
+class ItemTray(Tray):
+    """A StatusNotifierItem registered with the shell's own watcher; its menu is exported over
+    D-Bus and chosen from as the shell's panel does (AboutToShow, then a "clicked" event)."""
+
+    def wait_shown(self, timeout=10):
+        bus = self.shell.bus()
+        watcher = bus.get_object(shells.WATCHER, "/StatusNotifierWatcher")
+
+        def registered():
+            items = watcher.Get(shells.WATCHER, "RegisteredStatusNotifierItems",
+                                dbus_interface=dbus.PROPERTIES_IFACE)
+            return [str(item) for item in items]
+
+        items = wait_until("the item registered with the shell's watcher", registered, timeout, 0.2)
+        owner = self.shell.bus_name_owner(shells.WATCHER)
+        if not re.fullmatch(self.shell.watcher_owner, owner or ""):
+            raise AssertionError(f"the watcher is {owner}, not {self.shell.watcher_owner}")
+        # Hosts write an item as "service/path", or "service@path" (the AppIndicator extension).
+        service, path = re.fullmatch(r"([^/@]+)@?(/.*)?", items[0]).groups()
+        self.item = (service, path or "/StatusNotifierItem")
+        proxy = bus.get_object(*self.item)
+        self.title = str(proxy.Get(ITEM, "Title", dbus_interface=dbus.PROPERTIES_IFACE))
+        menu_path = str(proxy.Get(ITEM, "Menu", dbus_interface=dbus.PROPERTIES_IFACE))
+        self.menu = dbus.Interface(bus.get_object(service, menu_path), MENU)
+        return self.item
+
+    def entries(self):
+        _, (_, _, children) = self.menu.GetLayout(0, -1, dbus.Array([], signature="s"))
+        entries = []
+        for child_id, properties, _ in children:
+            if properties.get("visible", True) is not False and properties.get("type") != "separator":
+                entries.append((int(child_id), str(properties.get("label", "")).replace("_", "")))
+        return entries
+
+    def choose(self, label):
+        entries = wait_until("the tray menu", self.entries, 5)
+        item_id = next((item_id for item_id, text in entries if text == label), None)
+        if item_id is None:
+            raise AssertionError(f"no {label} in the tray menu: {entries}")
+        self.menu.AboutToShow(0)
+        self.menu.Event(item_id, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(int(time.time())))
+
+
+class ShellScenario(unittest.TestCase):
+    shell_name = ""
+    maxDiff = None
+
+    def setUp(self):
+        self.shell = SHELLS[self.shell_name]()
+        started = time.monotonic()
+        self.shell.start()
+        self.addCleanup(self.shell.stop)
+        sys.stderr.write(f"[{self.shell_name}] up in {time.monotonic() - started:.1f} s\n")
+        self.matrix = Matrix(self.shell_name)
+
+    def test_the_scenario(self):
+        started = time.monotonic()
+        try:
+            self._scenario()
+        finally:
+            path = os.path.join(os.getcwd(), f"shell-matrix-{self.shell_name}.json")
+            with open(path, "w") as row:
+                json.dump({"shell": self.shell_name, "checks": self.matrix.row,
+                           "seconds": round(time.monotonic() - started, 1)}, row, indent=1)
+        self.assertEqual(self.matrix.problems(), [])
+
+    # --- the scenario ---------------------------------------------------------------------
+
+    def _scenario(self):
+        shell, check = self.shell, self.matrix.check
+        below = shell.start_window_below(BELOW[0], BELOW[1], BELOW[2])
+        below.window = self.below_window()
+        program = self._start_program()
+        self.program = program
+        shell.leave_overview()
+        clock = program.clock_window(timeout=15)
+
+        with check("maps at its stored place"):
+            if self._not_offered("maps at its stored place"):
+                self._is_centred(clock, "the clock")
+            else:
+                self._wait_place(STORED_PLACE)
+        place = program.clock_origin()
+
+        with check("moves when dragged by its surface"):
+            target = (place[0] + 40, place[1] + 30)
+            if self._not_offered("moves when dragged by its surface"):
+                # What can be checked: a drag the shell does not carry out leaves the clock as it was.
+                grip = program.at(FREE_SKIN)
+                shell.drag(grip, (grip[0] + 40, grip[1] + 30))
+                self._wait_place(place)
+            else:
+                place = harness.put_clock(shell, program, *target)
+
+        with check("has see-through corners"):
+            self._over_green(program)
+            x, y = program.at(SEE_THROUGH_CORNER)
+            seen = []
+
+            def corner_shows_through():
+                # A compositor may draw the end of a move a few frames late.
+                shot = shell.screenshot()
+                seen[:] = [shot.pixel(x, y), shot.pixel(*program.at(FREE_SKIN))]
+                return near(seen[0], GREEN) and not near(seen[1], GREEN)
+
+            try:
+                wait_until("the corner to show the window below", corner_shows_through, 3, 0.2)
+            except AssertionError:
+                raise AssertionError(f"corner at {x},{y} is {seen[0]}, the skin {seen[1]}; the window "
+                                     f"below is green") from None
+
+        with check("stays on top of a normal window"):
+            if not self._not_offered("stays on top of a normal window"):
+                wait_until("_NET_WM_STATE_ABOVE on the clock",
+                           lambda: "_NET_WM_STATE_ABOVE" in shell.wm_state(program.clock_window()), 3)
+            shell.activate(below.window)
+            time.sleep(0.5)  # a stacking change has no event to wait for from here
+            if near(shell.screenshot().pixel(*program.at(FREE_SKIN)), GREEN):
+                raise AssertionError("the normal window covers the clock")
+            shell.activate(program.clock_window())
+
+        tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+        with check("shows its icon in the shell's tray"):
+            tray.wait_shown()
+
+        with check("hides on Minimize and Restore from the tray menu brings it back in place"):
+            place = program.clock_origin()
+            program.minimize_to_tray()
+            time.sleep(0.3)
+            tray.choose("Restore")
+            program.clock_window(timeout=5)
+            self._wait_place(place)
+
+        with check("comes back when a countdown ends while minimized"):
+            sound_before = shell.sound_bytes()
+            program.click_on_clock(START)
+            program.minimize_to_tray()
+            program.clock_window(timeout=COUNTDOWN_SECONDS + 5)
+            wait_until("the clock back in the window list",
+                       lambda: program.clock_window() in shell.client_list(), 5)
+
+        with check("has the end shown by the shell's notification daemon"):
+            self._notification_shown()
+
+        with check("requests the end sound"):
+            wait_until("the end sound", lambda: shell.sound_bytes() > sound_before, 3, 0.1)
+
+        for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
+            name = "opens Settings centred and modal" if title != "About" else "opens About centred and modal"
+            with check(name):
+                self._dialog(title, key, close)
+
+        with check("has a second countdown's end shown too"):
+            self._wait_notifications_gone()
+            shell.press_on(program.clock_window(), "space")
+            time.sleep(COUNTDOWN_SECONDS - 1)
+            self._notification_shown()
+
+        with check("ends by the tray menu's Exit"):
+            program.minimize_to_tray()
+            time.sleep(0.3)
+            tray.choose("Exit")
+            self.assertEqual(program.wait_exit(10), 0)
+
+    # --- steps ----------------------------------------------------------------------------
+
+    def _start_program(self):
+        shell = self.shell
+        executable = shell.install()
+        with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
+            ini.write("[AlwaysOnTopCheckBox]\nChecked=1\n[Setting]\n"
+                      f"CountDownH=0\nCountDownM=0\nCountDownS={COUNTDOWN_SECONDS}\nMode=Countdown\n")
+        os.makedirs(os.path.dirname(shell.hive_path), exist_ok=True)
+        with open(shell.hive_path, "w") as hive:
+            hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
+                       f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
+        return shell.start_program(executable, env=shell.program_env())
+
+    def _not_offered(self, check):
+        return check in NOT_OFFERED.get(self.shell_name, {})
+
+    def _wait_place(self, place):
+        try:
+            wait_until(f"the clock at {place}", lambda: self.program.clock_origin() == place, 3)
+        except AssertionError:
+            raise AssertionError(f"the clock is at {self.program.clock_origin()}, not at {place}") from None
+
+    def _over_green(self, program):
+        """The clock over the green window: both corners of the clock's row lie inside it."""
+        x, y = program.clock_origin()
+        area = self.shell.geometry(self.below_window())
+        if not (area[0] <= x and x + harness.CLOCK_SIZE[0] <= area[0] + area[2]
+                and area[1] <= y and y + harness.CLOCK_SIZE[1] <= area[1] + area[3]):
+            raise AssertionError(f"the clock at {x},{y} is not over the window below at {area}")
+
+    def below_window(self):
+        for window in self.shell.search("--classname", "^xmessage$"):
+            if self.shell.map_state(window) == "IsViewable":
+                return window
+        raise AssertionError("the window below is gone")
+
+    def _is_centred(self, window, what):
+        x, y, width, height = self.shell.frame_or_geometry(window)
+        areas = [(0, 0) + harness.SCREEN, self.shell.work_area()]
+        for ax, ay, aw, ah in areas:
+            if abs(x - (ax + (aw - width) // 2)) <= 2 and abs(y - (ay + (ah - height) // 2)) <= 2:
+                return
+        raise AssertionError(f"{what} at {x},{y} ({width}x{height}) is not centred on {areas}")
+
+    def _is_centred_on(self, window, what, area):
+        x, y, width, height = self.shell.frame_or_geometry(window)
+        ax, ay, aw, ah = area
+        if abs(x + width / 2 - (ax + aw / 2)) > 2 or abs(y + height / 2 - (ay + ah / 2)) > 2:
+            raise AssertionError(f"{what} at {x},{y} ({width}x{height}) is not centred on {area}")
+
+    def _dialog(self, title, key, close):
+        shell, program = self.shell, self.program
+        clock = program.clock_window()
+        shell.press_on(clock, key)
+        dialog = shell.shown_window(title, 5)
+        try:
+            wait_until(f"{title} to become active", lambda: shell.active_window() == dialog, 5)
+            time.sleep(0.5)  # the window manager's own placement comes after the map
+            if self._not_offered(f"opens {title.split()[-1]} centred and modal"):
+                self._is_centred_on(dialog, title, shell.frame_or_geometry(clock))
+            else:
+                self._is_centred(dialog, title)
+            if "_NET_WM_STATE_MODAL" not in shell.wm_state(dialog):
+                raise AssertionError(f"{title} is not modal: {shell.wm_state(dialog)}")
+            stacking = [int(value, 16) for value in re.findall(
+                r"0x[0-9a-f]+", shell.output("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+            if clock in stacking and dialog in stacking and stacking.index(dialog) < stacking.index(clock):
+                raise AssertionError(f"{title} is below its clock")
+        finally:
+            shell.press_on(dialog, close)
+            wait_until(f"{title} to close", lambda: shell.map_state(dialog) != "IsViewable", 5)
+
+    def _notification_shown(self):
+        def shown():
+            return [summary for summary in self.shell.shown_notifications() if SUMMARY in summary
+                    or summary == shells.SHOWN]
+
+        wait_until("the notification on show", shown, COUNTDOWN_SECONDS + 5, 0.2)
+        owner = self.shell.bus_name_owner(shells.NOTIFICATIONS)
+        if owner != self.shell.notification_daemon:
+            raise AssertionError(f"notifications answered by {owner}, not {self.shell.notification_daemon}")
+
+    def _wait_notifications_gone(self):
+        self.shell.dismiss_notifications()
+        wait_until("no notification on show", lambda: not self.shell.shown_notifications(), 15, 0.2)
+
+
+SHELLS = {"i3": shells.I3, "xfce": shells.Xfce, "sway": shells.Sway, "gnome": shells.Gnome, "kde": shells.Kde}
+
+
+def main():
+    arguments = sys.argv[1:]
+    if len(arguments) < 2:
+        sys.exit("usage: test_shell.py PATH-TO-StopWatch SHELL [unittest options]")
+    harness.EXECUTABLE = os.path.abspath(arguments.pop(0))
+    ShellScenario.shell_name = arguments.pop(0)
+    if ShellScenario.shell_name not in SHELLS:
+        sys.exit(f"no shell {ShellScenario.shell_name!r}; known: {', '.join(SHELLS)}")
+    unittest.main(argv=[sys.argv[0]] + arguments, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
