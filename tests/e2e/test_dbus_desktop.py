@@ -38,6 +38,7 @@ class StatusNotifierHostTest(BusDesktopTest):
         item = self.item(watcher)
         tip = self.item_property(item, "ToolTip")  # (icon name, pictures, title, text)
         self.assertEqual(str(tip[2]), "Quorbel StopWatch")
+        self.assertEqual(str(self.item_property(item, "Title")), "Quorbel StopWatch")
         menu_path = str(self.item_property(item, "Menu"))
         self.assertNotEqual(menu_path, "/NO_DBUSMENU", "the item exports no menu")
         menu = dbus.Interface(self.desktop.bus().get_object(item[0], menu_path), MENU)

@@ -72,13 +72,10 @@ I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the 
 BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
-PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
-                  "Plasma only updates that entry in its history and pops nothing up")
 KNOWN_FAULTS = {
     "kde": {
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "has a second countdown's end shown too": PLASMA_REPLACE,
     },
     "sway": {
         "has see-through corners": BLACK_CORNERS,
