@@ -10,6 +10,7 @@ STOPWATCH_PACKAGES=(
   at-spi2-core python3 python3-pyatspi dbus-x11
   python3-dbus python3-gi libsm-dev libice-dev weston qt6-wayland
   xdg-utils qt6-svg-dev desktop-file-utils appstream groff-base
+  debhelper dpkg-dev lintian
 )
 
 # The real desktop shells of the desktop matrix (ctest -L shell), each with its panel and its

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Draws the dialogs' pictures: the maker's banner and the OK, Cancel and Close button glyphs.
+// Draws the dialogs' pictures: the maker's banner (from ui/BannerPicture, which the program also
+// draws at other pixel ratios) and the OK, Cancel and Close button glyphs.
 // Everything is drawn from fixed pixel maps and shapes (no system fonts), so the output is the same
 // on every machine with the same Qt. Usage: draw_dialog_pictures <resources folder>
 #include <QColor>
@@ -15,6 +16,8 @@
 #include <map>
 #include <string_view>
 #include <vector>
+
+#include "ui/BannerPicture.h"
 
 namespace {
 
@@ -133,78 +136,6 @@ QImage CloseGlyph() {
       'w');
 }
 
-// Capital letters of a 5 by 7 pixel font, only those the banner needs.
-const std::map<char, std::array<std::string_view, 7>> kLetters = {
-    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
-    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
-    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
-    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
-    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"}},
-};
-
-void DrawText(QPainter& Painter, int Left, int Top, int Scale, std::string_view Text,
-              const QColor& Colour) {
-  int x = Left;
-  for (const char c : Text) {
-    const auto& rows = kLetters.at(c);
-    for (int row = 0; row < 7; ++row)
-      for (int col = 0; col < 5; ++col)
-        if (rows[row][col] == '#')
-          Painter.fillRect(x + col * Scale, Top + row * Scale, Scale, Scale, Colour);
-    x += 6 * Scale;
-  }
-}
-
-void DrawStopwatch(QPainter& Painter, QPointF Centre, qreal Radius) {
-  Painter.setRenderHint(QPainter::Antialiasing, true);
-  Painter.setPen(Qt::NoPen);
-  Painter.setBrush(QColor(230, 190, 40));
-  Painter.drawRect(QRectF(Centre.x() - 3, Centre.y() - Radius - 5, 6, 5));
-  Painter.setBrush(QColor(20, 30, 60));
-  Painter.drawEllipse(Centre, Radius + 2, Radius + 2);
-  Painter.setBrush(QColor(245, 248, 255));
-  Painter.drawEllipse(Centre, Radius, Radius);
-  Painter.setPen(QPen(QColor(20, 30, 60), 1.5));
-  for (int tick = 0; tick < 12; ++tick) {
-    Painter.save();
-    Painter.translate(Centre);
-    Painter.rotate(tick * 30.0);
-    Painter.drawLine(QPointF(0, -Radius + 1.5), QPointF(0, -Radius + (tick % 3 == 0 ? 4.5 : 3)));
-    Painter.restore();
-  }
-  Painter.setPen(QPen(QColor(200, 30, 30), 2, Qt::SolidLine, Qt::RoundCap));
-  Painter.drawLine(Centre, Centre + QPointF(Radius * 0.55, -Radius * 0.55));
-  Painter.setPen(Qt::NoPen);
-  Painter.setBrush(QColor(200, 30, 30));
-  Painter.drawEllipse(Centre, 1.8, 1.8);
-  Painter.setRenderHint(QPainter::Antialiasing, false);
-}
-
-QImage Banner() {
-  QImage image(184, 40, QImage::Format_RGB32);
-  QPainter painter(&image);
-  QLinearGradient sky(0, 0, 0, 40);
-  sky.setColorAt(0, QColor(70, 130, 210));
-  sky.setColorAt(0.5, QColor(25, 75, 160));
-  sky.setColorAt(1, QColor(10, 35, 95));
-  painter.fillRect(image.rect(), sky);
-  painter.fillRect(0, 0, 184, 1, QColor(150, 190, 240));
-  DrawStopwatch(painter, QPointF(21, 22), 13);
-  DrawText(painter, 45, 5, 3, "QUORBEL", QColor(5, 20, 60));
-  DrawText(painter, 44, 4, 3, "QUORBEL", QColor(255, 255, 255));
-  DrawText(painter, 44, 4, 3, "Q", QColor(255, 210, 60));
-  DrawText(painter, 45, 30, 1, "SOFTWARE", QColor(170, 205, 255));
-  painter.end();
-  return image;
-}
-
 bool SaveGlyph(const QImage& Image, const QString& Path) {
   // Exact palette colours only, so the conversion is a lookup, not a dither.
   const QImage indexed = Image.convertToFormat(QImage::Format_Indexed8, PaletteTable(),
@@ -232,7 +163,7 @@ int main(int argc, char** argv) {
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   const QRgb olive = kPalette.at('o');
   const bool ok =
-      SaveJpeg(Banner(), folder.filePath("banner.jpg")) &&
+      SaveJpeg(ui::DrawBanner(1), folder.filePath("banner.jpg")) &&
       SaveGlyph(TwoStateGlyph(OkGlyph(), olive), folder.filePath("ok_glyph.bmp")) &&
       SaveGlyph(TwoStateGlyph(CancelGlyph(), olive), folder.filePath("cancel_glyph.bmp")) &&
       SaveGlyph(CloseGlyph(), folder.filePath("close_glyph.bmp"));

@@ -160,11 +160,6 @@ void NotificationArea::Activated(TrayKey Key, QSystemTrayIcon::ActivationReason 
   }
 }
 
-QSystemTrayIcon* NotificationArea::TrayIconOf(HWND Wnd, UINT ID) const {
-  const auto it = trays_.find(TrayKey{Wnd, ID});
-  return it == trays_.end() ? nullptr : it->second.Icon.data();
-}
-
 // Its first paint is on its way to the screen; the icons wait for the loop's next turn.
 bool NotificationArea::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == window_ && !iconsAfterWindow_.empty() &&

@@ -53,10 +53,10 @@ class NotificationArea : public QObject {
   // second has passed). Window must outlive this object.
   void WaitForWindow(QWidget& Window);
 
-  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it).
-  QSystemTrayIcon* TrayIconOf(platform::HWND Wnd, platform::UINT ID) const;
-
  private:
+  // The shell's tests look at the icons shown through a peer of their own.
+  friend struct QtShellTestPeer;
+
   using TrayKey = std::pair<platform::HWND, platform::UINT>;
   struct Tray {
     QPointer<QSystemTrayIcon> Icon;

@@ -30,9 +30,9 @@ bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
 QtArguments::QtArguments(int ArgumentCount, char** ArgumentValues,
                          const EnvironmentFunction& Environment)
     : arguments_(ArgumentValues, ArgumentValues + ArgumentCount) {
-  added_ = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
-           !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_);
-  if (added_) {
+  const bool addX11 = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
+                      !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_);
+  if (addX11) {
     // After the program's name, so that Qt reads it and removes it again.
     const auto position = arguments_.begin() + (arguments_.empty() ? 0 : 1);
     arguments_.insert(position, {"-platform", "xcb"});

@@ -22,13 +22,10 @@ class QtArguments {
   int& Count() { return count_; }
   char** Values() { return pointers_.data(); }
 
-  bool RunsOnX11ByChoice() const { return added_; }
-
  private:
   std::vector<std::string> arguments_;
   std::vector<char*> pointers_;
   int count_ = 0;
-  bool added_ = false;
 };
 
 }  // namespace desktop

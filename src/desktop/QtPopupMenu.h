@@ -21,8 +21,6 @@ class QtPopupMenu : public platform::TPopupMenu {
     if (menu_ != nullptr) menu_->exec(QPoint(X, Y));
   }
 
-  QMenu* Menu() const { return menu_.data(); }
-
  private:
   QPointer<QMenu> menu_;
 };

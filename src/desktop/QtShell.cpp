@@ -125,8 +125,4 @@ bool QtShell::AnswerSessionSave(const std::function<bool()>& AllowsInteraction) 
   return session_.AnswerSessionSave(AllowsInteraction);
 }
 
-QSystemTrayIcon* QtShell::TrayIconOf(HWND Wnd, UINT ID) const {
-  return notificationArea_.TrayIconOf(Wnd, ID);
-}
-
 }  // namespace desktop

@@ -48,8 +48,6 @@ class QtShell : public QObject, public platform::IShell {
   // while Window is on its way to the screen wait until it is there (or hidden, or a second
   // has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
-  // The menu D-Bus tray hosts see right now (empty while the window shows); for tests.
-  const QMenu& ExportedTrayMenu() const { return exportedMenu_.Exported(); }
 
   // Queues a message for a hidden window; it is dropped if the window is gone by then.
   void PostMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
@@ -68,10 +66,10 @@ class QtShell : public QObject, public platform::IShell {
   // refusal is to cancel the logout, which needs the manager's leave to interact.
   bool AnswerSessionSave(const std::function<bool()>& AllowsInteraction);
 
-  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it); for tests.
-  QSystemTrayIcon* TrayIconOf(platform::HWND Wnd, platform::UINT ID) const;
-
  private:
+  // Tests look at the icons and the exported menu through a peer of their own.
+  friend struct QtShellTestPeer;
+
   WindowTable& windows_;
   MessageWindows messageWindows_;
   SessionEnd session_;

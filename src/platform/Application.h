@@ -25,7 +25,9 @@ class TApplication : public TObject {
   virtual void Restore() = 0;
   virtual bool Minimized() const = 0;
 
-  // Runs every queued event and returns when the queue is empty.
+  // Called where the engine lets pending messages run, in the middle of a tick. It need not run
+  // them there: the Qt application leaves them to the event loop, which runs them as soon as
+  // the caller returns, so that no dialog a queued command opens runs nested inside a tick.
   virtual void ProcessMessages() = 0;
 
   // Shows an escaped error the way the default exception handler does; the program goes on.

@@ -7,29 +7,22 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "desktop/WindowManagerWorkarounds.h"
 #include "ui/ButtonGlyph.h"
-#include "ui/DesktopCentring.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
-#include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
+#include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
 
 namespace ui {
 
 TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
     : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
-  setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About"));
-  setFont(DialogFont());
-  new DesktopCentring(*this);
-  desktop::KeepWithinReach(*this);
-  setFixedSize(183, 211);
+  SetUpFixedDialog(*this, "frmAbout", QStringLiteral("About"), {183, 211});
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
-  Image1->setPixmap(EmbeddedPicture(QStringLiteral("banner.jpg")));
+  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
 

@@ -1,28 +1,87 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ButtonGlyph.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 #include "ui/EmbeddedImage.h"
+#include "ui/GlyphPictures.h"
 
 namespace ui {
+
+namespace {
+
+// The stored glyphs at a ratio of 1, drawn as shapes at any other.
+class GlyphEngine : public QIconEngine {
+ public:
+  GlyphEngine(QString Name, QPixmap Normal, QPixmap Greyed)
+      : name_(std::move(Name)), normal_(std::move(Normal)), greyed_(std::move(Greyed)) {}
+
+  QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override {
+    return scaledPixmap(Size, Mode, State, 1.0);
+  }
+
+  QPixmap scaledPixmap(const QSize&, QIcon::Mode Mode, QIcon::State, qreal Scale) override {
+    const bool disabled = Mode == QIcon::Disabled;
+    if (Scale == 1.0 || Scale <= 0) return disabled ? Greyed(normal_) : normal_;
+    if (disabled && greyed_.isNull()) return Greyed(Drawn(GlyphLook::Normal, Scale));
+    return Drawn(disabled ? GlyphLook::Greyed : GlyphLook::Normal, Scale);
+  }
+
+  void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State State) override {
+    const qreal ratio = Painter->device() != nullptr ? Painter->device()->devicePixelRatio() : 1.0;
+    Painter->drawPixmap(Rect.topLeft(), scaledPixmap(Rect.size() * ratio, Mode, State, ratio));
+  }
+
+  QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override {
+    return normal_.size().boundedTo(Size);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {normal_.size()}; }
+  QString key() const override { return QStringLiteral("GlyphEngine"); }
+  QIconEngine* clone() const override { return new GlyphEngine(*this); }
+
+ private:
+  QPixmap Drawn(GlyphLook Look, qreal Scale) const {
+    const std::optional<QImage> drawn = DrawGlyph(name_, Look, Scale);
+    return drawn ? QPixmap::fromImage(*drawn) : normal_;
+  }
+
+  // The stored greyed glyph, or for a picture without one what the style makes of the glyph.
+  QPixmap Greyed(const QPixmap& Normal) const {
+    if (!greyed_.isNull() && Normal.cacheKey() == normal_.cacheKey()) return greyed_;
+    QStyleOption option;
+    return QApplication::style()->generatedIconPixmap(QIcon::Disabled, Normal, &option);
+  }
+
+  QString name_;
+  QPixmap normal_;
+  QPixmap greyed_;
+};
+
+QPixmap Glyph(const QImage& Strip, int Index, int Width) {
+  QImage glyph = Strip.copy(Index * Width, 0, Width, Strip.height());
+  const QRgb transparent = Strip.pixel(0, Strip.height() - 1);
+  for (int y = 0; y < glyph.height(); ++y)
+    for (int x = 0; x < glyph.width(); ++x)
+      if (glyph.pixel(x, y) == transparent) glyph.setPixel(x, y, qRgba(0, 0, 0, 0));
+  return QPixmap::fromImage(glyph);
+}
+
+}  // namespace
 
 QIcon ButtonGlyph(const QString& Name, int NumGlyphs) {
   const QImage strip = EmbeddedImage(Name).convertToFormat(QImage::Format_ARGB32);
   if (strip.isNull() || NumGlyphs < 1) return {};
-  const QRgb transparent = strip.pixel(0, strip.height() - 1);
   const int width = strip.width() / NumGlyphs;
-  QIcon icon;
-  for (int i = 0; i < std::min(NumGlyphs, 2); ++i) {
-    QImage glyph = strip.copy(i * width, 0, width, strip.height());
-    for (int y = 0; y < glyph.height(); ++y)
-      for (int x = 0; x < glyph.width(); ++x)
-        if (glyph.pixel(x, y) == transparent) glyph.setPixel(x, y, qRgba(0, 0, 0, 0));
-    icon.addPixmap(QPixmap::fromImage(glyph), i == 0 ? QIcon::Normal : QIcon::Disabled);
-  }
-  return icon;
+  return QIcon(new GlyphEngine(Name, Glyph(strip, 0, width),
+                               NumGlyphs >= 2 ? Glyph(strip, 1, width) : QPixmap()));
 }
 
 }  // namespace ui

@@ -44,11 +44,8 @@ QAccessibleInterface* ClickLabelFactory(const QString& ClassName, QObject* Objec
 }  // namespace
 
 void InstallClickLabelAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ClickLabelFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(ClickLabelFactory);
 }
 
 }  // namespace ui

@@ -58,11 +58,8 @@ QAccessibleInterface* ClockFrameFactory(const QString& ClassName, QObject* Objec
 }  // namespace
 
 void InstallClockAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ClockFrameFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(ClockFrameFactory);
 }
 
 }  // namespace ui

@@ -3,17 +3,20 @@
 
 #include <QPalette>
 
+#include "ui/BundledFonts.h"
+
 namespace ui {
 
 QFont WindowFont(int PixelSize) {
-  QFont font(QStringLiteral("Nimbus Sans"));
+  QFont font(QString::fromLatin1(BundledSans));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(PixelSize);
   return font;
 }
 
 QFont TimeFieldFont() {
-  QFont font(QStringLiteral("Nimbus Sans Narrow"));
+  QFont font(QString::fromLatin1(BundledSans));
+  font.setStretch(NarrowStretch);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(19);
   return font;

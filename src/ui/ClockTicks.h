@@ -13,8 +13,9 @@ class QTimer;
 namespace ui {
 
 // Arms the clock's timer for the next tick while a run goes on: every 10 ms while the window is
-// on show, at the next change of the shown second while the application is minimized. Coming back
-// on show, CatchUp runs at once, before the window is drawn, so that the fields are never stale.
+// on show, just past each whole second of the shown time while the application is minimized.
+// Coming back on show, CatchUp runs at once, before the window is drawn, so that the fields are
+// never stale.
 class ClockTicks {
  public:
   ClockTicks(QTimer& Timer, const platform::TApplication& Application, const app::ClockState& Clock,

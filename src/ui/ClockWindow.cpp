@@ -14,11 +14,11 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 
 #include "app/ClockOptions.h"
+#include "app/TickSchedule.h"
 #include "desktop/WindowManagerWorkarounds.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClockAccessibility.h"
@@ -29,6 +29,7 @@
 #include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SkinPicture.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
@@ -39,6 +40,11 @@ namespace {
 const QColor Gray(128, 128, 128);
 const QColor Yellow(255, 255, 0);
 const QColor Lime(0, 255, 0);
+
+// Where a time field stands while it shows two digits: all four share one row.
+QRect TimeFieldAt(int Left) {
+  return {Left, 27, TimeFieldWidth, TimeFieldHeight};
+}
 
 }  // namespace
 
@@ -59,6 +65,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
       notify_(std::move(World.Notify)),
       engine_(clock_, *this, std::move(World.Now)),
       placement_(*this),
+      drag_(*this),
       component_(nullptr) {
   InstallPanelButtonAccessibility();
   InstallClockAccessibility();
@@ -72,7 +79,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   // Described before the create handler runs: a failing one leaves ApplySettings undone.
   RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
-  storedPositionUsed_ = placement_.ApplyPosition(ScreenGeometries());
+  placement_.ApplyPosition(ScreenGeometries());
 }
 
 TStopWatchFrm::~TStopWatchFrm() {
@@ -97,8 +104,10 @@ void TStopWatchFrm::CreateControls() {
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(QRect(QPoint(0, 0), SkinSize));
-  Image2->setPixmap(QPixmap::fromImage(skin));
-  Image2->setScaledContents(true);
+  // Drawn for the device pixels, so that the fields, which paint their piece of it, and the
+  // skin below them show the same pixels.
+  Image2->setPixmap(QPixmap::fromImage(SkinAtRatio(skin, devicePixelRatioF(), ColourKey)));
+  Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
@@ -106,16 +115,16 @@ void TStopWatchFrm::CreateControls() {
   const QString colon = QStringLiteral(":");
   const auto texts = std::make_shared<TimeTexts>();
   SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
-                           {72, 27, 20, 24}, QStringLiteral("Seconds"));
+                           TimeFieldAt(72), QStringLiteral("Seconds"));
   MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
-                           {42, 27, 20, 24}, QStringLiteral("Minutes"));
-  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", {14, 27, 20, 24},
+                           TimeFieldAt(42), QStringLiteral("Minutes"));
+  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", TimeFieldAt(14),
                          QStringLiteral("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
   TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
-                               {102, 27, 20, 24}, QStringLiteral("Hundredths"));
+                               TimeFieldAt(102), QStringLiteral("Hundredths"));
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
@@ -126,6 +135,7 @@ void TStopWatchFrm::CreateControls() {
                          Bevel::Raised, 11);
   Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
   Panel1->setAccessibleName(QStringLiteral("Minimize"));
+  Panel1->CentreCaptionInk();
 
   AlwaysOnTopCheckBox = new QCheckBox(QStringLiteral("Always On Top"), this);
   AlwaysOnTopCheckBox->setObjectName(QStringLiteral("AlwaysOnTopCheckBox"));
@@ -154,7 +164,7 @@ void TStopWatchFrm::CreateControls() {
 void TStopWatchFrm::CreateComponents() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(10);
+  Timer1->setInterval(static_cast<int>(app::ShownTickMs));
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, Handler(&TStopWatchFrm::Timer1Timer));
   ticks_ = std::make_unique<ClockTicks>(*Timer1, application_, clock_, now_,
@@ -264,27 +274,15 @@ void TStopWatchFrm::GoToWebSiteActionExecute() {
 // The whole surface but the panels moves the window, as a title bar would: the skin and the
 // labels leave their presses to the window, the panels keep theirs.
 void TStopWatchFrm::mousePressEvent(QMouseEvent* Event) {
-  if (Event->button() != Qt::LeftButton) {
-    QWidget::mousePressEvent(Event);
-    return;
-  }
-  Event->accept();
-  QWindow* window = windowHandle();
-  if (window != nullptr && window->startSystemMove()) return;
-  // No window manager to hand the move to: follow the mouse ourselves.
-  dragOffset_ = Event->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (!drag_.Press(*Event)) QWidget::mousePressEvent(Event);
 }
 
 void TStopWatchFrm::mouseMoveEvent(QMouseEvent* Event) {
-  if (!dragOffset_ || !(Event->buttons() & Qt::LeftButton)) {
-    QWidget::mouseMoveEvent(Event);
-    return;
-  }
-  move(Event->globalPosition().toPoint() - *dragOffset_);
+  if (!drag_.Move(*Event)) QWidget::mouseMoveEvent(Event);
 }
 
 void TStopWatchFrm::mouseReleaseEvent(QMouseEvent* Event) {
-  if (Event->button() == Qt::LeftButton) dragOffset_.reset();
+  drag_.Release(*Event);
   QWidget::mouseReleaseEvent(Event);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/FieldTexts.h"
 #include "ui/PanelButton.h"
 #include "ui/SettingsAdapters.h"
+#include "ui/WindowDrag.h"
 
 class QAction;
 class QCheckBox;
@@ -109,16 +110,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   // Applies the stay-on-top option and shows the starting time of the mode.
   void ApplySettings();
 
-  // The clock's numbers.
-  app::ClockState& Clock() { return clock_; }
-
   // The controls that assistive technologies are shown, in reading order: the time fields,
   // then the buttons.
   QList<QWidget*> AccessibleControls() const;
-
-  // False when the stored position was refused because the window would have been off every
-  // screen.
-  bool StoredPositionUsed() const { return storedPositionUsed_; }
 
  signals:
   // The window was closed; being the main window, that ends the program.
@@ -136,6 +130,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
+  // Tests read and set the clock's numbers through a peer of their own.
+  friend struct TStopWatchFrmTestPeer;
+
   // The clock face the engine writes to.
   void SetFieldText(app::TimeField Field, const std::string& Text) override;
   std::string FieldText(app::TimeField Field) const override;
@@ -174,11 +171,10 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   app::ClockState clock_;
   app::StopWatchEngine engine_;
   FormPlacement placement_;
+  WindowDrag drag_;
   std::unique_ptr<CheckBoxSetting> alwaysOnTopSetting_;
   platform::TComponent component_;
   std::unique_ptr<desktop::QtPopupMenu> trayMenu_;
-  bool storedPositionUsed_ = true;
-  std::optional<QPoint> dragOffset_;
   std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
   FieldTexts fieldTexts_;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The command line: --help and --version answered before any window.
+// The command line: --help, --version and the start minimized, answered before any window.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 
 namespace ui {
 
@@ -16,19 +17,30 @@ struct CommandLineAnswer {
   QString Err;
 };
 
+// What the command line asks of a run: StartMinimized (-iconic, --minimized) starts the clock
+// hidden in the notification area.
+struct RunRequest {
+  bool StartMinimized = false;
+};
+
+// The answer to print instead of running, or the run to make.
+using CommandLineOutcome = std::variant<CommandLineAnswer, RunRequest>;
+
 // The exit code of a command line the program does not understand.
 inline constexpr int CommandLineUsageError = 2;
 
-// The answer to Arguments (the program's name first, Qt's own options already taken out), or
-// nothing when the program should run. -h/--help prints the options and -v/--version
-// "<ProgramShortName> <version>", both exit 0; any other option or argument gives a one-line error
-// and a hint on stderr and exits CommandLineUsageError.
-std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& Arguments);
+// What Arguments (the program's name first, Qt's own options already taken out) ask for.
+// -h/--help prints the options and -v/--version "<ProgramShortName> <version>" and the licence,
+// both exit 0; any other option or argument gives a one-line error and a hint on stderr and exits
+// CommandLineUsageError. --help-all is answered by the toolkit itself, which prints its own
+// options too and ends the process with 0.
+CommandLineOutcome ReadCommandLine(const QStringList& Arguments);
 
-// The answer to a raw command line (Qt's own options still in it) that asks for help or the
-// version, or nothing. Those need no display, so they are answered before the application object
-// connects to one; Qt's options and anything unknown are left to AnswerCommandLine.
-std::optional<CommandLineAnswer> AnswerHelpOrVersion(int ArgumentCount, char** ArgumentValues);
+// The answer to a raw command line (Qt's own options still in it), or nothing when the program
+// should run. Answered before the application object connects to a display, which may not be
+// there: a command line of the program's options alone is answered from them; one with options
+// the toolkit may know is read by the toolkit on a platform that needs no display.
+std::optional<CommandLineAnswer> AnswerBeforeDisplay(int ArgumentCount, char** ArgumentValues);
 
 // Prints the answer and gives its exit code.
 int Print(const CommandLineAnswer& Answer);

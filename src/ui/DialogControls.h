@@ -2,8 +2,11 @@
 // The dialogs' frame and the placing of their child controls.
 #pragma once
 
+#include <QDialog>
 #include <QLatin1String>
 #include <QRect>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
@@ -12,6 +15,10 @@ namespace ui {
 inline constexpr Qt::WindowFlags FixedDialogBorder = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
                                                      Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                      Qt::WindowCloseButtonHint;
+
+// Names and titles a dialog made with FixedDialogBorder, gives it the dialogs' face and the fixed
+// Size, keeps it at the desktop's centre each time it shows and within reach of the user.
+void SetUpFixedDialog(QDialog& Dialog, const char* Name, const QString& Title, const QSize& Size);
 
 // A child control with its object name and place in its parent.
 template <class Control>

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/DialogFont.h"
 
+#include "ui/BundledFonts.h"
+
 namespace ui {
 
 QFont DialogFont() {
   QFont font;
-  // Faces of about Tahoma's width first, so that the designed sizes hold the captions.
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
+  // Built in and of about Tahoma's width, so that the designed sizes hold the captions.
+  font.setFamily(QString::fromLatin1(BundledSans));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(11);
   return font;

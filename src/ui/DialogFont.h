@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// The dialogs' face font: Tahoma at 8 points (11 pixels at 96 dpi), or the nearest sans face.
+// The dialogs' face font: Tahoma at 8 points (11 pixels at 96 dpi), drawn with the built-in face
+// of its width (ui/BundledFonts.h).
 QFont DialogFont();
 
 // A caption set on a label that sizes itself to its text.

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QLatin1String>
-#include <QPixmap>
 #include <QString>
 
 #include "ui/EmbeddedPixels.h"
@@ -19,10 +18,6 @@ QImage EmbeddedImage(const QString& Name) {
                   picture.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   }
   return {};
-}
-
-QPixmap EmbeddedPicture(const QString& Name) {
-  return QPixmap::fromImage(EmbeddedImage(Name));
 }
 
 }  // namespace ui

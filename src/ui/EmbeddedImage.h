@@ -3,7 +3,6 @@
 #pragma once
 
 class QImage;
-class QPixmap;
 class QString;
 
 namespace ui {
@@ -11,8 +10,5 @@ namespace ui {
 // The embedded picture decoded from the file Name, or a null image when there is none. 32-bit
 // (ARGB32 with an alpha channel, else RGB32), sharing the program's constant pixels until changed.
 QImage EmbeddedImage(const QString& Name);
-
-// The picture embedded in the program from the file Name; null when there is none.
-QPixmap EmbeddedPicture(const QString& Name);
 
 }  // namespace ui

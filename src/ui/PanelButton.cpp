@@ -3,38 +3,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace ui {
 
-// From Taylor series of the cosine and sine: the maths library's sine, the program's one call into
-// it, maps some 300 KiB of its tables into memory for a tilt of four degrees.
 QTransform CaptionRotation(double Degrees) {
   if (!std::isfinite(Degrees)) return {};
-  double reduced = std::fmod(Degrees, 360.0);
-  if (reduced > 180) reduced -= 360;
-  if (reduced < -180) reduced += 360;
-  // Within a right angle either way the series converge in a few terms.
-  double mirror = 1;
-  if (reduced > 90 || reduced < -90) {
-    reduced = reduced > 0 ? 180 - reduced : -180 - reduced;
-    mirror = -1;
-  }
-  const double x = reduced * std::numbers::pi / 180;
-  double cosine = 1, sine = x, cosTerm = 1, sinTerm = x;
-  for (int n = 1; n <= 12; ++n) {
-    cosTerm *= -x * x / ((2 * n - 1) * (2 * n));
-    sinTerm *= -x * x / ((2 * n) * (2 * n + 1));
-    cosine += cosTerm;
-    sine += sinTerm;
-  }
-  cosine *= mirror;
   // Counter-clockwise on screen is a negative angle in the painter's downward-pointing y.
-  return QTransform(cosine, -sine, sine, cosine, 0, 0);
+  return QTransform().rotate(-Degrees);
 }
 
 PanelButton::PanelButton(QWidget* Parent, const QString& Caption, const QColor& Colour, Bevel Edge)
@@ -57,26 +39,54 @@ void PanelButton::SetTextAngle(double Degrees) {
   update();
 }
 
+void PanelButton::CentreCaptionInk() {
+  inkCentred_ = true;
+  update();
+}
+
 void PanelButton::Click() {
   if (OnClick) OnClick();
 }
+
+namespace {
+
+// Light on the top and left, shadow on the bottom and right, each a whole number of device pixels
+// wide: a strip of whole device pixels from the panel's edge rounds to the same device pixels as
+// the panel's own fill, so the edge lies on its outermost device pixels at any ratio.
+void PaintRaisedEdge(QPainter& Painter, const QRectF& Area, qreal Ratio) {
+  const qreal edge = std::max(1.0, std::floor(Ratio)) / Ratio;
+  Painter.fillRect(QRectF(Area.left(), Area.top(), Area.width(), edge), Qt::white);
+  Painter.fillRect(QRectF(Area.left(), Area.top(), edge, Area.height()), Qt::white);
+  const QColor shadow(128, 128, 128);
+  Painter.fillRect(QRectF(Area.left(), Area.bottom() - edge, Area.width(), edge), shadow);
+  Painter.fillRect(QRectF(Area.right() - edge, Area.top(), edge, Area.height()), shadow);
+}
+
+// How far to move a caption laid out centred in Area so that its ink is centred, in whole device
+// pixels: a mark such as "-" sits low in a line centred by its ascent and descent.
+qreal InkCentringShift(QPainter& Painter, const QRectF& Area, const QString& Caption, qreal Ratio) {
+  QPainterPath outline;
+  outline.addText(0, 0, Painter.font(), Caption);
+  const QRectF line = Painter.boundingRect(Area, Qt::AlignCenter, Caption);
+  // The text is drawn on a whole device pixel's baseline.
+  const qreal baseline =
+      std::round((line.top() + QFontMetricsF(Painter.font()).ascent()) * Ratio) / Ratio;
+  const qreal inkCentre = baseline + outline.boundingRect().center().y();
+  return std::round((Area.center().y() - inkCentre) * Ratio) / Ratio;
+}
+
+}  // namespace
 
 void PanelButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
   painter.fillRect(area, colour_);
-  if (edge_ == Bevel::Raised) {
-    // One-pixel raised edge: light on the top and left, shadow on the bottom and right.
-    painter.setPen(Qt::white);
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topRight(), area.bottomRight());
-  }
+  const qreal ratio = devicePixelRatioF();
+  if (edge_ == Bevel::Raised) PaintRaisedEdge(painter, area, ratio);
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
   if (angle_ == 0) {
+    if (inkCentred_) painter.translate(0, InkCentringShift(painter, area, caption_, ratio));
     painter.drawText(area, Qt::AlignCenter, caption_);
     return;
   }
@@ -140,11 +150,8 @@ QAccessibleInterface* PanelButtonFactory(const QString& ClassName, QObject* Obje
 }  // namespace
 
 void InstallPanelButtonAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(PanelButtonFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(PanelButtonFactory);
 }
 
 }  // namespace ui

@@ -24,11 +24,11 @@ class PanelButton : public QWidget {
 
   QString Caption() const { return caption_; }
   void SetCaption(const QString& Caption);
-  QColor Colour() const { return colour_; }
-  Bevel Edge() const { return edge_; }
   // Counter-clockwise, in degrees.
   void SetTextAngle(double Degrees);
-  double TextAngle() const { return angle_; }
+  // Centres the caption by its ink rather than by its line, for a mark such as "-" that would sit
+  // low; an upright caption only.
+  void CentreCaptionInk();
   // The key that does what a click does; assistive technologies name it with the press action.
   void SetKey(const QKeySequence& Key) { key_ = Key; }
   QKeySequence Key() const { return key_; }
@@ -48,12 +48,13 @@ class PanelButton : public QWidget {
   QColor colour_;
   Bevel edge_;
   double angle_ = 0;
+  bool inkCentred_ = false;
   QKeySequence key_;
   bool pressed_ = false;
 };
 
-// What QTransform().rotate(-Degrees) gives (a caption turned Degrees counter-clockwise on screen),
-// to within rounding, without the maths library.
+// The painter's turn for a caption turned Degrees counter-clockwise on screen; none for an angle
+// that is not a finite number.
 QTransform CaptionRotation(double Degrees);
 
 // Makes assistive technologies see panel buttons as push buttons with a press action. Safe to call

@@ -4,14 +4,28 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace ui {
 
-bool ShowsOnAnyScreen(const QRect& Frame, const std::vector<QRect>& Screens) {
+std::optional<QPoint> PlaceOnScreen(const QRect& Frame, const std::vector<QRect>& Screens) {
+  const QRect* best = nullptr;
+  qint64 bestOverlap = 0;
   for (const QRect& screen : Screens) {
-    if (screen.intersects(Frame)) return true;
+    if (screen.contains(Frame)) return Frame.topLeft();
+    const QRect overlap = screen.intersected(Frame);
+    const qint64 area = qint64(overlap.width()) * overlap.height();
+    if (area > bestOverlap) {
+      best = &screen;
+      bestOverlap = area;
+    }
   }
-  return false;
+  if (best == nullptr) return std::nullopt;
+  // Right and bottom first, so that a window larger than the screen keeps its top left on it.
+  const int left =
+      std::max(std::min(Frame.left(), best->right() - Frame.width() + 1), best->left());
+  const int top = std::max(std::min(Frame.top(), best->bottom() - Frame.height() + 1), best->top());
+  return QPoint(left, top);
 }
 
 std::vector<QRect> ScreenGeometries() {
@@ -68,14 +82,14 @@ void FormPlacement::SetWindowState(app::TWindowState Value) {
   form_.setWindowState(state);
 }
 
-bool FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
-  if (!top_ && !left_) return true;
+void FormPlacement::ApplyPosition(const std::vector<QRect>& Screens) {
+  if (!top_ && !left_) return;
   const QPoint target = StoredOrCurrentPosition();
   top_.reset();
   left_.reset();
-  if (!ShowsOnAnyScreen(QRect(target, form_.frameGeometry().size()), Screens)) return false;
-  form_.move(target);
-  return true;
+  const std::optional<QPoint> place =
+      PlaceOnScreen(QRect(target, form_.frameGeometry().size()), Screens);
+  if (place) form_.move(*place);
 }
 
 std::string CheckBoxSetting::Name() const {

@@ -14,8 +14,11 @@ class QCheckBox;
 
 namespace ui {
 
-// True when a window at Frame would show at least one pixel on one of Screens.
-bool ShowsOnAnyScreen(const QRect& Frame, const std::vector<QRect>& Screens);
+// Where a window at Frame shows whole on one of Screens: its own place when it lies wholly on one,
+// else moved the least way onto the screen it overlaps most (a position kept from a smaller
+// scale or a larger screen); a window larger than that screen keeps its top left on it. Nothing
+// when it overlaps no screen (a monitor since removed).
+std::optional<QPoint> PlaceOnScreen(const QRect& Frame, const std::vector<QRect>& Screens);
 
 // The geometries of the screens attached now.
 std::vector<QRect> ScreenGeometries();
@@ -39,10 +42,10 @@ class FormPlacement : public app::IForm {
   app::TWindowState WindowState() const override;
   void SetWindowState(app::TWindowState Value) override;
 
-  // Moves the window to the position the store set, unless the window would then lie wholly
-  // outside every screen (a monitor since removed): then the window system places it.
-  // Returns false when a stored position was refused.
-  bool ApplyPosition(const std::vector<QRect>& Screens);
+  // Moves the window to the position the store set, or as near it as keeps the whole window on
+  // a screen; when the window would lie wholly outside every screen (a monitor since removed),
+  // the window system places it.
+  void ApplyPosition(const std::vector<QRect>& Screens);
 
  private:
   QPoint StoredOrCurrentPosition() const;

@@ -9,13 +9,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
-#include "desktop/WindowManagerWorkarounds.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/ComboBoxes.h"
-#include "ui/DesktopCentring.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
-#include "ui/EmbeddedImage.h"
+#include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
 
 namespace ui {
@@ -61,16 +59,11 @@ int ChosenOr(const QComboBox& Box, int Current) {
 
 TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell)
     : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
-  setObjectName(QStringLiteral("SWSettingsForm"));
-  setWindowTitle(QStringLiteral("Stopwatch Settings"));
-  setFont(DialogFont());
-  new DesktopCentring(*this);
-  desktop::KeepWithinReach(*this);
-  setFixedSize(182, 292);
+  SetUpFixedDialog(*this, "SWSettingsForm", QStringLiteral("Stopwatch Settings"), {182, 292});
 
   // Created in stacking order: the link lies over the bottom rows of the banner.
   Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
-  Image1->setPixmap(EmbeddedPicture(QStringLiteral("banner.jpg")));
+  Image1->setPixmap(BannerAtRatio(devicePixelRatioF()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setAccessibleName(QStringLiteral("Quorbel banner"));

@@ -44,7 +44,9 @@ TimeLabel::TimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Back
 void TimeLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-    painter.drawPixmap(rect(), backdrop_.pixmap(), geometry().translated(-backdrop_.pos()));
+    // The whole picture where the backdrop lies, clipped to the field: the same device pixels
+    // as the backdrop shows, also where the field's edge falls inside a device pixel.
+    painter.drawPixmap(backdrop_.pos() - pos(), backdrop_.pixmap());
   }
   painter.setPen(palette().color(foregroundRole()));
   const QString shown = text();

@@ -3,12 +3,12 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "desktop/Bell.h"
 #include "desktop/DesktopNotifications.h"
@@ -22,27 +22,15 @@
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
+#include "ui/ApplicationIcon.h"
+#include "ui/BundledFonts.h"
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
-#include "ui/EmbeddedImage.h"
 #include "ui/InstallPrefix.h"
 #include "ui/ProgramName.h"
 
-namespace {
-
-QIcon ApplicationIcon() {
-  QIcon icon;
-  for (const int size : {16, 22, 32, 48, 64}) {
-    icon.addPixmap(
-        QPixmap::fromImage(ui::EmbeddedImage(QStringLiteral("stopwatch-%1.png").arg(size))));
-  }
-  return icon;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (const auto answer = ui::AnswerHelpOrVersion(argc, argv)) return ui::Print(*answer);
+  if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
   // The skinned clock needs X11: a Wayland session runs it through XWayland.
   desktop::QtArguments qtArguments(argc, argv, [](const char* Name) { return std::getenv(Name); });
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
@@ -53,8 +41,12 @@ int main(int argc, char** argv) {
     qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
   });
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
-  if (const auto answer = ui::AnswerCommandLine(QCoreApplication::arguments()))
+  const ui::CommandLineOutcome commandLine = ui::ReadCommandLine(QCoreApplication::arguments());
+  if (const auto* answer = std::get_if<ui::CommandLineAnswer>(&commandLine))
     return ui::Print(*answer);
+  const bool startMinimized = std::get<ui::RunRequest>(commandLine).StartMinimized;
+  // The clock and its dialogs draw with their own faces, whatever fonts the machine has.
+  if (!ui::AddBundledFonts()) std::fputs("StopWatch: the built-in font was refused\n", stderr);
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -74,7 +66,7 @@ int main(int argc, char** argv) {
   desktop::QtShell shell(windows);
   desktop::QtApplication application(windows);
   application.SetTitle(ui::ProgramTitle);
-  const QIcon icon = ApplicationIcon();
+  const QIcon icon = ui::ApplicationIcon();
   application.SetIcon(icon, shell.RegisterIcon(icon));
 
   desktop::DesktopShellExecute shellExecute;
@@ -123,7 +115,14 @@ int main(int argc, char** argv) {
     StopWatchFrm->close();
   };
 
-  StopWatchFrm->show();
+  if (startMinimized) {
+    // The tray component hides the window that was never shown; where there is no notification
+    // area it is shown minimized the ordinary way, to be found on the task bar.
+    application.Minimize();
+    if (!shell.HasNotificationArea()) StopWatchFrm->showMinimized();
+  } else {
+    StopWatchFrm->show();
+  }
   const int result = QApplication::exec();
   // Only the clock ends the loop for the user; anything else (the session manager) ends it with
   // the session.

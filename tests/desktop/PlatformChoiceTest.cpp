@@ -42,7 +42,6 @@ TEST_P(PlatformChoiceTest, AddsX11OnlyForAWaylandSessionWithAnXDisplayAndNoChoic
   desktop::QtArguments qt(static_cast<int>(arguments.size()), argv.data(), environment);
 
   EXPECT_EQ(Passed(qt), row.Expected);
-  EXPECT_EQ(qt.RunsOnX11ByChoice(), row.Expected.size() != row.Arguments.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

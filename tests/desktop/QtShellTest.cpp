@@ -22,6 +22,21 @@
 #include "support/NotificationRecord.h"
 #include "support/TrayIconTestAccess.h"
 
+namespace desktop {
+
+// What the shell shows: the icons, and the menu D-Bus tray hosts see right now.
+struct QtShellTestPeer {
+  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it).
+  static QSystemTrayIcon* TrayIconOf(const QtShell& Shell, platform::HWND Wnd, platform::UINT ID) {
+    const auto& trays = Shell.notificationArea_.trays_;
+    const auto it = trays.find({Wnd, ID});
+    return it == trays.end() ? nullptr : it->second.Icon.data();
+  }
+  static const QMenu& ExportedMenu(const QtShell& Shell) { return Shell.exportedMenu_.Exported(); }
+};
+
+}  // namespace desktop
+
 namespace {
 
 using namespace platform;
@@ -48,6 +63,14 @@ class FakeApplication : public TApplication {
   void ProcessMessages() override {}
   void ShowException(const std::exception&) override {}
 };
+
+QSystemTrayIcon* TrayIconOf(const QtShell& Shell, HWND Wnd, UINT ID) {
+  return desktop::QtShellTestPeer::TrayIconOf(Shell, Wnd, ID);
+}
+
+const QMenu& ExportedMenu(const QtShell& Shell) {
+  return desktop::QtShellTestPeer::ExportedMenu(Shell);
+}
 
 void ProcessPostedEvents() {
   QCoreApplication::processEvents();
@@ -78,8 +101,8 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsAccepted) {
   EXPECT_FALSE(shell.HasNotificationArea());
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ProcessPostedEvents();
-  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
-  EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "tip");
+  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->toolTip(), "tip");
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "again"))) << "added twice";
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
@@ -91,7 +114,7 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheTrayComponentIsCreated) {
   std::unique_ptr<app::TTrayIcon> tray;
   EXPECT_NO_THROW(tray = std::make_unique<app::TTrayIcon>(nullptr, application, shell));
   ProcessPostedEvents();
-  EXPECT_NE(shell.TrayIconOf(app::TrayIconTestAccess::IconData(*tray).hWnd, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(*tray).hWnd, 0), nullptr);
 }
 
 // The window being built at start shows before the icon's round trips to the desktop.
@@ -99,12 +122,12 @@ TEST_F(QtShellTest, AnAddedIconIsShownOnceTheLoopRunsWithItsLatestAppearance) {
   const HWND window = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
-  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr) << "shown before the loop ran";
+  EXPECT_EQ(TrayIconOf(shell, window, 0), nullptr) << "shown before the loop ran";
 
   ProcessPostedEvents();
-  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
-  EXPECT_EQ(shell.TrayIconOf(window, 0)->toolTip(), "00:00:01");
-  EXPECT_TRUE(shell.TrayIconOf(window, 0)->isVisible());
+  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->toolTip(), "00:00:01");
+  EXPECT_TRUE(TrayIconOf(shell, window, 0)->isVisible());
 }
 
 TEST_F(QtShellTest, AnIconDeletedBeforeTheLoopRunsIsNeverShown) {
@@ -112,7 +135,7 @@ TEST_F(QtShellTest, AnIconDeletedBeforeTheLoopRunsIsNeverShown) {
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
   ProcessPostedEvents();
-  EXPECT_EQ(shell.TrayIconOf(window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0), nullptr);
   EXPECT_TRUE(shell.findChildren<QSystemTrayIcon*>().isEmpty());
 }
 
@@ -120,7 +143,7 @@ TEST_F(QtShellTest, ARecordOfAnotherSizeIsRefused) {
   NOTIFYICONDATAA data = Record(shell.AllocateHWnd([](TMessage&) {}), 7, "tip");
   data.cbSize = 88;
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, data));
-  EXPECT_EQ(shell.TrayIconOf(data.hWnd, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, data.hWnd, 0), nullptr);
 }
 
 TEST_F(QtShellTest, ModifyAndDeleteOfAnIconNeverAddedAreRefused) {
@@ -238,7 +261,7 @@ TEST_F(QtShellTest, ASessionSaveAsksEveryHiddenWindowButTellsNoneTheSessionEnded
 
   EXPECT_EQ(received, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
   EXPECT_FALSE(interactionAsked) << "nobody objected, so there is nothing to tell the user";
-  EXPECT_NE(shell.TrayIconOf(window, 0), nullptr) << "the icon must survive a session save";
+  EXPECT_NE(TrayIconOf(shell, window, 0), nullptr) << "the icon must survive a session save";
 }
 
 TEST_F(QtShellTest, ARefusedSessionSaveCancelsOnlyWhenTheManagerLetsUsInteract) {
@@ -253,7 +276,7 @@ TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
   app::TTrayIcon tray(nullptr, application, shell);
   ProcessPostedEvents();
   EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
-  EXPECT_NE(shell.TrayIconOf(app::TrayIconTestAccess::IconData(tray).hWnd, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(tray).hWnd, 0), nullptr);
 }
 
 // --- the menu for D-Bus tray hosts ------------------------------------------------------------
@@ -268,7 +291,7 @@ class ExportedTrayMenuTest : public QtShellTest {
   }
 
   std::vector<QAction*> Exported() const {
-    const QList<QAction*> actions = shell.ExportedTrayMenu().actions();
+    const QList<QAction*> actions = ExportedMenu(shell).actions();
     return {actions.begin(), actions.end()};
   }
   std::vector<QAction*> Source() const {
@@ -317,8 +340,8 @@ TEST_F(ExportedTrayMenuTest, IsTheMenuOfIconsThatADBusHostShows) {
   const HWND window = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ProcessPostedEvents();
-  ASSERT_NE(shell.TrayIconOf(window, 0), nullptr);
-  EXPECT_EQ(shell.TrayIconOf(window, 0)->contextMenu(), &shell.ExportedTrayMenu());
+  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->contextMenu(), &ExportedMenu(shell));
 }
 
 // --- icons added while the window is on its way to the screen --------------------------------
@@ -332,11 +355,11 @@ TEST_F(ExportedTrayMenuTest, AnIconWaitsUntilTheWindowIsOnScreen) {
   ASSERT_FALSE(window.windowHandle()->isExposed()) << "exposed before its events were handled";
 
   QCoreApplication::sendPostedEvents();
-  EXPECT_EQ(shell.TrayIconOf(tray, 0), nullptr);
+  EXPECT_EQ(TrayIconOf(shell, tray, 0), nullptr);
 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(shell.TrayIconOf(tray, 0) != nullptr);
-  EXPECT_EQ(shell.TrayIconOf(tray, 0)->toolTip(), "tip");
+  QTRY_VERIFY(TrayIconOf(shell, tray, 0) != nullptr);
+  EXPECT_EQ(TrayIconOf(shell, tray, 0)->toolTip(), "tip");
 }
 
 TEST_F(ExportedTrayMenuTest, AnIconWaitingForTheWindowIsShownWhenTheWindowIsHidden) {
@@ -345,11 +368,11 @@ TEST_F(ExportedTrayMenuTest, AnIconWaitingForTheWindowIsShownWhenTheWindowIsHidd
   const HWND tray = shell.AllocateHWnd([](TMessage&) {});
   ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(tray, 7, "tip")));
   QCoreApplication::sendPostedEvents();
-  ASSERT_EQ(shell.TrayIconOf(tray, 0), nullptr);
+  ASSERT_EQ(TrayIconOf(shell, tray, 0), nullptr);
 
   window.hide();
   QCoreApplication::sendPostedEvents();
-  EXPECT_NE(shell.TrayIconOf(tray, 0), nullptr);
+  EXPECT_NE(TrayIconOf(shell, tray, 0), nullptr);
 }
 
 // --- keys and cursor ------------------------------------------------------------------------
@@ -431,8 +454,8 @@ TEST(QtPopupMenuTest, AMenuThatIsGoneIsNotShown) {
   auto menu = std::make_unique<QMenu>();
   desktop::QtPopupMenu popup(menu.get());
   menu.reset();
-  EXPECT_EQ(popup.Menu(), nullptr);
   popup.Popup(10, 10);  // must return at once without touching the dead menu
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 }  // namespace

@@ -98,14 +98,14 @@ class Screenshot:
 class Program:
     """One run of the program under test."""
 
-    def __init__(self, desktop, executable, log_path, env=None):
+    def __init__(self, desktop, executable, log_path, env=None, arguments=()):
         self.desktop = desktop
         self.executable = executable
         self.folder = os.path.dirname(executable)
         self.log_path = log_path
         self._log = open(log_path, "wb")
         self.process = subprocess.Popen(
-            [executable], cwd=desktop.folder, env=dict(desktop.env, **(env or {})), stdin=subprocess.DEVNULL,
+            [executable, *arguments], cwd=desktop.folder, env=dict(desktop.env, **(env or {})), stdin=subprocess.DEVNULL,
             stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
         desktop._processes.append(self.process)
 
@@ -656,10 +656,11 @@ class Desktop:
         shutil.copy2(source, target)
         return target
 
-    def start_program(self, executable, env=None):
-        """Starts the program; env adds to or overrides the desktop's environment for it alone."""
+    def start_program(self, executable, env=None, arguments=()):
+        """Starts the program with arguments; env adds to or overrides the desktop's environment
+        for it alone."""
         log = os.path.join(self.folder, f"program-{len(self.programs)}.log")
-        program = Program(self, executable, log, env)
+        program = Program(self, executable, log, env, arguments)
         self.programs.append(program)
         return program
 

@@ -160,8 +160,9 @@ int main() {
     std::vector<pollfd> waits{{STDIN_FILENO, POLLIN, 0}};
     for (int i = 0; i < count; ++i)
       waits.push_back({IceGetListenConnectionNumber(listeners[i]), POLLIN, 0});
-    for (IceConn connection : connections)
-      waits.push_back({IceConnectionNumber(connection), POLLIN, 0});
+    // The connections polled: one accepted below has no entry in waits until the next turn.
+    const std::vector<IceConn> polled = connections;
+    for (IceConn connection : polled) waits.push_back({IceConnectionNumber(connection), POLLIN, 0});
     if (poll(waits.data(), waits.size(), -1) < 0) continue;
 
     if (waits[0].revents != 0) {
@@ -180,18 +181,17 @@ int main() {
       IceConn connection = IceAcceptConnection(listeners[i], &status);
       if (connection != nullptr && status == IceAcceptSuccess) connections.push_back(connection);
     }
-    const std::vector<IceConn> current = connections;
-    for (std::size_t i = 0; i < current.size(); ++i) {
+    for (std::size_t i = 0; i < polled.size(); ++i) {
       if (waits[1 + count + i].revents == 0) continue;
-      if (IceProcessMessages(current[i], nullptr, nullptr) == IceProcessMessagesIOError) {
+      if (IceProcessMessages(polled[i], nullptr, nullptr) == IceProcessMessagesIOError) {
         for (std::size_t j = 0; j < connections.size(); ++j) {
-          if (connections[j] == current[i]) {
+          if (connections[j] == polled[i]) {
             connections.erase(connections.begin() + static_cast<long>(j));
             break;
           }
         }
-        IceSetShutdownNegotiation(current[i], False);
-        IceCloseConnection(current[i]);
+        IceSetShutdownNegotiation(polled[i], False);
+        IceCloseConnection(polled[i]);
         Say("lost");
       }
     }

@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +37,15 @@
 #include "support/DialogTestSupport.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
+
+namespace ui {
+
+// The clock's numbers, which the window keeps to itself.
+struct TStopWatchFrmTestPeer {
+  static app::ClockState& Clock(TStopWatchFrm& Window) { return Window.clock_; }
+};
+
+}  // namespace ui
 
 namespace {
 
@@ -65,6 +77,10 @@ class FakeShell : public platform::IShell {
  private:
   HWND allocated_ = 0;
 };
+
+app::ClockState& ClockOf(TStopWatchFrm& Window) {
+  return ui::TStopWatchFrmTestPeer::Clock(Window);
+}
 
 struct Message {
   QString Caption;
@@ -113,9 +129,9 @@ class StopWatchFrmTest : public ::testing::Test {
   // A window in countdown mode with a two-second preset, shown as the mode starts.
   std::unique_ptr<TStopWatchFrm> MakeTwoSecondCountdown() {
     auto window = MakeWindow();
-    window->Clock().ClockMode = app::TClockMode::cmCountdown;
-    window->Clock().PresetSeconds = 2;
-    window->Clock().CountdownSeconds = 2;
+    ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
+    ClockOf(*window).PresetSeconds = 2;
+    ClockOf(*window).CountdownSeconds = 2;
     window->ApplySettings();
     return window;
   }
@@ -257,8 +273,14 @@ TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
     SCOPED_TRACE(row.Name);
     auto* panel = window->findChild<ui::PanelButton*>(QLatin1String(row.Name));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->Colour(), row.Colour);
-    EXPECT_EQ(panel->Edge(), row.Edge);
+    // A raised edge is light on the top and left and dark on the bottom and right.
+    const QImage shown = panel->grab().toImage();
+    const bool raised = row.Edge == Bevel::Raised;
+    const QString colour = row.Colour.name();
+    EXPECT_EQ(shown.pixelColor(1, 1).name(), colour);
+    EXPECT_EQ(shown.pixelColor(0, 0).name(), raised ? QStringLiteral("#ffffff") : colour);
+    EXPECT_EQ(shown.pixelColor(shown.width() - 1, shown.height() - 1).name(),
+              raised ? QStringLiteral("#808080") : colour);
     EXPECT_EQ(panel->font().pixelSize(), row.FontPixels);
     EXPECT_EQ(panel->cursor().shape(), Qt::PointingHandCursor);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(panel);
@@ -266,7 +288,20 @@ TEST_F(StopWatchFrmTest, PanelsHaveTheirColoursBevelsFontsAndAccessibleNames) {
     EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), QLatin1String(row.AccessibleName));
   }
-  EXPECT_EQ(window->SettingsPanel->TextAngle(), 4.0);
+  // The settings caption is drawn tilted by four degrees, as a panel told so draws it.
+  const auto drawnAt = [&window](double Degrees) {
+    ui::PanelButton panel(nullptr, QStringLiteral("s"), QColor(128, 128, 128),
+                          ui::PanelButton::Bevel::Flat);
+    panel.setFont(window->SettingsPanel->font());
+    panel.setPalette(window->SettingsPanel->palette());
+    panel.resize(window->SettingsPanel->size());
+    panel.SetTextAngle(Degrees);
+    return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage settings =
+      window->SettingsPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(settings, drawnAt(4));
+  EXPECT_NE(settings, drawnAt(0));
   EXPECT_EQ(window->SettingsPanel->toolTip(), "Settings (S)");
 }
 
@@ -285,22 +320,22 @@ TEST_F(StopWatchFrmTest, TimeFieldDigitsShareOneWidthAndTwoFitTheField) {
 
 TEST_F(StopWatchFrmTest, ThreeDigitHoursGrowTheFieldToTheRight) {
   const auto window = MakeWindow();
-  window->Clock().ClockMode = app::TClockMode::cmCountdown;
-  window->Clock().PresetHours = 150;
+  ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
+  ClockOf(*window).PresetHours = 150;
   window->ApplySettings();
   EXPECT_EQ(window->HoursLabel->text(), "150");
   EXPECT_EQ(window->HoursLabel->x(), 14);
   EXPECT_GE(window->HoursLabel->width(),
             QFontMetrics(window->HoursLabel->font()).horizontalAdvance("150"));
-  window->Clock().PresetHours = 1;
+  ClockOf(*window).PresetHours = 1;
   window->ApplySettings();
   EXPECT_EQ(window->HoursLabel->geometry(), QRect(14, 27, 20, 24));
 }
 
 TEST_F(StopWatchFrmTest, TimeFieldsGiveTheirTextToAssistiveTechnologies) {
   const auto window = MakeWindow();
-  window->Clock().ClockMode = app::TClockMode::cmCountdown;
-  window->Clock().PresetMinutes = 5;
+  ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
+  ClockOf(*window).PresetMinutes = 5;
   window->ApplySettings();
   QAccessibleInterface* minutes = QAccessible::queryAccessibleInterface(window->MinutesLabel);
   ASSERT_NE(minutes, nullptr);
@@ -381,8 +416,18 @@ TEST_F(StopWatchFrmTest, TrayIconIsAddedWithTheTrayMenu) {
   ASSERT_NE(window->TrayIcon1, nullptr);
   EXPECT_EQ(shell.NotifyCalls, std::vector<DWORD>{platform::NIM_ADD});
   ASSERT_NE(window->TrayIcon1->PopupMenu(), nullptr);
-  EXPECT_EQ(static_cast<desktop::QtPopupMenu*>(window->TrayIcon1->PopupMenu())->Menu(),
-            window->PopupMenu1);
+  // The tray component's menu is the window's first popup menu: popping it up shows that one.
+  bool shown = false;
+  QTimer::singleShot(0, window->PopupMenu1, [&] {
+    shown = window->PopupMenu1->isVisible();
+    window->PopupMenu1->close();
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, window->PopupMenu1, &QMenu::close);
+  guard.start(5000);
+  window->TrayIcon1->PopupMenu()->Popup(120, 90);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(StopWatchFrmTest, RefusedTrayIconFailsTheWindowsCreation) {
@@ -502,11 +547,11 @@ TEST_F(StopWatchFrmTest, StartTickStopAndResetThroughTheWindow) {
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_FALSE(window->Timer1->isActive());
-  EXPECT_EQ(window->Clock().AccumulatedMs, 61'500);
+  EXPECT_EQ(ClockOf(*window).AccumulatedMs, 61'500);
 
   QTest::mouseClick(window->ResetPanel, Qt::LeftButton);
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "00", "00"}));
-  EXPECT_EQ(window->Clock().AccumulatedMs, 0);
+  EXPECT_EQ(ClockOf(*window).AccumulatedMs, 0);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -657,7 +702,7 @@ TEST_F(StopWatchFrmTest, StayOnTopChangesTheNativeWindowWithoutRecreatingIt) {
 TEST_F(StopWatchFrmTest, FirstStartHasNoSettingsAndShowsZeros) {
   const auto window = MakeWindow();
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "00", "00"}));
-  EXPECT_EQ(window->Clock().ClockMode, app::TClockMode::cmNormal);
+  EXPECT_EQ(ClockOf(*window).ClockMode, app::TClockMode::cmNormal);
   EXPECT_FALSE(window->AlwaysOnTopCheckBox->isChecked());
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(messages.empty());
@@ -668,9 +713,9 @@ TEST_F(StopWatchFrmTest, ShutDownWritesTheSettingsFileAndThePlacement) {
   {
     const auto window = MakeWindow();
     window->move(460, 265);
-    window->Clock().PresetMinutes = 5;
-    window->Clock().PresetSeconds = 30;
-    window->Clock().ClockMode = app::TClockMode::cmCountdown;
+    ClockOf(*window).PresetMinutes = 5;
+    ClockOf(*window).PresetSeconds = 30;
+    ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
     window->AlwaysOnTopCheckBox->setChecked(true);
   }
   EXPECT_EQ(Bytes(iniPath),
@@ -690,19 +735,19 @@ TEST_F(StopWatchFrmTest, NextStartReadsWhatTheLastShutDownWrote) {
   {
     const auto window = MakeWindow();
     window->move(460, 265);
-    window->Clock().PresetHours = 1;
-    window->Clock().PresetMinutes = 5;
-    window->Clock().PresetSeconds = 30;
-    window->Clock().ClockMode = app::TClockMode::cmCountdown;
+    ClockOf(*window).PresetHours = 1;
+    ClockOf(*window).PresetMinutes = 5;
+    ClockOf(*window).PresetSeconds = 30;
+    ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
     window->AlwaysOnTopCheckBox->setChecked(true);
   }
   const auto window = MakeWindow();
   EXPECT_EQ(window->pos(), QPoint(460, 265));
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"01", "05", "30", "00"}));
-  EXPECT_EQ(window->Clock().ClockMode, app::TClockMode::cmCountdown);
-  EXPECT_EQ(window->Clock().CountdownHours, 1);
-  EXPECT_EQ(window->Clock().CountdownMinutes, 5);
-  EXPECT_EQ(window->Clock().CountdownSeconds, 30);
+  EXPECT_EQ(ClockOf(*window).ClockMode, app::TClockMode::cmCountdown);
+  EXPECT_EQ(ClockOf(*window).CountdownHours, 1);
+  EXPECT_EQ(ClockOf(*window).CountdownMinutes, 5);
+  EXPECT_EQ(ClockOf(*window).CountdownSeconds, 30);
   EXPECT_TRUE(window->AlwaysOnTopCheckBox->isChecked());
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -715,11 +760,11 @@ TEST_F(StopWatchFrmTest, LettersInAPresetShowTheConversionErrorAndOpenCountingUp
     const auto window = MakeWindow();
     EXPECT_EQ(messages,
               (std::vector<Message>{{"Quorbel StopWatch", "'abc' is not a valid integer value."}}));
-    EXPECT_EQ(window->Clock().PresetHours, 7);
-    EXPECT_EQ(window->Clock().PresetMinutes, 0);
-    EXPECT_EQ(window->Clock().PresetSeconds, 0);
-    EXPECT_EQ(window->Clock().CountdownHours, 0) << "the start point is never reached";
-    EXPECT_EQ(window->Clock().ClockMode, app::TClockMode::cmNormal);
+    EXPECT_EQ(ClockOf(*window).PresetHours, 7);
+    EXPECT_EQ(ClockOf(*window).PresetMinutes, 0);
+    EXPECT_EQ(ClockOf(*window).PresetSeconds, 0);
+    EXPECT_EQ(ClockOf(*window).CountdownHours, 0) << "the start point is never reached";
+    EXPECT_EQ(ClockOf(*window).ClockMode, app::TClockMode::cmNormal);
     EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "00", "00"}));
     EXPECT_TRUE(window->AlwaysOnTopCheckBox->isChecked());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
@@ -763,7 +808,7 @@ TEST_F(StopWatchFrmTest, OnlyTheExactModeTextsChooseTheMode) {
     WriteBytes(iniPath, std::string("[Setting]\r\n") + row.Line + "\r\n");
     {
       const auto window = MakeWindow();
-      EXPECT_EQ(window->Clock().ClockMode, row.Mode);
+      EXPECT_EQ(ClockOf(*window).ClockMode, row.Mode);
     }
     EXPECT_EQ(ModeWritten(Bytes(iniPath)), row.WrittenBack) << Bytes(iniPath);
   }
@@ -790,7 +835,6 @@ struct PlacementRow {
 TEST_F(StopWatchFrmTest, PositionOffEveryScreenIsLeftToTheWindowSystem) {
   const PlacementRow rows[] = {
       {"OnScreen", "200", "100", true},
-      {"PartlyLeftOfTheScreen", "-100", "100", true},
       {"FarRight", "100000", "100", false},
       {"FarAbove", "200", "-5000", false},
   };
@@ -799,13 +843,37 @@ TEST_F(StopWatchFrmTest, PositionOffEveryScreenIsLeftToTheWindowSystem) {
     StoreValue("Left", row.Left);
     StoreValue("Top", row.Top);
     const auto window = MakeWindow();
-    EXPECT_EQ(window->StoredPositionUsed(), row.Used);
     const QPoint stored(std::stoi(row.Left), std::stoi(row.Top));
     if (row.Used) {
       EXPECT_EQ(window->pos(), stored);
     } else {
       EXPECT_NE(window->pos(), stored);
     }
+  }
+}
+
+struct MovedOnRow {
+  const char* Name;
+  QPoint Stored;
+  QPoint Shown;
+};
+
+// A window overlapping the screen by a pixel was once left there, nearly all of it off the screen.
+TEST_F(StopWatchFrmTest, PositionPartlyOffTheScreenBringsTheWholeWindowOn) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int right = screen.right() - 135, bottom = screen.bottom() - 80;
+  const MovedOnRow rows[] = {
+      {"PartlyLeftOfTheScreen", {screen.left() - 100, 100}, {screen.left(), 100}},
+      {"OnePixelOnTheRight", {screen.right(), 100}, {right, 100}},
+      {"OnePixelOnTheBottomRight", {screen.right(), screen.bottom()}, {right, bottom}},
+      {"AboveTheScreen", {300, screen.top() - 40}, {300, screen.top()}},
+  };
+  for (const MovedOnRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    StoreValue("Left", std::to_string(row.Stored.x()));
+    StoreValue("Top", std::to_string(row.Stored.y()));
+    const auto window = MakeWindow();
+    EXPECT_EQ(window->pos(), row.Shown);
   }
 }
 
@@ -856,7 +924,7 @@ class StopWatchFrmKeys : public StopWatchFrmTest {
       return atWindow ? "opens the window menu at the window" : "opens the window menu elsewhere";
     }
     if (window->StartPanel->Caption() == "Stop") return "starts";
-    if (window->Clock().AccumulatedMs == 0) return "resets";
+    if (ClockOf(*window).AccumulatedMs == 0) return "resets";
     return "nothing";
   }
 };
@@ -1026,10 +1094,10 @@ TEST_F(StopWatchFrmTest, FrameIsDescribedAlsoWhenTheStartWasCutShortByBadSetting
 TEST_F(StopWatchFrmTest, FrameDescriptionSaysTimeLeftWhenCountingDown) {
   const auto window = MakeWindow();
   // Both modes start at zero here: only the wording tells them apart.
-  window->Clock().ClockMode = app::TClockMode::cmCountdown;
+  ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   window->ApplySettings();
   EXPECT_EQ(window->accessibleDescription(), "Time left 00:00:00");
-  window->Clock().PresetMinutes = 5;
+  ClockOf(*window).PresetMinutes = 5;
   window->ApplySettings();
   EXPECT_EQ(window->accessibleDescription(), "Time left 00:05:00");
 }
@@ -1085,7 +1153,8 @@ TEST_F(StopWatchFrmTest, ClockKeepsTickingBehindADialogOpenedWhileATickRuns) {
       seen = true;
       atOpen = Fields(*window);
       Advance(3'000);
-      QTest::qWait(200);
+      // The ticks that run behind the dialog show the new time, unless the fields stand still.
+      static_cast<void>(QTest::qWaitFor([&] { return Fields(*window) != atOpen; }, 5000));
       behind = Fields(*window);
       dialog->close();
     });
@@ -1193,10 +1262,10 @@ TEST_F(StopWatchFrmTest, TimeFieldsRepaintAloneAndShowWhatPlainLabelsWould) {
                                     window->TenthSecondLabel};
   for (const DrawingRow& row : rows) {
     SCOPED_TRACE(row.Name);
-    window->Clock().ClockMode = app::TClockMode::cmCountdown;
-    window->Clock().PresetHours = row.Hours;
-    window->Clock().PresetMinutes = row.Minutes;
-    window->Clock().PresetSeconds = row.Seconds;
+    ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
+    ClockOf(*window).PresetHours = row.Hours;
+    ClockOf(*window).PresetMinutes = row.Minutes;
+    ClockOf(*window).PresetSeconds = row.Seconds;
     window->ApplySettings();
     window->TenthSecondLabel->setText(QString::fromLatin1(row.Hundredths));
 
