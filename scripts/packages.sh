@@ -4,7 +4,7 @@ STOPWATCH_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop libxcb1-dev
   fonts-dejavu-core fonts-urw-base35
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
   at-spi2-core python3 python3-pyatspi dbus-x11

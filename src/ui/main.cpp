@@ -19,6 +19,7 @@
 #include "desktop/QtShell.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
+#include "desktop/XDisplayProbe.h"
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
@@ -32,7 +33,8 @@
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
   // The skinned clock needs X11: a Wayland session runs it through XWayland.
-  desktop::QtArguments qtArguments(argc, argv, [](const char* Name) { return std::getenv(Name); });
+  desktop::QtArguments qtArguments(
+      argc, argv, [](const char* Name) { return std::getenv(Name); }, desktop::XDisplayAnswers);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
