@@ -65,6 +65,40 @@ class KWinTest(ShellTest):
         x, y = program.clock_origin()
         harness.put_clock(self.shell, program, x + 100, y + 60)
 
+    # Found on KDE Plasma: of ten About showings, four were centred, five had their top-left
+    # corner at the screen's centre and one was 14 px low; Settings the same. KWin's own steps
+    # while it takes a window in hand still cost one showing in twenty now and then.
+    def test_the_dialogs_open_at_the_centre_of_the_screen(self):
+        shell = self.shell
+        program = self.start_program()
+        clock = program.clock_window()
+        centred, seen = 0, []
+        for attempt in range(5):
+            for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
+                shell.press_on(clock, key)
+                dialog = shell.shown_window(title, 5)
+                wait_until(f"{title} to become active", lambda: shell.active_window() == dialog, 5)
+                place = self.settled_frame(dialog)
+                x, y, width, height = place
+                if (x, y) == ((1024 - width) // 2, (768 - height) // 2):
+                    centred += 1
+                else:
+                    seen.append(f"{title} at {x},{y} ({width}x{height})")
+                shell.press_on(dialog, close)
+                wait_until(f"{title} to close", lambda: shell.map_state(dialog) != "IsViewable", 5)
+        self.assertGreaterEqual(centred, 9, f"off the centre: {seen}")
+
+    def settled_frame(self, dialog):
+        """The dialog's frame once it has stayed put for a while: a placement has no end to wait for."""
+        last = None
+        for _ in range(10):
+            frame = self.shell.frame(dialog)
+            if frame and frame == last:
+                return frame
+            last = frame
+            time.sleep(0.1)
+        return last
+
 
 if __name__ == "__main__":
     harness.EXECUTABLE = os.path.abspath(sys.argv.pop(1))
