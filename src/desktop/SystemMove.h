@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
-// A window moved by the window manager, as when its title bar is dragged.
+// Ending a window manager's move of a window that the pointer no longer drives.
 #pragma once
-
-#include <QPoint>
 
 class QWindow;
 
 namespace desktop {
 
-// Asks the window manager to move Window with the pointer while the left button stays down, as
-// if the drag had begun with the pointer at GrabbedAt (global coordinates): the window keeps the
-// point under GrabbedAt under the pointer, however far the pointer went before the move was
-// asked for. False when no window manager takes such moves (the caller then moves the window
-// itself). On X11 the request names GrabbedAt; elsewhere the platform's own move starts where
-// the pointer is.
-bool StartSystemMove(QWindow& Window, const QPoint& GrabbedAt);
+// Tells the window manager to drop a move of Window it was asked for on a button press
+// (QWindow::startSystemMove) and has not carried out: the button came up before it took the
+// pointer. KWin otherwise starts such a move late and keeps it running with no button down, and
+// the window follows the pointer until the next click. A move already under way is not the
+// caller's to see: its release goes to the window manager. Nothing off X11.
+void CancelSystemMove(QWindow& Window);
 
 }  // namespace desktop

@@ -10,10 +10,10 @@ class QWidget;
 
 namespace ui {
 
-// Moves a frameless window by a left-button drag on its surface: once the pointer has gone the
-// desktop's drag distance from the press, the window manager moves it where it can, otherwise the
-// window follows the mouse itself. A click without such a motion moves nothing. Presses the
-// window's controls keep for themselves never reach it.
+// Moves a frameless window by a left-button drag on its surface: the window manager moves it
+// where it can, otherwise the window follows the mouse itself. A click too quick for the window
+// manager's move leaves none running. Presses the window's controls keep
+// for themselves never reach it.
 class WindowDrag {
  public:
   explicit WindowDrag(QWidget& Window) : window_(Window) {}
@@ -26,12 +26,9 @@ class WindowDrag {
   void Release(const QMouseEvent& Event);
 
  private:
-  bool StartsMoving(const QMouseEvent& Event);
-
   QWidget& window_;
-  // From the press to the release, or until the window manager has taken the move over.
-  std::optional<QPoint> pressedAt_;
-  std::optional<QPoint> offset_;  // set while the window follows the mouse itself
+  std::optional<QPoint> offset_;
+  bool handedOver_ = false;  // the window manager was asked to move the window at the press
 };
 
 }  // namespace ui

@@ -627,27 +627,6 @@ TEST_F(StopWatchFrmTest, DraggingATimeFieldMovesTheWindow) {
   EXPECT_EQ(window->pos(), QPoint(130, 120));
 }
 
-// Found on KDE Plasma: a move started on the press outlived a quick click, and the clock followed
-// the pointer until the next click. Nothing moves before the pointer has gone the drag distance.
-TEST_F(StopWatchFrmTest, AMotionWithinTheDragDistanceDoesNotMoveTheWindow) {
-  const auto window = MakeWindow();
-  window->move(100, 100);
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTest::mousePress(window->HoursLabel, Qt::LeftButton, {}, QPoint(5, 5));
-  const QPoint pressed = window->HoursLabel->mapTo(window.get(), QPoint(5, 5));
-  const int withinReach = QApplication::startDragDistance() / 2;
-  SendMouse(window.get(), QEvent::MouseMove, pressed + QPoint(withinReach, 0), Qt::NoButton,
-            Qt::LeftButton);
-  EXPECT_EQ(window->pos(), QPoint(100, 100)) << "a click's jitter moved the window";
-  // Past the distance the window keeps the point pressed under the pointer.
-  SendMouse(window.get(), QEvent::MouseMove, pressed + QPoint(30, 20), Qt::NoButton,
-            Qt::LeftButton);
-  SendMouse(window.get(), QEvent::MouseButtonRelease, pressed + QPoint(30, 20), Qt::LeftButton,
-            Qt::NoButton);
-  EXPECT_EQ(window->pos(), QPoint(130, 120));
-}
-
 TEST_F(StopWatchFrmTest, PressingAPanelDoesNotMoveTheWindow) {
   const auto window = MakeWindow();
   window->move(100, 100);
