@@ -85,7 +85,8 @@ bool DesktopCentring::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched != &window_) return false;
   switch (Event->type()) {
     case QEvent::Show:
-      PlaceAtDesktopCentre(window_);
+      requested_ = PlaceAtDesktopCentre(window_);
+      missedBy_.reset();
       corrections_ = 0;
       settled_ = false;
       break;
@@ -109,7 +110,8 @@ void DesktopCentring::SettleOnceFramed() {
   const QWindow* handle = window_.windowHandle();
   if (handle == nullptr || !window_.isVisible()) return;
   const QPoint centred = CentredFramePosition(window_);
-  if (SeenFramePosition(*handle) == centred) {
+  const QPoint seen = SeenFramePosition(*handle);
+  if (seen == centred) {
     // A frame the window manager will still announce may call for one more move.
     const bool framed = desktop::AnnouncedFrameExtents(*handle).has_value() ||
                         !desktop::WindowManagerAnnouncesFrames();
@@ -121,7 +123,14 @@ void DesktopCentring::SettleOnceFramed() {
     return;
   }
   ++corrections_;
-  MoveFrameTo(window_, centred);
+  // A window manager that announces no frames and puts the window off by the same amount twice
+  // (i3 places the client where the frame was asked for) is asked for a place off by as much the
+  // other way. One that announces them (KWin) can miss by the same amount on its way, then obey.
+  const QPoint missedBy = seen - requested_;
+  const bool steadyMiss = missedBy == missedBy_ && !desktop::WindowManagerAnnouncesFrames();
+  requested_ = steadyMiss ? centred - missedBy : centred;
+  missedBy_ = missedBy;
+  MoveFrameTo(window_, requested_);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 
 #include "desktop/FrameExtents.h"
 
@@ -41,6 +42,8 @@ class DesktopCentring : public QObject {
 
   QWidget& window_;
   desktop::FrameExtentsWatch* frameWatch_;  // owned by the window
+  QPoint requested_;                        // the frame's place last asked for
+  std::optional<QPoint> missedBy_;          // how far from it the window manager put the frame then
   int corrections_ = 0;
   bool settled_ = true;
 };

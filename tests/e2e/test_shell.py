@@ -67,8 +67,6 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
-I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
 BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
@@ -79,12 +77,6 @@ KNOWN_FAULTS = {
     },
     "sway": {
         "has see-through corners": BLACK_CORNERS,
-    },
-    "i3": {
-        "maps at its stored place": CREEP,
-        "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
-        "opens Settings centred and modal": I3_DIALOG,
-        "opens About centred and modal": I3_DIALOG,
     },
 }
 
