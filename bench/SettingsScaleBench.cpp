@@ -5,12 +5,13 @@
 //
 //   cmake --build build --target settings_scale_bench && build/bench/settings_scale_bench
 //
-// Last run (2 shared cores under load, so wall times are about 2.5x the CPU times given here):
+// Last run (15 shared cores under heavy load; CPU times):
 //   file                       start: CPU, heap_x      close (5 writes): CPU, heap_x
-//   hive 1 MB                  13 ms, 3.4              44 ms, 3.5
-//   hive 10 MB                 354 ms, 3.4             606 ms, 3.4
-//   INI 1/10/50 MB             0.05 ms, ~0 (the program's sections first: read stops there)
-//   INI 1/10/50 MB, sections last   13 / 128 / 653 ms, ~0 (one pass, never whole in memory)
+//   hive 1 MB                  6.7 ms, 10              20 ms, 10
+//   hive 10 MB                 200 ms, 8.5             370 ms, 9.1
+//   INI 1/10/50 MB             0.17 / 1.6 / 111 ms, 1 (the file is read whole: one engine)
+//   INI 1/10/50 MB, sections last   7.5 / 77 / 439 ms, 1
+//   INI close 1/10/50 MB       2.1 / 60 / 318 ms, 2 (the old text and the new one)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -167,8 +168,7 @@ void BM_HiveClose(benchmark::State& state) {
 }
 
 void BM_IniStart(benchmark::State& state) {
-  const std::string text =
-      IniOfSize(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  const std::string text = IniOfSize(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
   const fs::path path = Folder() / "StopWatch.INI";
   WriteFile(path, text);
   const std::size_t base = inUse;

@@ -5,21 +5,17 @@
 //
 // Input: two bytes (little-endian) giving the length of the file's bytes, the file, then the
 // calls. When the length runs past the end, the whole input is the file and no calls follow.
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "platform/RegistryHive.h"
 
 namespace {
@@ -86,19 +82,6 @@ std::optional<std::vector<std::string>> Levels(std::string_view path) {
 std::string Joined(std::string path, const std::vector<std::string>& levels) {
   for (const std::string& level : levels) path += "\\" + level;
   return path;
-}
-
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    // Memory-backed when there is one: every change syncs the file.
-    std::string pattern =
-        (std::filesystem::exists("/dev/shm") ? std::string("/dev/shm")
-                                             : std::filesystem::temp_directory_path().string()) +
-        "/hive-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
 }
 
 void Check(bool condition) {
@@ -175,19 +158,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Check(second.Root == first.Root && second.Problems.empty());
   if (!withCalls) return 0;
 
-  const std::string path = (Folder() / "HKEY_CURRENT_USER.reg").string();
-  std::filesystem::remove_all(Folder());
-  std::filesystem::create_directories(Folder());
-  std::ofstream(path, std::ios::binary)
-      .write(file.data(), static_cast<std::streamsize>(file.size()));
+  const fuzz::FuzzFolder folder("hive-fuzz");
+  const std::string path = folder.FileWith("HKEY_CURRENT_USER.reg", file);
   Model model;
   model.Add(first.Root, "");
   Bytes calls(input.substr(2 + length));
   RunCalls(path, model, calls);
 
   // The file holds what the model holds: every change was written, nothing else was.
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  Check(ReadFileIfExists(path, bytes) == FileReadResult::Read);
   Model stored;
   stored.Add(ParseHiveText(bytes).Root, "");
   Check(stored.keys == model.keys);

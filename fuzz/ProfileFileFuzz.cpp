@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Any bytes as a settings file, and any section, key and value written to it: reading never fails,
-// the write reads back as written, every other entry keeps its value, and the bytes change in at
-// most one line (or by whole new lines).
+// Any bytes as a settings file, and any section, key and value written to it, through the file as
+// the program reads and writes it: reading never fails, the write reads back as written, every
+// other entry keeps its value, the file's bytes are those of the write on its text, and they change
+// in at most one line (or by whole new lines).
 //
 // Input: section "\x01" key "\x01" value "\x01" file. Without those three separators the whole
 // input is the file and the write is Mode=Countdown in [Setting]. A value of "\x02" deletes the
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzFolder.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProfileFile.h"
 
 namespace {
@@ -117,32 +120,39 @@ bool ChangesOneLineAtMost(std::string_view before, std::string_view after) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+  const fuzz::FuzzFolder folder("profile-fuzz");
   const Write write = Split(std::string_view(reinterpret_cast<const char*>(Data), Size));
+  const std::string path = folder.FileWith("StopWatch.INI", write.file);
+  const auto read = [&path](std::string_view Section, std::string_view Key) {
+    return platform::GetPrivateProfileString(Section, Key, "\x02", path);
+  };
   const auto entries = Entries(write.file);
   std::vector<std::string> before;
-  for (const auto& [section, key] : entries)
-    before.push_back(platform::ReadProfileString(write.file, section, key, "\x02"));
+  for (const auto& [section, key] : entries) before.push_back(read(section, key));
 
   const auto written =
       platform::ApplyProfileWrite(write.file, write.section.c_str(), write.key.c_str(),
                                   write.deletes ? nullptr : write.value.c_str());
+  const bool stored =
+      platform::WritePrivateProfileString(write.section.c_str(), write.key.c_str(),
+                                          write.deletes ? nullptr : write.value.c_str(), path);
+  std::string now;
+  if (platform::ReadFileIfExists(path, now) != platform::FileReadResult::Read) std::abort();
   if (!written) {
-    if (!Refusable(write)) std::abort();
+    if (!Refusable(write) || stored || now != write.file) std::abort();
     return 0;
   }
+  if (!stored || now != *written) std::abort();
   const std::string_view section = Trim(write.section);
   const std::string_view key = Trim(write.key);
-  const std::string readBack = platform::ReadProfileString(*written, section, key, "\x02");
-  if (readBack != (write.deletes ? std::string("\x02") : ExpectedRead(write.value))) {
+  if (read(section, key) != (write.deletes ? std::string("\x02") : ExpectedRead(write.value))) {
     // Deleting removes only the first entry of the key; a later duplicate may come to light.
     if (!write.deletes) std::abort();
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (SameName(entries[i].first, section) && SameName(entries[i].second, key)) continue;
-    if (platform::ReadProfileString(*written, entries[i].first, entries[i].second, "\x02") !=
-        before[i])
-      std::abort();
+    if (read(entries[i].first, entries[i].second) != before[i]) std::abort();
   }
-  if (!ChangesOneLineAtMost(write.file, *written)) std::abort();
+  if (!ChangesOneLineAtMost(write.file, now)) std::abort();
   return 0;
 }

@@ -3,14 +3,15 @@
 STOPWATCH_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-dejavu-core fonts-urw-base35
   xvfb openbox trayer xdotool x11-utils x11-xserver-utils imagemagick
-  at-spi2-core python3 python3-pyatspi dbus-x11
+  at-spi2-core python3 python3-pyatspi dbus-x11 orca
   python3-dbus python3-gi libsm-dev libice-dev weston qt6-wayland
   xdg-utils qt6-svg-dev desktop-file-utils appstream groff-base
   debhelper dpkg-dev lintian
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 )
 
 # The real desktop shells of the desktop matrix (ctest -L shell), each with its panel and its

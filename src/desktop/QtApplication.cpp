@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "desktop/StartupActivation.h"
 #include "desktop/WindowManagerWorkarounds.h"
 #include "desktop/WindowRestore.h"
 
@@ -127,6 +128,15 @@ void QtApplication::Restore() {
   if (OnRestore) OnRestore(this);
 }
 
+void QtApplication::BringBack(const QByteArray& ActivationToken) {
+  if (!mainWindow_) return;
+  Restore();
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) front = mainWindow_;
+  if (front->isMinimized()) front->showNormal();
+  ActivateForStart(*front, ActivationToken);
+}
+
 // The window system can minimize or restore the main window by itself (a window-manager key, a
 // task bar); the application follows so that the tray component sees every change.
 // The widget gives the native window its own caption whenever it creates the window anew or its
@@ -203,8 +213,7 @@ void QtApplication::ShowException(const std::exception& E) {
 }
 
 void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
-  ShowMessage(QStringLiteral("Application Error"),
-              QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
 }
 
 void QtApplication::Protect(const std::function<void()>& Handler) noexcept {

@@ -61,6 +61,10 @@ class QtApplication : public QObject, public platform::TApplication {
 
   void Minimize() override;
   void Restore() override;
+  // For a later start of the program: the main window comes back from the notification area or
+  // the task bar, raised and active, or the modal dialog on show above it. ActivationToken is
+  // that start's (see StartActivationToken); Wayland needs it to hand over the focus.
+  void BringBack(const QByteArray& ActivationToken);
   bool Minimized() const override { return minimized_; }
 
   // Leaves the queued events to the event loop, which runs them when the caller returns to it;

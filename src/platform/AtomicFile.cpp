@@ -2,17 +2,13 @@
 #include "platform/AtomicFile.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <memory>
 #include <optional>
-#include <string_view>
 
 #include "platform/TextRules.h"
 
@@ -23,43 +19,40 @@ bool HasWriteBit(const struct stat& Status) {
   return (Status.st_mode & 0222) != 0;
 }
 
-bool WriteAll(int Descriptor, std::string_view Bytes) {
+bool WriteAll(int Descriptor, std::string_view Bytes, off_t At, const FileCalls& Calls) {
   while (!Bytes.empty()) {
-    const ssize_t n = ::write(Descriptor, Bytes.data(), Bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    const ssize_t n = Calls.Write(Descriptor, Bytes.data(), Bytes.size(), At);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
     Bytes.remove_prefix(static_cast<std::size_t>(n));
+    At += n;
   }
   return true;
 }
 
-// A link is followed so that the file it names is replaced, not the link itself.
-std::string ResolvedTarget(const std::string& Path) {
-  struct stat linkStat {};
-  if (::lstat(Path.c_str(), &linkStat) != 0 || !S_ISLNK(linkStat.st_mode)) return Path;
-  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(Path.c_str(), nullptr),
-                                                             &std::free);
-  return resolved ? std::string(resolved.get()) : Path;
+// The kernel's protected_symlinks rule, kept whatever the system's setting: in a sticky folder
+// that anyone may write, a link someone else made may be a trap laid for this user's writes.
+bool IsPlantedLink(const std::string& Link, const struct stat& LinkStatus) {
+  struct stat folder {};
+  if (::stat(FolderOf(Link).c_str(), &folder) != 0) return true;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return shared && LinkStatus.st_uid != ::geteuid() && LinkStatus.st_uid != folder.st_uid;
 }
 
-struct TempFile {
-  std::string Path;
-  int Descriptor = -1;
-};
-
-// Created with 0666 so that the system applies the umask (and any default ACL) as for any new
-// file; O_EXCL makes the name ours alone.
-TempFile CreateTempBeside(const std::string& Path) {
-  static std::atomic<unsigned> counter{0};
-  const std::string stem = Path + ".tmp" + std::to_string(::getpid()) + "-";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    TempFile temp{stem + std::to_string(counter++), -1};
-    temp.Descriptor = ::open(temp.Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (temp.Descriptor >= 0 || errno != EEXIST) return temp;
+// Links are followed one at a time, so that the file they name is replaced rather than a link, and
+// so that each is checked; nothing when one must not be followed.
+std::optional<std::string> ResolvedTarget(std::string Path) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat status {};
+    if (::lstat(Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Path;
+    if (IsPlantedLink(Path, status)) return std::nullopt;
+    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    const ssize_t n = ::readlink(Path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
+    target.resize(static_cast<std::size_t>(n));
+    Path = target.front() == '/' ? target : FolderOf(Path) + "/" + target;
   }
-  return {};
+  return std::nullopt;
 }
 
 bool IsWritableFile(const std::string& Path) {
@@ -79,23 +72,34 @@ bool CanReplace(const std::string& Path) {
   return IsWritableFile(Path);
 }
 
-// The new bytes go over the old ones before the file is cut to size, so a failure part way keeps
-// the old file's length rather than leaving it empty.
-bool RewriteInPlace(const std::string& Target, std::string_view Bytes) {
-  const int fd = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, Bytes);
-  ok = ok && ::ftruncate(fd, static_cast<off_t>(Bytes.size())) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  return ok;
+// Hands Piece the file's status with an empty piece, then its bytes a piece at a time, until it
+// wants no more. O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
+template <class Take>
+FileReadResult ReadInPieces(const std::string& Path, Take&& Piece) {
+  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Piece(st, std::string_view());
+  char buffer[65536];
+  for (ssize_t n = 1; ok && n != 0;) {
+    n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) ok = errno == EINTR;
+    if (n > 0 && !Piece(st, std::string_view(buffer, static_cast<std::size_t>(n)))) break;
+  }
+  ::close(fd);
+  return ok ? FileReadResult::Read : FileReadResult::Failed;
 }
 
-void SyncFolder(const std::string& Folder) {
-  const int dirFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) return;
-  ::fsync(dirFd);
-  ::close(dirFd);
+// Whether the file holds exactly Bytes; a file of another size is not read.
+bool Holds(const std::string& Path, std::string_view Bytes) {
+  bool same = true;
+  const FileReadResult read = ReadInPieces(Path, [&](const struct stat& St,
+                                                     std::string_view Piece) {
+    same = same && static_cast<std::size_t>(St.st_size) == Bytes.size() && Bytes.starts_with(Piece);
+    Bytes.remove_prefix(same ? Piece.size() : 0);
+    return same;
+  });
+  return read == FileReadResult::Read && same && Bytes.empty();
 }
 
 std::string BaseNameOf(const std::string& Path) {
@@ -112,13 +116,10 @@ std::optional<pid_t> TempFileOwner(std::string_view Name, std::string_view Stem)
   if (!Name.starts_with(Stem)) return std::nullopt;
   Name.remove_prefix(Stem.size());
   const auto dash = Name.find('-');
-  if (dash == Name.npos || !AllDigits(Name.substr(0, dash)) || !AllDigits(Name.substr(dash + 1)))
+  if (dash == Name.npos || dash > 9 || !AllDigits(Name.substr(0, dash)) ||
+      !AllDigits(Name.substr(dash + 1)))
     return std::nullopt;
-  const std::string_view digits = Name.substr(0, dash);
-  if (digits.size() > 9) return std::nullopt;
-  pid_t pid = 0;
-  for (const char c : digits) pid = pid * 10 + (c - '0');
-  return pid;
+  return static_cast<pid_t>(std::stol(std::string(Name.substr(0, dash))));
 }
 
 bool IsRunning(pid_t Pid) {
@@ -142,59 +143,57 @@ void RemoveLeftoverTempFiles(const std::string& Target) {
   ::closedir(dir);
 }
 
-// Gathers small pieces into writes of a useful size; after a failed write the rest is dropped.
-class BufferedWriter {
- public:
-  explicit BufferedWriter(int Descriptor) : fd_(Descriptor) {}
-  void Add(std::string_view Piece) {
-    if (!ok_) return;
-    if (buffer_.size() + Piece.size() > Capacity) Flush();
-    if (Piece.size() >= Capacity)
-      ok_ = ok_ && WriteAll(fd_, Piece);
-    else
-      buffer_.append(Piece);
-  }
-  bool Finish() {
-    Flush();
-    return ok_;
-  }
+void SyncFolder(const std::string& Folder) {
+  const int dirFd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  ::fsync(dirFd);
+  ::close(dirFd);
+}
 
- private:
-  static constexpr std::size_t Capacity = 65536;
-  void Flush() {
-    ok_ = ok_ && WriteAll(fd_, buffer_);
-    buffer_.clear();
+// Created with 0666 so that the system applies the umask (and any default ACL) as for any new
+// file; O_EXCL makes the name ours alone.
+bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes,
+                            const FileCalls& Calls) {
+  static std::atomic<unsigned> counter{0};
+  const std::string stem = Target + ".tmp" + std::to_string(::getpid()) + "-";
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = stem + std::to_string(counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
   }
-  int fd_;
-  bool ok_ = true;
-  std::string buffer_;
-};
-
-bool ReplaceThroughTempFile(const std::string& Target,
-                            const std::function<void(const ByteSink&)>& Produce) {
+  if (fd < 0) return false;
   struct stat oldStat {};
-  const bool existed = ::stat(Target.c_str(), &oldStat) == 0;
-
-  TempFile temp = CreateTempBeside(Target);
-  if (temp.Descriptor < 0) return false;
-  BufferedWriter writer(temp.Descriptor);
-  Produce([&writer](std::string_view Piece) { writer.Add(Piece); });
-  bool ok = writer.Finish();
-  if (existed) ok = ok && ::fchmod(temp.Descriptor, oldStat.st_mode & 07777) == 0;
-  ok = ::fsync(temp.Descriptor) == 0 && ok;
-  ok = ::close(temp.Descriptor) == 0 && ok;
-  if (ok) ok = ::rename(temp.Path.c_str(), Target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.Path.c_str());
+  bool ok = WriteAll(fd, Bytes, 0, Calls);
+  if (::stat(Target.c_str(), &oldStat) == 0) ok = ok && ::fchmod(fd, oldStat.st_mode & 07777) == 0;
+  ok = ok && Calls.Sync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || Calls.Rename(temp.c_str(), Target.c_str()) != 0) {
+    ::unlink(temp.c_str());
     return false;
   }
   SyncFolder(FolderOf(Target));
-  RemoveLeftoverTempFiles(Target);
   return true;
 }
 
-bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes) {
-  return ReplaceThroughTempFile(Target, [Bytes](const ByteSink& Sink) { Sink(Bytes); });
+bool RewriteInPlace(const std::string& Target, std::string_view Bytes, const FileCalls& Calls) {
+  const int fd = ::open(Target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  const auto oldSize = static_cast<std::size_t>(st.st_size);
+  if (ok && Bytes.size() > oldSize &&
+      !WriteAll(fd, std::string(Bytes.size() - oldSize, '\n'), st.st_size, Calls)) {
+    Calls.Truncate(fd, st.st_size);
+    ok = false;
+  }
+  std::string padded(Bytes);
+  padded.resize(std::max(oldSize, Bytes.size()), '\n');
+  ok = ok && WriteAll(fd, padded, 0, Calls) && Calls.Sync(fd) == 0;
+  ok = ok && Calls.Truncate(fd, static_cast<off_t>(Bytes.size())) == 0 && Calls.Sync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
 }
 
 }  // namespace
@@ -203,55 +202,32 @@ bool IsWritableTarget(const std::string& Path) {
   return !Path.empty() && CanReplace(Path);
 }
 
-bool WriteFileAtomically(const std::string& Path, std::string_view Bytes) {
-  const std::string target = ResolvedTarget(Path);
-  return IsWritableTarget(target) && ReplaceThroughTempFile(target, Bytes);
-}
-
-bool WriteFileAtomically(const std::string& Path,
-                         const std::function<void(const ByteSink&)>& Produce) {
-  const std::string target = ResolvedTarget(Path);
-  return IsWritableTarget(target) && ReplaceThroughTempFile(target, Produce);
+bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, const FileCalls& Calls) {
+  const auto target = ResolvedTarget(Path);
+  if (!target || !IsWritableTarget(*target)) return false;
+  if (!Holds(*target, Bytes) && !ReplaceThroughTempFile(*target, Bytes, Calls)) return false;
+  RemoveLeftoverTempFiles(*target);
+  return true;
 }
 
 bool IsWritableAtomicallyOrInPlace(const std::string& Path) {
-  const std::string target = ResolvedTarget(Path);
-  return IsWritableTarget(target) || IsWritableFile(target);
+  const auto target = ResolvedTarget(Path);
+  return target && (IsWritableTarget(*target) || IsWritableFile(*target));
 }
 
-bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes) {
-  const std::string target = ResolvedTarget(Path);
-  if (IsWritableTarget(target)) return ReplaceThroughTempFile(target, Bytes);
-  return IsWritableFile(target) && RewriteInPlace(target, Bytes);
-}
-
-FileReadResult ReadFileInPieces(const std::string& Path, const PieceReader& Reader) {
-  // O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
-  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  char buffer[65536];
-  while (ok) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      ok = errno == EINTR;
-      continue;
-    }
-    if (!Reader(std::string_view(buffer, static_cast<std::size_t>(n)))) break;
-  }
-  ::close(fd);
-  return ok ? FileReadResult::Read : FileReadResult::Failed;
+bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes,
+                                  const FileCalls& Calls) {
+  const auto target = ResolvedTarget(Path);
+  if (target && IsWritableTarget(*target)) return WriteFileAtomically(*target, Bytes, Calls);
+  if (!target || !IsWritableFile(*target)) return false;
+  return Holds(*target, Bytes) || RewriteInPlace(*target, Bytes, Calls);
 }
 
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   Bytes.clear();
   // The size known beforehand, the text takes exactly the room it needs.
-  struct stat st {};
-  if (::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-    Bytes.reserve(static_cast<std::size_t>(st.st_size));
-  const FileReadResult read = ReadFileInPieces(Path, [&Bytes](std::string_view Piece) {
+  const FileReadResult read = ReadInPieces(Path, [&Bytes](const struct stat& St, auto Piece) {
+    if (Piece.empty()) Bytes.reserve(static_cast<std::size_t>(St.st_size));
     Bytes.append(Piece);
     return true;
   });

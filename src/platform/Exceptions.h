@@ -11,7 +11,6 @@ namespace platform {
 class Exception : public std::runtime_error {
  public:
   explicit Exception(const std::string& Text) : std::runtime_error(Text) {}
-  std::string Message() const { return what(); }
 };
 
 class EConvertError : public Exception {

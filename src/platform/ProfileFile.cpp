@@ -21,7 +21,19 @@ struct Line {
   std::size_t End = 0;
 };
 
-enum class LineKind { Section, Entry, Other };
+std::size_t FirstLineBegin(std::string_view Bytes) {
+  return Bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+}
+
+Line LineAt(std::string_view Bytes, std::size_t Begin) {
+  Line line{Begin, std::min(Bytes.find_first_of("\r\n", Begin), Bytes.size()), 0};
+  line.End = std::min(line.ContentEnd + 1, Bytes.size());
+  if (line.End < Bytes.size() && Bytes[line.ContentEnd] == '\r' && Bytes[line.End] == '\n')
+    ++line.End;
+  return line;
+}
+
+enum class LineKind { Section, Entry, Blank, Other };
 
 struct ParsedLine {
   LineKind Kind = LineKind::Other;
@@ -29,61 +41,15 @@ struct ParsedLine {
   std::size_t ValueBegin = 0;  // entries: offset just after the "="
 };
 
-std::size_t FirstLineBegin(std::string_view Bytes) {
-  return Bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-}
-
-// Hands out the file's lines one after the other. Nothing is kept per line, so a search costs one
-// pass over the bytes and no memory beyond them, whatever the file's size.
-class LineReader {
- public:
-  explicit LineReader(std::string_view Bytes) : bytes_(Bytes), next_(FirstLineBegin(Bytes)) {}
-
-  bool Next(Line& Span) {
-    if (next_ >= bytes_.size()) return false;
-    Span.Begin = next_;
-    Span.ContentEnd = std::min(bytes_.find_first_of("\r\n", next_), bytes_.size());
-    Span.End = Span.ContentEnd;
-    if (Span.End < bytes_.size()) {
-      ++Span.End;
-      if (bytes_[Span.ContentEnd] == '\r' && Span.End < bytes_.size() && bytes_[Span.End] == '\n')
-        ++Span.End;
-    }
-    next_ = Span.End;
-    return true;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t next_;
-};
-
-// ValueBegin counts from the start of Content. Inlined into both of its callers: as a call of its
-// own it made every setting read and write a quarter slower.
-[[gnu::always_inline]] inline ParsedLine ParseContent(std::string_view Content) {
-  const std::string_view trimmed = Trim(Content);
-  ParsedLine parsed;
-  if (!trimmed.empty() && trimmed.front() == '[') {
-    const std::size_t close = trimmed.find(']');
-    if (close != trimmed.npos) {
-      parsed.Kind = LineKind::Section;
-      parsed.Name = Trim(trimmed.substr(1, close - 1));
-      return parsed;
-    }
-  }
-  const std::size_t equals = Content.find('=');
-  if (equals != Content.npos) {
-    parsed.Kind = LineKind::Entry;
-    parsed.Name = Trim(Content.substr(0, equals));
-    parsed.ValueBegin = equals + 1;
-  }
-  return parsed;
-}
-
 ParsedLine Parse(std::string_view Bytes, const Line& Span) {
-  ParsedLine parsed = ParseContent(Bytes.substr(Span.Begin, Span.ContentEnd - Span.Begin));
-  parsed.ValueBegin += Span.Begin;
-  return parsed;
+  const std::string_view content = Bytes.substr(Span.Begin, Span.ContentEnd - Span.Begin);
+  const std::string_view trimmed = Trim(content);
+  if (trimmed.empty()) return {LineKind::Blank, {}, 0};
+  if (trimmed.front() == '[' && trimmed.find(']') != trimmed.npos)
+    return {LineKind::Section, Trim(trimmed.substr(1, trimmed.find(']') - 1)), 0};
+  const std::size_t equals = content.find('=');
+  if (equals == content.npos) return {};
+  return {LineKind::Entry, Trim(content.substr(0, equals)), Span.Begin + equals + 1};
 }
 
 // Where the first section of a name, and the first entry of a key in it, sit in the file.
@@ -100,9 +66,8 @@ struct Location {
 // One pass that ends at the header after the wanted section.
 Location Locate(std::string_view Bytes, std::string_view Section, std::string_view Key) {
   Location found;
-  LineReader reader(Bytes);
-  Line line;
-  while (reader.Next(line)) {
+  for (Line line = LineAt(Bytes, FirstLineBegin(Bytes)); line.Begin < Bytes.size();
+       line = LineAt(Bytes, line.End)) {
     const ParsedLine parsed = Parse(Bytes, line);
     if (!found.SectionFound) {
       if (parsed.Kind == LineKind::Section && SameNameIgnoringCase(parsed.Name, Section)) {
@@ -115,8 +80,7 @@ Location Locate(std::string_view Bytes, std::string_view Section, std::string_vi
       found.SectionEnd = line.Begin;
       return found;
     }
-    if (!Trim(Bytes.substr(line.Begin, line.ContentEnd - line.Begin)).empty())
-      found.LastNonBlank = line;
+    if (parsed.Kind != LineKind::Blank) found.LastNonBlank = line;
     if (!found.EntryFound && parsed.Kind == LineKind::Entry &&
         SameNameIgnoringCase(parsed.Name, Key)) {
       found.EntryFound = true;
@@ -130,21 +94,17 @@ Location Locate(std::string_view Bytes, std::string_view Section, std::string_vi
 
 // New lines follow the file's own line ends.
 std::string_view LineEndOf(std::string_view Bytes) {
-  LineReader reader(Bytes);
-  Line line;
-  while (reader.Next(line))
-    if (line.End > line.ContentEnd)
-      return Bytes.substr(line.ContentEnd, line.End - line.ContentEnd);
-  return DefaultLineEnd;
+  const Line first = LineAt(Bytes, 0);
+  return first.End > first.ContentEnd ? Bytes.substr(first.ContentEnd, first.End - first.ContentEnd)
+                                      : DefaultLineEnd;
 }
 
 std::string Spliced(std::string_view Bytes, std::size_t From, std::size_t To,
                     std::string_view Replacement) {
+  // Sized once: a large file's new text costs its own size and no more.
   std::string result;
   result.reserve(Bytes.size() - (To - From) + Replacement.size());
-  result.append(Bytes.substr(0, From));
-  result.append(Replacement);
-  result.append(Bytes.substr(To));
+  result.append(Bytes.substr(0, From)).append(Replacement).append(Bytes.substr(To));
   return result;
 }
 
@@ -164,8 +124,8 @@ std::string CutToBuffer(std::string_view Text) {
   return std::string(Text.substr(0, Text.find('\0')));
 }
 
-}  // namespace
-
+// The raw text after the "=" of Key in the first section named Section, untrimmed, without its
+// line end; nothing when the section or the key is missing.
 std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
                                                  std::string_view Section, std::string_view Key) {
   const Location found = Locate(FileBytes, Trim(Section), Trim(Key));
@@ -173,70 +133,17 @@ std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
   return FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin);
 }
 
-ProfileValueSearch::ProfileValueSearch(std::string_view Section, std::string_view Key)
-    : section_(Trim(Section)), key_(Trim(Key)) {}
-
-bool ProfileValueSearch::Feed(std::string_view Piece) {
-  while (!done_ && !Piece.empty()) {
-    // A CRLF pair makes an empty line between its two bytes, which finds nothing.
-    const std::size_t end = Piece.find_first_of("\r\n");
-    if (end == Piece.npos) {
-      partial_.append(Piece);
-      break;
-    }
-    if (partial_.empty()) {
-      done_ = !ReadLine(Piece.substr(0, end));
-    } else {
-      partial_.append(Piece.substr(0, end));
-      done_ = !ReadLine(partial_);
-      partial_.clear();
-    }
-    Piece.remove_prefix(end + 1);
-  }
-  return !done_;
-}
-
-std::optional<std::string> ProfileValueSearch::Finish() {
-  if (!done_ && !partial_.empty()) ReadLine(std::string(std::move(partial_)));
-  done_ = true;
-  return std::move(value_);
-}
-
-// False once the answer is known: the key found, or the wanted section over.
-bool ProfileValueSearch::ReadLine(std::string_view Content) {
-  if (firstLine_ && Content.starts_with(ByteOrderMark)) Content.remove_prefix(ByteOrderMark.size());
-  firstLine_ = false;
-  const ParsedLine parsed = ParseContent(Content);
-  if (!inSection_) {
-    inSection_ = parsed.Kind == LineKind::Section && SameNameIgnoringCase(parsed.Name, section_);
-    return true;
-  }
-  if (parsed.Kind == LineKind::Section) return false;
-  if (parsed.Kind != LineKind::Entry || !SameNameIgnoringCase(parsed.Name, key_)) return true;
-  value_ = std::string(Content.substr(parsed.ValueBegin));
-  return false;
-}
-
-namespace {
-
-std::string AsRead(std::optional<std::string_view> Raw, std::string_view Default) {
-  if (!Raw) {
-    while (!Default.empty() && IsBlank(Default.back())) Default.remove_suffix(1);
-    return CutToBuffer(Default);
-  }
-  std::string_view value = Trim(*Raw);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front())
-    value = value.substr(1, value.size() - 2);
-  return CutToBuffer(value);
-}
-
 }  // namespace
 
 std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
                               std::string_view Key, std::string_view Default) {
-  // Text already in memory is searched in place: no copy of the names or the value.
-  return AsRead(FindProfileValue(FileBytes, Section, Key), Default);
+  const auto raw = FindProfileValue(FileBytes, Section, Key);
+  if (!raw) return CutToBuffer(TrimRight(Default));
+  std::string_view value = Trim(*raw);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return CutToBuffer(value);
 }
 
 std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
@@ -280,12 +187,9 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
 
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName) {
-  // Read only as far as the answer: a large file costs neither its size in memory nor, when
-  // the program's sections come first, the time to read it all.
-  ProfileValueSearch search(Section, Key);
-  const FileReadResult read =
-      ReadFileInPieces(FileName, [&search](std::string_view Piece) { return search.Feed(Piece); });
-  return AsRead(read == FileReadResult::Read ? search.Finish() : std::nullopt, Default);
+  std::string bytes;
+  ReadFileIfExists(FileName, bytes);  // empty unless read: the default
+  return ReadProfileString(bytes, Section, Key, Default);
 }
 
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,

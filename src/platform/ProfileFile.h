@@ -20,33 +20,6 @@ namespace platform {
 // Size of the reader's buffer: a result holds at most ProfileBufferSize - 1 characters.
 inline constexpr std::size_t ProfileBufferSize = 2048;
 
-// The raw text after the "=" of Key in the first section named Section, or nothing when the
-// section or the key is missing. The text is untrimmed, without its line end.
-std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
-                                                 std::string_view Section, std::string_view Key);
-
-// Looks for the value FindProfileValue finds in text handed over piece by piece, so that a file is
-// read only up to the end of the wanted section and is never whole in memory.
-class ProfileValueSearch {
- public:
-  ProfileValueSearch(std::string_view Section, std::string_view Key);
-  // Takes the text's next piece; false once the rest cannot change the answer.
-  bool Feed(std::string_view Piece);
-  // After the last piece: the raw value, as FindProfileValue gives it, or nothing.
-  std::optional<std::string> Finish();
-
- private:
-  bool ReadLine(std::string_view Content);
-
-  std::string section_;
-  std::string key_;
-  std::string partial_;  // the start of a line whose end is still to come
-  bool firstLine_ = true;
-  bool inSection_ = false;
-  bool done_ = false;
-  std::optional<std::string> value_;
-};
-
 // What GetPrivateProfileStringA hands back for these file contents: the value with the blanks
 // around it and one pair of matching outer quotes removed; Default (without trailing blanks) when
 // the section or key is missing; cut to ProfileBufferSize - 1 characters, and at the first NUL
@@ -61,16 +34,16 @@ std::string ReadProfileString(std::string_view FileBytes, std::string_view Secti
 std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
                                              const char* Key, const char* Value);
 
-// GetPrivateProfileStringA on a file: a missing or unreadable file gives Default. Section and Key
-// must not be null (listing names is not offered).
+// GetPrivateProfileStringA on a file: ReadProfileString on its bytes; a missing or unreadable file
+// gives Default. Section and Key must not be null (listing names is not offered).
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName);
 
-// WritePrivateProfileStringA on a file: reads it, applies the write and replaces the file
-// atomically, or rewrites a writable file in place where its folder takes no new files; a missing
-// file is created. All of Section, Key and Value null asks to write out
-// cached contents; nothing is cached, so that succeeds at once. Returns false, with nothing
-// changed, when the file refuses writing (or, for a new file, its folder) or the folder is missing.
+// WritePrivateProfileStringA on a file: reads it, applies the write and writes the file with
+// WriteFileAtomicallyOrInPlace (so a write that changes no byte writes nothing); a missing file is
+// created. All of Section, Key and Value null asks to write out cached contents; nothing is
+// cached, so that succeeds at once. Returns false, with nothing changed, when the file refuses
+// writing (or, for a new file, its folder) or the folder is missing.
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,
                                const std::string& FileName);
 

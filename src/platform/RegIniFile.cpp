@@ -8,16 +8,10 @@ namespace platform {
 namespace {
 
 // Closes a key when it goes out of scope, also when an error leaves early.
-class KeyCloser {
- public:
-  KeyCloser(RegistryHive& Hive, HKEY Key) : hive_(Hive), key_(Key) {}
-  KeyCloser(const KeyCloser&) = delete;
-  KeyCloser& operator=(const KeyCloser&) = delete;
-  ~KeyCloser() { hive_.CloseKey(key_); }
-
- private:
-  RegistryHive& hive_;
-  HKEY key_;
+struct KeyCloser {
+  RegistryHive& Hive;
+  HKEY Key;
+  ~KeyCloser() { Hive.CloseKey(Key); }
 };
 
 bool IsTextType(DWORD Type) {
@@ -65,7 +59,7 @@ std::int32_t TRegIniFile::ReadInteger(const std::string& Section, const std::str
   const HKEY base = BaseKeyOf(Section, below);
   HKEY key = 0;
   if (hive_.OpenKey(base, below, key) != RegStatus::Success) return Default;
-  const KeyCloser closer(hive_, key);
+  const KeyCloser closer{hive_, key};
 
   RegValue value;
   if (hive_.QueryValue(key, Name, value) != RegStatus::Success) return Default;
@@ -86,17 +80,11 @@ void TRegIniFile::WriteText(const std::string& Section, const std::string& Name,
                             const std::string& Text) {
   std::string below;
   const HKEY base = BaseKeyOf(Section, below);
-  HKEY created = 0;
-  if (hive_.CreateKey(base, below, created) != RegStatus::Success)
-    throw ERegistryException(FormatMessage("Failed to create key %s", Section));
-  hive_.CloseKey(created);
-
   HKEY key = 0;
-  if (hive_.OpenKey(base, below, key) != RegStatus::Success) return;
-  const KeyCloser closer(hive_, key);
-  std::string data = Text;
-  data.push_back('\0');
-  if (hive_.SetValue(key, Name, REG_SZ, data) != RegStatus::Success)
+  if (hive_.CreateKey(base, below, key) != RegStatus::Success)
+    throw ERegistryException(FormatMessage("Failed to create key %s", Section));
+  const KeyCloser closer{hive_, key};
+  if (hive_.SetValue(key, Name, REG_SZ, Text + '\0') != RegStatus::Success)
     throw ERegistryException(FormatMessage("Failed to set data for '%s'", Name));
 }
 

@@ -3,17 +3,21 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QList>
 
 #include "ui/ClockWindow.h"
+#include "ui/ReadOnlyText.h"
+#include "ui/TimeLabel.h"
 
 namespace ui {
 
 QString ClockDescription(bool Countdown, const QString& Hours, const QString& Minutes,
                          const QString& Seconds) {
   return QStringLiteral("%1 %2:%3:%4")
-      .arg(Countdown ? QStringLiteral("Time left") : QStringLiteral("Elapsed time"), Hours, Minutes,
-           Seconds);
+      .arg(Countdown ? QCoreApplication::translate("ui::TStopWatchFrm", "Time left")
+                     : QCoreApplication::translate("ui::TStopWatchFrm", "Elapsed time"),
+           Hours, Minutes, Seconds);
 }
 
 namespace {
@@ -48,14 +52,63 @@ class ClockFrameAccessible : public QAccessibleWidget {
   }
 };
 
+// A time field: named by what it counts, its digits as its text and its value.
+class TimeFieldAccessible : public QAccessibleWidget, public ReadOnlyText {
+ public:
+  explicit TimeFieldAccessible(QLabel* Field)
+      : QAccessibleWidget(Field, QAccessible::StaticText), ReadOnlyText(false) {}
+
+  using QAccessibleWidget::text;
+  using ReadOnlyText::text;
+
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    if (Type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+  }
+
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Value) return ShownText();
+    return QAccessibleWidget::text(Kind);
+  }
+
+ protected:
+  QString ShownText() const override { return static_cast<QLabel*>(widget())->text(); }
+};
+
 QAccessibleInterface* ClockFrameFactory(const QString& ClassName, QObject* Object) {
   if (ClassName == QLatin1String("ui::TStopWatchFrm") && Object->isWidgetType()) {
     return new ClockFrameAccessible(static_cast<TStopWatchFrm*>(Object));
+  }
+  if (ClassName == QLatin1String("ui::Announcer") && Object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Notification);
+  }
+  if (ClassName == QLatin1String("ui::TimeLabel") && Object->isWidgetType()) {
+    return new TimeFieldAccessible(static_cast<TimeLabel*>(Object));
   }
   return nullptr;
 }
 
 }  // namespace
+
+void TellNewDigits(QLabel& Field, const QString& Old, const QString& New) {
+  QAccessibleTextUpdateEvent event(&Field, 0, Old, New);
+  QAccessible::updateAccessibility(&event);
+}
+
+Announcer::Announcer(QWidget* Window) : QWidget(Window) {
+  setObjectName(QStringLiteral("Announcer"));
+  setGeometry(0, 0, 1, 1);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+// Hidden first, so that a line said twice in a row is said again.
+void Announcer::Announce(const QString& Line) {
+  hide();
+  setAccessibleName(Line);
+  show();
+}
 
 void InstallClockAccessibility() {
   // Qt keeps one copy of a factory however often it is installed.

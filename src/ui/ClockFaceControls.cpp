@@ -23,7 +23,7 @@ QFont TimeFieldFont() {
 }
 
 QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
-                  const QString& Description) {
+                  const QString& AccessibleName) {
   Label->setObjectName(QLatin1String(Name));
   Label->setGeometry(Geometry);
   // A label of fixed size tells no layout about each new text.
@@ -33,7 +33,9 @@ QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
   QPalette palette = Label->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   Label->setPalette(palette);
-  Label->setAccessibleDescription(Description);
+  // A label without an accessible name tells each new text as a new name: a hundred times a
+  // second for the hundredths.
+  Label->setAccessibleName(AccessibleName);
   return Label;
 }
 

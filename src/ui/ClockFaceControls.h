@@ -24,10 +24,10 @@ QFont WindowFont(int PixelSize);
 // 20 pixels at a character height of 19 pixels, so that the numbers never jump as they change.
 QFont TimeFieldFont();
 
-// Names, places and dresses a label of the clock face. Description: what a time field counts,
-// for assistive technologies; its name stays the digits it shows. Empty for the colons.
+// Names, places and dresses a label of the clock face. AccessibleName: what a time field counts,
+// the name assistive technologies know it by while its digits change. Empty for the colons.
 QLabel* MakeLabel(QLabel* Label, const char* Name, const QRect& Geometry,
-                  const QString& Description = {});
+                  const QString& AccessibleName = {});
 
 // A panel button of the clock face, named and placed, in the window font of FontPixels.
 PanelButton* MakePanel(QWidget* Parent, const char* Name, const QRect& Geometry,

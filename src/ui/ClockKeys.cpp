@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ClockKeys.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <array>
 
@@ -66,6 +67,21 @@ QKeySequence KeyOf(ClockCommand Command) {
     if (binding.Command == Command) return QKeySequence(binding.Key);
   }
   return {};
+}
+
+QList<QKeySequence> KeysOf(ClockCommand Command) {
+  QList<QKeySequence> keys;
+  for (const KeyBinding& binding : ClockKeys) {
+    if (binding.Command == Command) keys.append(QKeySequence(binding.Key));
+  }
+  return keys;
+}
+
+// Bound to the menu alone: the window answers the keys itself, and a second owner of them in the
+// window would make both ambiguous.
+void ShowKeyIn(QAction& Item, ClockCommand Command) {
+  Item.setShortcuts(KeysOf(Command));
+  Item.setShortcutContext(Qt::WidgetShortcut);
 }
 
 QString TipWithKey(const QString& What, ClockCommand Command) {

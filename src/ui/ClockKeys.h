@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 
 namespace ui {
@@ -34,6 +36,13 @@ class KeyRepeats {
 
 // The first key of a command, the one that tooltips and assistive technologies name.
 QKeySequence KeyOf(ClockCommand Command);
+
+// Every key of a command, the one that is shown first.
+QList<QKeySequence> KeysOf(ClockCommand Command);
+
+// Shows a command's keys beside a menu item that runs it. The keys stay the window's: the item
+// answers them only while its menu is open.
+void ShowKeyIn(QAction& Item, ClockCommand Command);
 
 // A button's tooltip: what it does and its key, e.g. "Reset (R)".
 QString TipWithKey(const QString& What, ClockCommand Command);

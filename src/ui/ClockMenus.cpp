@@ -15,7 +15,7 @@ QAction* AddItem(QMenu* Menu, const char* Name, const QString& Caption) {
   return item;
 }
 
-void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
+QAction* AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
   QAction* item = AddItem(Menu, Name, Action->text());
   const auto follow = [item, Action] {
     item->setText(Action->text());
@@ -24,6 +24,7 @@ void AddActionItem(QMenu* Menu, const char* Name, QAction* Action) {
   };
   QObject::connect(Action, &QAction::changed, item, follow);
   QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
+  return item;
 }
 
 void AddSeparator(QMenu* Menu, const char* Name) {

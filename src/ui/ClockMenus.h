@@ -18,7 +18,7 @@ QAction* AddItem(QMenu* Menu, const char* Name, const QString& Caption);
 
 // A menu item of its own for an action: each menu names its items (Settings1, Settings2), so
 // the menus cannot share the action itself. The item follows the action's caption and state.
-void AddActionItem(QMenu* Menu, const char* Name, QAction* Action);
+QAction* AddActionItem(QMenu* Menu, const char* Name, QAction* Action);
 
 // A separator with its object name.
 void AddSeparator(QMenu* Menu, const char* Name);

@@ -15,10 +15,12 @@
 #include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
 #include "app/TrayIcon.h"
+#include "desktop/Compositing.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
 #include "platform/ShellApi.h"
+#include "ui/ClockAccessibility.h"
 #include "ui/ClockKeys.h"
 #include "ui/ClockTicks.h"
 #include "ui/FieldTexts.h"
@@ -63,6 +65,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
     std::function<void(platform::UINT Type)> MessageBeep;
     // Posts a desktop notification; none is posted when it is empty.
     std::function<void(const QString& Summary, const QString& Body)> Notify = {};
+    // Whether a compositor shows the window's alpha; without one the X shape alone cuts the
+    // corners out.
+    desktop::Compositing Compositor = desktop::Compositing::Absent;
   };
 
   explicit TStopWatchFrm(Services World);
@@ -167,6 +172,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::function<void(platform::UINT)> messageBeep_;
   platform::SteadyNowFunction now_;
   std::function<void(const QString&, const QString&)> notify_;
+  desktop::Compositing compositor_;
 
   app::ClockState clock_;
   app::StopWatchEngine engine_;
@@ -178,6 +184,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::unique_ptr<ClockTicks> ticks_;
   KeyRepeats keyRepeats_;
   FieldTexts fieldTexts_;
+  // Speaks Start, Stop, Reset and a countdown's end to screen readers.
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui

@@ -5,10 +5,16 @@
 #include <QPixmap>
 #include <QtGlobal>
 
+class QLabel;
+
 namespace ui {
 
 // The maker's banner for a dialog drawn at Ratio: the stored picture at a ratio of 1, else drawn
 // for the device pixels.
 QPixmap BannerAtRatio(qreal Ratio);
+
+// Shows the banner on Label for the ratio Label is painted at, now and after a move to a screen
+// of another ratio.
+void ShowBanner(QLabel& Label);
 
 }  // namespace ui

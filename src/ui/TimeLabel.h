@@ -33,6 +33,9 @@ class TimeTexts {
 // into its neighbour) it leaves what is below to the window again. It draws its text as a label
 // without a frame does, from the laid-out texts of Texts.
 class TimeLabel : public QLabel {
+  // Named for assistive technologies, which give a time field a view of its own.
+  Q_OBJECT
+
  public:
   // Backdrop is the picture label that fills the window below every control, at the size of its
   // picture.

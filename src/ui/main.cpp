@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,12 +13,14 @@
 #include <variant>
 
 #include "desktop/Bell.h"
+#include "desktop/Compositing.h"
 #include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
 #include "desktop/EnvironmentDefault.h"
 #include "desktop/PlatformChoice.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtShell.h"
+#include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
 #include "desktop/XDisplayProbe.h"
@@ -28,13 +32,19 @@
 #include "ui/ClockWindow.h"
 #include "ui/CommandLine.h"
 #include "ui/InstallPrefix.h"
+#include "ui/MnemonicStyle.h"
 #include "ui/ProgramName.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
   // The skinned clock needs X11: a Wayland session runs it through XWayland.
-  desktop::QtArguments qtArguments(
-      argc, argv, [](const char* Name) { return std::getenv(Name); }, desktop::XDisplayAnswers);
+  const desktop::EnvironmentFunction environment = [](const char* Name) {
+    return std::getenv(Name);
+  };
+  desktop::QtArguments qtArguments(argc, argv, environment, desktop::XDisplayAnswers);
+  // Read before Qt starts, which takes the launcher's token out of the environment.
+  const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
@@ -42,6 +52,14 @@ int main(int argc, char** argv) {
   desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
     qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
   });
+  // Before any text is made, so that the command line's errors and every window speak the user's
+  // language.
+  const ui::Translations translations(
+      ui::UserLanguages([](const char* Name) { return std::getenv(Name); }, QLocale::system()),
+      {.Own = QLatin1String(ui::BuiltInCatalogues),
+       .Qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+  // The dialogs' mnemonics show while Alt is held, so their captions look as they always did.
+  QApplication::setStyle(new ui::MnemonicStyle);
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
   const ui::CommandLineOutcome commandLine = ui::ReadCommandLine(QCoreApplication::arguments());
   if (const auto* answer = std::get_if<ui::CommandLineAnswer>(&commandLine))
@@ -52,6 +70,27 @@ int main(int argc, char** argv) {
   // Dialogs may be the only windows on show while the clock is minimized; closing them must not
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // One clock per user and display: a second start brings the first back and ends, and the two
+  // never write over each other's settings.
+  std::unique_ptr<desktop::SingleInstance> instance;
+  if (const auto socketPath =
+          desktop::InstanceSocketPath(environment, QGuiApplication::platformName())) {
+    instance = std::make_unique<desktop::SingleInstance>(*socketPath);
+    // A start that was to stay minimized leaves the running clock as it is.
+    switch (instance->Claim({.BringBack = !startMinimized, .Token = startToken})) {
+      case desktop::InstanceClaim::First:
+        break;
+      case desktop::InstanceClaim::HandedOver:
+        return 0;
+      case desktop::InstanceClaim::NoAnswer:
+        std::fprintf(stderr, "%s already runs on this display but does not answer.\n",
+                     ui::ProgramShortName);
+        return 1;
+    }
+  } else {
+    std::fprintf(stderr, "No private folder for the single-clock guard: this clock runs alone.\n");
+  }
 
   // A logout or kill closes the clock like its close button, so nothing is lost. Installed first:
   // a signal while the window is being built (a start-up error box on show) ends the program once
@@ -93,6 +132,8 @@ int main(int argc, char** argv) {
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
         .Notify = [&notifications](const QString& Summary,
                                    const QString& Body) { notifications.Notify(Summary, Body); },
+        .Compositor = desktop::ProbeCompositing(QGuiApplication::platformName(), environment,
+                                                desktop::X11CompositorSelectionOwned),
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.
@@ -124,6 +165,11 @@ int main(int argc, char** argv) {
     if (!shell.HasNotificationArea()) StopWatchFrm->showMinimized();
   } else {
     StopWatchFrm->show();
+  }
+  if (instance) {
+    instance->SetOnActivate([&application](const QByteArray& Token) {
+      application.Protect([&application, &Token] { application.BringBack(Token); });
+    });
   }
   const int result = QApplication::exec();
   // Only the clock ends the loop for the user; anything else (the session manager) ends it with

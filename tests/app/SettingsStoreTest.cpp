@@ -14,6 +14,7 @@
 #include "app/SettingsStore.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "support/OpenKeys.h"
 #include "support/ScratchFolder.h"
 
 namespace app {
@@ -190,7 +191,7 @@ TEST_F(FrmSettingsTest, RestoringCreatesTheKeyWithoutValues) {
             "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n\r\n"
             "[HKEY_CURRENT_USER\\Software\\Ostrel]\r\n\r\n"
             "[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\r\n\r\n");
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 struct NotStoredRow {
@@ -289,14 +290,14 @@ TEST_F(FrmSettingsTest, AValueOfAnotherTypeStopsTheRestoreBeforeAnythingIsApplie
       Store()->RestoreForm(form);
       ADD_FAILURE() << name << ": no error";
     } catch (const platform::ERegistryException& error) {
-      EXPECT_EQ(error.Message(), "Invalid data type for '" + std::string(name) + "'");
+      EXPECT_EQ(std::string(error.what()), "Invalid data type for '" + std::string(name) + "'");
     }
     EXPECT_EQ(form.top, 10) << name;
     EXPECT_EQ(form.left, 20) << name;
     EXPECT_EQ(form.width, 136) << name;
     EXPECT_EQ(form.height, 81) << name;
     EXPECT_EQ(form.windowState, TWindowState::wsMinimized) << name;
-    EXPECT_EQ(hive_->OpenKeyCount(), 0u) << name;
+    EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u) << name;
   }
 }
 
@@ -315,7 +316,7 @@ TEST_F(FrmSettingsTest, StoresTheFiveValuesAsTextInTheirOrder) {
             "[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\r\n"
             "\"Top\"=\"265\"\r\n\"Left\"=\"-460\"\r\n\"Width\"=\"136\"\r\n"
             "\"Height\"=\"81\"\r\n\"InitMax\"=\"0\"\r\n\r\n");
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 TEST_F(FrmSettingsTest, APlacementKeyThatCannotBeCreatedIsReportedAndNothingIsWritten) {
@@ -325,10 +326,10 @@ TEST_F(FrmSettingsTest, APlacementKeyThatCannotBeCreatedIsReportedAndNothingIsWr
     Store()->StoreForm(form);
     FAIL() << "no error";
   } catch (const platform::ERegistryException& error) {
-    EXPECT_EQ(error.Message(), "Failed to create key \\Software\\Ostrel\\StopWatchFrm");
+    EXPECT_EQ(std::string(error.what()), "Failed to create key \\Software\\Ostrel\\StopWatchFrm");
   }
   EXPECT_FALSE(fs::exists(hivePath_));
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 TEST_F(FrmSettingsTest, AValueThatCannotBeSetIsReportedByNameAndTheRestAreNotWritten) {
@@ -340,10 +341,10 @@ TEST_F(FrmSettingsTest, AValueThatCannotBeSetIsReportedByNameAndTheRestAreNotWri
     Store()->StoreForm(form);
     FAIL() << "no error";
   } catch (const platform::ERegistryException& error) {
-    EXPECT_EQ(error.Message(), "Failed to set data for 'Top'");
+    EXPECT_EQ(std::string(error.what()), "Failed to set data for 'Top'");
   }
   EXPECT_EQ(ReadFile(hivePath_), before);
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 TEST_F(FrmSettingsTest, OneStoreServesSeveralFormsInTurn) {
@@ -370,7 +371,7 @@ TEST_F(FrmSettingsTest, AHiveThatRefusesWritingStillLetsTheRestoreRunWithoutARep
   EXPECT_EQ(form.top, 10);
   EXPECT_EQ(form.windowState, TWindowState::wsNormal);
   EXPECT_FALSE(fs::exists(hivePath_));
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 TEST_F(FrmSettingsTest, ADamagedHiveGivesWhatCanBeReadAndIsKeptWhenThePlacementIsStored) {
@@ -513,7 +514,7 @@ TEST_F(FrmSettingsTest, ASettingsFileThatRefusesWritingStopsTheShutDownAtTheChec
     ShutDown(form, box);
     FAIL() << "no error";
   } catch (const platform::EIniFileException& error) {
-    EXPECT_EQ(error.Message(), "Unable to write to " + iniPath_);
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + iniPath_);
   }
   EXPECT_EQ(ReadFile(iniPath_), before);
   EXPECT_EQ(RegistryText("Top"), Sz("10"));  // the placement went first
@@ -526,7 +527,7 @@ TEST_F(FrmSettingsTest, ASettingsFolderThatRefusesWritingIsReportedToo) {
     Store()->WriteCheckBox(box);
     FAIL() << "no error";
   } catch (const platform::EIniFileException& error) {
-    EXPECT_EQ(error.Message(), "Unable to write to " + iniPath_);
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + iniPath_);
   }
   EXPECT_FALSE(fs::exists(iniPath_));
 }

@@ -13,10 +13,10 @@ import harness
 from harness import CLOSE, MINIMIZE, RESET, SETTINGS, START
 
 CLOCK_CHILDREN = [
-    ("label", "00", "Hours"),
-    ("label", "00", "Minutes"),
-    ("label", "00", "Seconds"),
-    ("label", "00", "Hundredths"),
+    ("label", "Hours", ""),
+    ("label", "Minutes", ""),
+    ("label", "Seconds", ""),
+    ("label", "Hundredths", ""),
     ("push button", "Start", "Start or stop (Space)"),
     ("push button", "Reset", "Reset (R)"),
     ("push button", "Settings", "Settings (S)"),
@@ -63,6 +63,8 @@ class ClockTreeTest(harness.DesktopTest):
         self.assertEqual([(node["role"], node["name"], node["description"]) for node in frame["children"]],
                          CLOCK_CHILDREN)
         self.assertEqual(exposed_but_hidden(frame), [])
+        # Each field is named by what it counts; its digits are its text.
+        self.assertEqual([node["text"] for node in frame["children"][:4]], ["00"] * 4)
         for button in harness.find_nodes(frame, role="push button"):
             with self.subTest(button=button["name"]):
                 self.assertEqual(len(button["actions"]), 1, button["actions"])

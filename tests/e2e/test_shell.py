@@ -36,49 +36,107 @@ GREEN = (0, 255, 0)
 # The checks, in the order the scenario runs them; their names read as sentences about the clock.
 CHECKS = (
     "maps at its stored place",
-    "has see-through corners",
     "moves when dragged by its surface",
+    "has see-through corners",
     "stays on top of a normal window",
+    "stays put after a quick click on its surface while inactive",
     "shows its icon in the shell's tray",
+    "names its tray item by the program's title",
+    "opens no menu from its tray icon while it shows",
     "hides on Minimize and Restore from the tray menu brings it back in place",
     "comes back when a countdown ends while minimized",
     "has the end shown by the shell's notification daemon",
     "requests the end sound",
     "opens Settings centred and modal",
     "opens About centred and modal",
+    "keeps a dialog open when the shell minimizes it",
+    "keeps Settings from the tray above the clock a countdown brings back",
     "has a second countdown's end shown too",
+    "can be reached when its tray goes away while minimized",
+    "shows its icon again in a tray that comes back",
     "ends by the tray menu's Exit",
+    "shows its icon in a tray that starts after it",
 )
+TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
 # Checks a shell does not offer: what it does instead is checked under the same row.
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
+NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: the item exports no menu while "
+                 "the clock shows")
 NOT_OFFERED = {
+    "kde": {
+        "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
+    },
+    "i3": {
+        "names its tray item by the program's title": "an XEmbed icon has no title",
+    },
     "gnome": {
+        "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
     },
     "sway": {
+        "opens no menu from its tray icon while it shows": "XTEST does not reach waybar, a Wayland client; "
+                                                            "checked: the item exports no menu while the clock shows",
         "maps at its stored place": "sway centres floating X windows on map",
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
                                              "the move out; checked: the drag leaves the clock in place",
         "stays on top of a normal window": "sway ignores _NET_WM_STATE_ABOVE; floating windows stay over tiled ones",
+        "stays put after a quick click on its surface while inactive": "sway's move follows sway's own pointer, "
+                                                                        "which XTEST does not move; checked: "
+                                                                        "the clock stays put",
     },
 }
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
+QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
+               "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
+CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
+                     "stay-on-top clock comes back above its modal Settings")
+PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
+              "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
+STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
+            "off the window list, with no icon anywhere")
+LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets its icon: the item is "
+             "never registered with the watcher that appears")
+MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
+               "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
 KNOWN_FAULTS = {
     "kde": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
+        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
+        "keeps Settings from the tray above the clock a countdown brings back": "sometimes: " + CLOCK_OVER_DIALOG,
     },
     "sway": {
-        "has see-through corners": BLACK_CORNERS,
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
+        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
+    },
+    "xfce": {
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
+        "opens no menu from its tray icon while it shows": PANEL_MENU,
+        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
+    },
+    "gnome": {
+        "moves when dragged by its surface": MUTTER_MOVE,
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
+    },
+    "i3": {
+        "can be reached when its tray goes away while minimized": STRANDED,
+        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
     },
 }
+
+
+# A point of the screen far from the clock and the windows the scenario opens.
+IDLE_POINT = (60, harness.SCREEN[1] // 2)
 
 
 def near(colour, expected, tolerance=40):
@@ -117,7 +175,7 @@ class Matrix:
         elif known:
             sometimes = known.startswith("sometimes: ")
             outcome = Outcome.KNOWN if failed or sometimes else Outcome.FIXED
-            seen = seen or known
+            seen = seen or ("passed this time" if sometimes else known)
         else:
             outcome = Outcome.FAIL if failed else Outcome.PASS
         self.row[name] = {"outcome": outcome, "seen": seen, "known": known or "", "instead": instead or "",
@@ -162,13 +220,23 @@ class XEmbedTray(Tray):
         return self.icon
 
     def choose(self, label):
+        """Opens the menu with a right click and picks the item with the keyboard, as the menu's
+        rows differ in height between styles."""
         x, y, width, height = self.shell.geometry(self.icon)
         self.shell.click(x + width // 2, y + height // 2, button=3)
         menu = wait_until("the tray menu", self.program.popup_menus, 5)[0]
         time.sleep(0.3)
-        mx, my, mwidth, mheight = self.shell.geometry(menu)
-        first = label == "Restore"
-        self.shell.click(mx + mwidth // 2, my + 12 if first else my + mheight - 12)
+        for _ in range(TRAY_MENU.index(label) + 1):
+            self.shell.run("xdotool", "keydown", "Down", "keyup", "Down")
+        self.shell.run("xdotool", "keydown", "Return", "keyup", "Return")
+        wait_until("the tray menu to close", lambda: menu not in self.program.popup_menus(), 5)
+
+    def title(self):
+        raise AssertionError("an XEmbed icon has no title")
+
+    def right_click(self):
+        x, y, width, height = self.shell.geometry(self.icon)
+        self.shell.click(x + width // 2, y + height // 2, button=3)
 
 
 class ItemTray(Tray):
@@ -192,10 +260,18 @@ class ItemTray(Tray):
         service, path = re.fullmatch(r"([^/@]+)@?(/.*)?", items[0]).groups()
         self.item = (service, path or "/StatusNotifierItem")
         proxy = bus.get_object(*self.item)
-        self.title = str(proxy.Get(ITEM, "Title", dbus_interface=dbus.PROPERTIES_IFACE))
+        self._title = str(proxy.Get(ITEM, "Title", dbus_interface=dbus.PROPERTIES_IFACE))
         menu_path = str(proxy.Get(ITEM, "Menu", dbus_interface=dbus.PROPERTIES_IFACE))
         self.menu = dbus.Interface(bus.get_object(service, menu_path), MENU)
         return self.item
+
+    def title(self):
+        return self._title
+
+    def right_click(self):
+        """A right click on the icon in the panel, where the test knows its place."""
+        x, y = self.shell.tray_icon_point()
+        self.shell.click(x, y, button=3)
 
     def entries(self):
         _, (_, _, children) = self.menu.GetLayout(0, -1, dbus.Array([], signature="s"))
@@ -263,7 +339,8 @@ class ShellScenario(unittest.TestCase):
                 shell.drag(grip, (grip[0] + 40, grip[1] + 30))
                 self._wait_place(place)
             else:
-                place = harness.put_clock(shell, program, *target)
+                shell.activate(program.clock_window())
+                place = self._drag_clock(place, target)
 
         with check("has see-through corners"):
             self._over_green(program)
@@ -290,11 +367,29 @@ class ShellScenario(unittest.TestCase):
             time.sleep(0.5)  # a stacking change has no event to wait for from here
             if near(shell.screenshot().pixel(*program.at(FREE_SKIN)), GREEN):
                 raise AssertionError("the normal window covers the clock")
-            shell.activate(program.clock_window())
 
-        tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+        with check("stays put after a quick click on its surface while inactive"):
+            # The fault is a race with the window manager: three tries show it most times.
+            for _ in range(3):
+                shell.activate(below.window)
+                self._quick_click_leaves_clock_in_place()
+        shell.activate(program.clock_window())
+
+        tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
         with check("shows its icon in the shell's tray"):
             tray.wait_shown()
+
+        with check("names its tray item by the program's title"):
+            if not self._not_offered("names its tray item by the program's title"):
+                self.assertEqual(tray.title(), harness.APP_TITLE)
+
+        with check("opens no menu from its tray icon while it shows"):
+            if self._not_offered("opens no menu from its tray icon while it shows"):
+                labels = [label for _, label in tray.entries()]
+                if labels:
+                    raise AssertionError(f"the item exports a menu while the clock shows: {labels}")
+            else:
+                self._no_menu_on_right_click(tray)
 
         with check("hides on Minimize and Restore from the tray menu brings it back in place"):
             place = program.clock_origin()
@@ -323,17 +418,67 @@ class ShellScenario(unittest.TestCase):
             with check(name):
                 self._dialog(title, key, close)
 
-        with check("has a second countdown's end shown too"):
+        with check("keeps a dialog open when the shell minimizes it"):
+            clock = program.clock_window()
+            shell.press_on(clock, "s")
+            dialog = shell.shown_window("Stopwatch Settings", 5)
+            try:
+                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
+                wait_until("Settings and the clock on show", lambda: (
+                    shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
+                time.sleep(0.5)
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError("Settings ended when the shell minimized it")
+            finally:
+                self._close(dialog, "Escape")
+
+        with check("keeps Settings from the tray above the clock a countdown brings back"):
             self._wait_notifications_gone()
             shell.press_on(program.clock_window(), "space")
-            time.sleep(COUNTDOWN_SECONDS - 1)
-            self._notification_shown()
+            program.minimize_to_tray()
+            tray.choose("Settings")
+            dialog = shell.shown_window("Stopwatch Settings", 5)
+            try:
+                clock = program.clock_window(timeout=COUNTDOWN_SECONDS + 5)
+                time.sleep(0.5)  # the window manager restacks after the map
+                order = self._stacking()
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError("Settings closed when the clock came back")
+                if clock in order and dialog in order and order.index(dialog) < order.index(clock):
+                    shot = shell.screenshot()
+                    raise AssertionError(f"the clock came back above its modal Settings (stacking order; "
+                                         f"screen in {os.path.basename(shot.path)})")
+            finally:
+                with check("has a second countdown's end shown too"):
+                    self._notification_shown()
+                self._close(dialog, "Escape")
+
+        with check("can be reached when its tray goes away while minimized"):
+            program.minimize_to_tray()
+            clock = program.clock_window(viewable=False)
+            shell.stop_tray()
+            wait_until("the clock on show or in the window list", lambda: (
+                shell.map_state(clock) == "IsViewable" or clock in shell.client_list()), 5)
+
+        with check("shows its icon again in a tray that comes back"):
+            shell.start_tray()
+            tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+            tray.wait_shown()
+            self._bring_back(clock)
 
         with check("ends by the tray menu's Exit"):
             program.minimize_to_tray()
             time.sleep(0.3)
             tray.choose("Exit")
             self.assertEqual(program.wait_exit(10), 0)
+
+        with check("shows its icon in a tray that starts after it"):
+            # As when the session starts the program before its panel.
+            shell.stop_tray()
+            later = self._start_program()
+            later.clock_window(timeout=15)
+            shell.start_tray()
+            (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
 
     # --- steps ----------------------------------------------------------------------------
 
@@ -348,6 +493,101 @@ class ShellScenario(unittest.TestCase):
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
         return shell.start_program(executable, env=shell.program_env())
+
+    def _drag_clock(self, place, target):
+        """Drags the clock by its skin from place to target, holding the button until it is there: a
+        loaded compositor moves the window a frame behind the pointer and ends the move at the
+        release."""
+        shell, program = self.shell, self.program
+        grip = (place[0] + FREE_SKIN[0], place[1] + FREE_SKIN[1])
+        end = (grip[0] + target[0] - place[0], grip[1] + target[1] - place[1])
+        shell.move(*grip)
+        time.sleep(0.1)
+        shell.run("xdotool", "mousedown", "1")
+        try:
+            time.sleep(0.15)
+            for step in range(1, 13):
+                shell.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
+                time.sleep(0.03)
+            def arrived():
+                if program.clock_origin() == target:
+                    return True
+                # A compositor that dropped the last motion gets a new one, as from a hand held still.
+                shell.move(end[0] + 1, end[1])
+                shell.move(*end)
+                return False
+
+            try:
+                wait_until(f"the clock at {target}", arrived, 3, 0.1)
+            except AssertionError:
+                stopped = program.clock_origin()
+                shell.run("xdotool", "mouseup", "1")
+                self._end_window_manager_move()
+                raise AssertionError(f"the clock went from {place} to {stopped}, not to {target}") from None
+        finally:
+            shell.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+        self._wait_place(target)
+        return target
+
+    def _quick_click_leaves_clock_in_place(self):
+        shell, program = self.shell, self.program
+        place = program.clock_origin()
+        shell.click(*program.at(FREE_SKIN))
+        for step in range(1, 6):  # the pointer goes on, as after any click
+            shell.move(place[0] - 30 * step, place[1] + 40 * step)
+            time.sleep(0.05)
+        time.sleep(0.3)  # a move that the click started would follow the pointer by now
+        moved = program.clock_origin()
+        if moved != place:
+            self._end_window_manager_move()
+            raise AssertionError(f"the clock followed the pointer from {place} to {moved}")
+
+    def _popups(self):
+        """Override-redirect windows on show that are the size of a menu."""
+        popups = set()
+        for line in self.shell.output("xwininfo", "-root", "-children").splitlines():
+            match = re.match(r"\s+(0x[0-9a-f]+) ", line)
+            if not match:
+                continue
+            window = int(match.group(1), 16)
+            info = self.shell.window_info(window)
+            geometry = self.shell.geometry(window)
+            if ("Map State: IsViewable" in info and "Override Redirect State: yes" in info
+                    and geometry and geometry[2] > 40 and geometry[3] > 40):
+                popups.add(window)
+        return popups
+
+    def _no_menu_on_right_click(self, tray):
+        before = self._popups()
+        tray.right_click()
+        time.sleep(0.8)  # a menu maps within this; nothing tells that none will
+        opened = self._popups() - before
+        if opened:
+            names = [self.shell.window_name(window) for window in opened]
+            self.shell.key("Escape")
+            wait_until("the menu to close", lambda: not (self._popups() - before), 5)
+            raise AssertionError(f"a right click on the icon opened {names}")
+
+    def _end_window_manager_move(self):
+        """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""
+        shell, program = self.shell, self.program
+        for end in (lambda: shell.click(*IDLE_POINT), lambda: shell.key("Escape")):
+            end()
+            before = program.clock_origin()
+            shell.move(before[0] + 50, before[1] + 20)
+            time.sleep(0.3)
+            if program.clock_origin() == before:
+                return
+
+    def _bring_back(self, clock):
+        """The clock on show again, however it was left: hidden, iconified or shown."""
+        if self.shell.map_state(clock) != "IsViewable":
+            if clock in self.shell.client_list():
+                self.shell.activate(clock)
+            else:
+                self.tray.choose("Restore")
+        self.program.clock_window(timeout=5)
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})
@@ -400,13 +640,21 @@ class ShellScenario(unittest.TestCase):
                 self._is_centred(dialog, title)
             if "_NET_WM_STATE_MODAL" not in shell.wm_state(dialog):
                 raise AssertionError(f"{title} is not modal: {shell.wm_state(dialog)}")
-            stacking = [int(value, 16) for value in re.findall(
-                r"0x[0-9a-f]+", shell.output("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+            stacking = self._stacking()
             if clock in stacking and dialog in stacking and stacking.index(dialog) < stacking.index(clock):
                 raise AssertionError(f"{title} is below its clock")
         finally:
-            shell.press_on(dialog, close)
-            wait_until(f"{title} to close", lambda: shell.map_state(dialog) != "IsViewable", 5)
+            self._close(dialog, close)
+
+    def _close(self, dialog, key):
+        if self.shell.map_state(dialog) == "IsViewable":
+            self.shell.press_on(dialog, key)
+            wait_until("the dialog to close", lambda: self.shell.map_state(dialog) != "IsViewable", 5)
+
+    def _stacking(self):
+        """Managed windows, bottom first."""
+        text = self.shell.output("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", text)]
 
     def _notification_shown(self):
         def shown():

@@ -22,7 +22,7 @@ std::string MessageOf(TIniFile& Ini) {
   try {
     Ini.WriteBool("AlwaysOnTopCheckBox", "Checked", true);
   } catch (const EIniFileException& error) {
-    return error.Message();
+    return std::string(error.what());
   }
   return "no exception";
 }
@@ -154,6 +154,19 @@ TEST_F(IniFileTest, ReadOnlyFolderRaises) {
   TIniFile ini(file_);
   EXPECT_EQ(MessageOfWrite(ini), "Unable to write to " + file_);
   EXPECT_FALSE(Exists(file_));
+}
+
+TEST_F(IniFileTest, LinkPlantedByAnotherUserInASharedFolderRaisesAndIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link takes root";
+  ASSERT_EQ(::chmod(folder_.Path().c_str(), 01777), 0);
+  ScratchFolder victims;
+  const std::string victim = victims / "victim.INI";
+  WriteFile(victim, "[Setting]\r\nMode=Countdown\r\n");
+  ASSERT_EQ(::symlink(victim.c_str(), file_.c_str()), 0);
+  ASSERT_EQ(::lchown(file_.c_str(), 65534, 65534), 0);
+  TIniFile ini(file_);
+  EXPECT_EQ(MessageOfWrite(ini), "Unable to write to " + file_);
+  EXPECT_EQ(ReadFile(victim), "[Setting]\r\nMode=Countdown\r\n");
 }
 
 TEST_F(IniFileTest, MissingFolderRaises) {

@@ -77,7 +77,7 @@ TEST(StrToIntTest, RaisesConvertErrorWithTheText) {
     StrToInt("abc");
     FAIL() << "no exception";
   } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), "'abc' is not a valid integer value");
+    EXPECT_EQ(std::string(error.what()), "'abc' is not a valid integer value");
   }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -105,40 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Setting", "CountDownS", "", "30"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(FindProfileValueTest, TellsAMissingKeyFromAnEmptyValue) {
-  EXPECT_EQ(FindProfileValue("[S]\r\nk=\r\n", "S", "k"), std::optional<std::string_view>(""));
-  EXPECT_EQ(FindProfileValue("[S]\r\n", "S", "k"), std::nullopt);
-  EXPECT_EQ(FindProfileValue("", "S", "k"), std::nullopt);
-}
-
-// Pieces of a file may end anywhere: inside a line, between CR and LF, inside the byte-order mark.
-TEST(ProfileValueSearchTest, FindsWhatFindProfileValueFindsWhereverThePiecesEnd) {
-  const std::string file =
-      "\xEF\xBB\xBF[Other]\r\nk=x\r\n[ s ]\r\nj=1\rk = \" v \"\n\n[S]\nk=2\r\n[T]\r\nk=3";
-  const std::pair<const char*, const char*> wanted[] = {
-      {"S", "k"}, {"S", "j"}, {"Other", "k"}, {"T", "k"}, {"S", "missing"}, {"U", "k"}};
-  for (const auto& [section, key] : wanted) {
-    const auto expected = FindProfileValue(file, section, key);
-    for (std::size_t size = 1; size <= file.size(); ++size) {
-      ProfileValueSearch search(section, key);
-      for (std::size_t at = 0; at < file.size() && search.Feed(file.substr(at, size)); at += size) {
-      }
-      const auto found = search.Finish();
-      EXPECT_EQ(found, expected ? std::optional<std::string>(*expected) : std::nullopt)
-          << section << "/" << key << ", pieces of " << size;
-    }
-  }
-}
-
-TEST(ProfileValueSearchTest, WantsNoMoreOnceTheAnswerIsKnown) {
-  ProfileValueSearch found("S", "k");
-  EXPECT_TRUE(found.Feed("[S]\r\nj=1\r\n"));
-  EXPECT_FALSE(found.Feed("k=2\r\nk=3\r\n"));
-  EXPECT_EQ(found.Finish(), std::optional<std::string>("2"));
-  ProfileValueSearch sectionOver("S", "k");
-  EXPECT_FALSE(sectionOver.Feed("[S]\r\nj=1\r\n[T]\r\n"));
-  EXPECT_FALSE(sectionOver.Feed("[S]\r\nk=2\r\n"));
-  EXPECT_EQ(sectionOver.Finish(), std::nullopt);
+TEST(ProfileReadTest, TellsAMissingKeyFromAnEmptyValue) {
+  EXPECT_EQ(ReadProfileString("[S]\r\nk=\r\n", "S", "k", "d"), "");
+  EXPECT_EQ(ReadProfileString("[S]\r\n", "S", "k", "d"), "d");
+  EXPECT_EQ(ReadProfileString("", "S", "k", "d"), "d");
 }
 
 // ---- Writing to bytes ------------------------------------------------------------------------
@@ -286,6 +258,19 @@ TEST_F(ProfileFileOnDiskTest, MissingFileGivesTheDefault) {
   EXPECT_FALSE(Exists(file_));
 }
 
+// The file is read by the same rules as its bytes: byte-order mark, every line end, blanks, quotes.
+TEST_F(ProfileFileOnDiskTest, ReadsAFileAsItsBytesRead) {
+  const std::string file =
+      "\xEF\xBB\xBF[Other]\r\nk=x\r\n[ s ]\r\nj=1\rk = \" v \"\n\n[S]\nk=2\r\n[T]\r\nk=3";
+  WriteFile(file_, file);
+  const std::pair<const char*, const char*> wanted[] = {
+      {"S", "k"}, {"S", "j"}, {"Other", "k"}, {"T", "k"}, {"S", "missing"}, {"U", "k"}};
+  for (const auto& [section, key] : wanted)
+    EXPECT_EQ(GetPrivateProfileString(section, key, "d", file_),
+              ReadProfileString(file, section, key, "d"))
+        << section << "/" << key;
+}
+
 TEST_F(ProfileFileOnDiskTest, FolderInPlaceOfTheFileGivesTheDefault) {
   ASSERT_EQ(::mkdir(file_.c_str(), 0755), 0);
   EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
@@ -328,6 +313,20 @@ TEST_F(ProfileFileOnDiskTest, ByteOrderMarkKeepsTheFirstSection) {
   EXPECT_EQ(GetPrivateProfileString("AlwaysOnTopCheckBox", "Checked", "0", file_), "1");
   ASSERT_TRUE(WritePrivateProfileString("AlwaysOnTopCheckBox", "Checked", "0", file_));
   EXPECT_EQ(ReadFile(file_), "\xEF\xBB\xBF[AlwaysOnTopCheckBox]\r\nChecked=0\r\n");
+}
+
+TEST_F(ProfileFileOnDiskTest, AWriteOfTheValueAlreadyThereLeavesTheFileAsItIs) {
+  WriteFile(file_, "[S]\r\nk=1\r\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "1", file_));
+  EXPECT_TRUE(WritePrivateProfileString("S", "missing", nullptr, file_));
+  struct stat after {};
+  ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "1", file_)) << "a read-only file still refuses";
 }
 
 TEST_F(ProfileFileOnDiskTest, FlushWithAllNullSucceedsAndTouchesNothing) {
@@ -376,12 +375,31 @@ TEST_F(ProfileFileOnDiskTest, MissingFolderRefusesAndCreatesNothing) {
   EXPECT_EQ(GetPrivateProfileString("S", "k", "d", inMissing), "d");
 }
 
+constexpr uid_t Nobody = 65534;
+
+// Runs Check in a child process as an unprivileged user (root reads any file, and the tests run as
+// root in CI) and exits with 1 when an expectation failed there.
+template <class Check>
+void AsUnprivilegedUser(Check&& Checks) {
+  if (::geteuid() == 0 &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+    ::_exit(2);
+  Checks();
+  ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
 TEST_F(ProfileFileOnDiskTest, UnreadableFileIsNotOverwritten) {
   WriteFile(file_, "[S]\r\nk=1\r\nkeep=me\r\n");
   ASSERT_EQ(::chmod(file_.c_str(), 0200), 0);
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
-  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder_.Path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(file_.c_str(), Nobody, Nobody), 0);
+  }
+  EXPECT_EXIT(AsUnprivilegedUser([this] {
+                EXPECT_EQ(GetPrivateProfileString("S", "k", "d", file_), "d");
+                EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", file_));
+              }),
+              ::testing::ExitedWithCode(0), "");
   ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
   EXPECT_EQ(ReadFile(file_), "[S]\r\nk=1\r\nkeep=me\r\n");
 }

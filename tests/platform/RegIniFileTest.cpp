@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegIniFile.h"
 #include "platform/RegistryHive.h"
+#include "support/OpenKeys.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {
@@ -135,7 +136,7 @@ TEST_F(RegIniFileTest, AValueOfAnotherTypeIsAnErrorAndTheKeyIsStillClosed) {
     } catch (const ERegistryException& error) {
       EXPECT_STREQ(error.what(), "Invalid data type for 'Top'");
     }
-    EXPECT_EQ(hive_->OpenKeyCount(), 0u) << "type " << type;
+    EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u) << "type " << type;
   }
 }
 
@@ -153,7 +154,7 @@ TEST_F(RegIniFileTest, WritesDecimalTextWithOneZeroByteCreatingMissingLevels) {
   EXPECT_EQ(Get("Software\\Ostrel\\StopWatchFrm", "InitMax"), (RegValue{REG_SZ, Sz("1")}));
   EXPECT_EQ(Get("Software\\Ostrel\\StopWatchFrm", "Other"), (RegValue{REG_SZ, Sz("0")}));
   EXPECT_EQ(Get("Software\\Ostrel\\StopWatchFrm", "Top")->Data.size(), 4u);
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 TEST_F(RegIniFileTest, WritingOverAValueOfAnotherTypeMakesItText) {
@@ -173,7 +174,7 @@ TEST_F(RegIniFileTest, AKeyThatCannotBeCreatedIsReportedWithThePathAsPassed) {
     EXPECT_STREQ(error.what(), "Failed to create key \\Software\\Ostrel\\StopWatchFrm");
   }
   EXPECT_FALSE(fs::exists(path_));
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 TEST_F(RegIniFileTest, AValueThatCannotBeSetIsReportedByNameAndTheKeyIsStillClosed) {
@@ -188,7 +189,7 @@ TEST_F(RegIniFileTest, AValueThatCannotBeSetIsReportedByNameAndTheKeyIsStillClos
     EXPECT_STREQ(error.what(), "Failed to set data for 'Left'");
   }
   EXPECT_EQ(ReadFile(), before);
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);
 }
 
 // --- Key paths
@@ -221,9 +222,9 @@ TEST_F(RegIniFileTest, RelativePathsStartAtTheHeldKeyOrAtTheRoot) {
     registry.WriteInteger("StopWatchFrm", "Top", 2);
     registry.WriteInteger("\\Software\\Ostrel\\StopWatchFrm", "Left", 3);
     EXPECT_EQ(registry.ReadInteger("StopWatchFrm", "Left", -1), 3);
-    EXPECT_EQ(hive_->OpenKeyCount(), 1u);  // the held key
+    EXPECT_EQ(test_support::OpenKeyCount(*hive_), 1u);  // the held key
   }
-  EXPECT_EQ(hive_->OpenKeyCount(), 0u);  // freeing the object closes it
+  EXPECT_EQ(test_support::OpenKeyCount(*hive_), 0u);  // freeing the object closes it
   EXPECT_TRUE(Get("Loose", "X").has_value());
   EXPECT_TRUE(Get("Software\\Ostrel\\StopWatchFrm", "Top").has_value());
   EXPECT_TRUE(Get("Software\\Ostrel\\StopWatchFrm", "Left").has_value());

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "platform/RegistryHive.h"
+#include "support/OpenKeys.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {
@@ -150,6 +152,19 @@ TEST_F(RegistryHiveTest, ReadsEachValueNotation) {
     ASSERT_NE(value, nullptr) << row.Label;
     EXPECT_EQ(value->Value, row.Expected) << row.Label;
   }
+}
+
+TEST_F(RegistryHiveTest, ReadsHexDigitsOfEitherCaseOnly) {
+  const auto dword = [](const std::string& Digits) -> std::optional<RegValue> {
+    const HiveParseResult parsed =
+        ParseHiveText("REGEDIT4\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:" + Digits + "\r\n");
+    const HiveValue* value = parsed.Root.FindSubKey("K")->FindValue("V");
+    if (value == nullptr) return std::nullopt;
+    return value->Value;
+  };
+  EXPECT_EQ(dword("09aF"), (RegValue{REG_DWORD, std::string("\xaf\x09\0\0", 4)}));
+  for (const char c : std::string_view("gG/:@`x \0", 9))
+    EXPECT_EQ(dword(std::string("1") + c + "1"), std::nullopt) << c;
 }
 
 TEST_F(RegistryHiveTest, ReadsLineFeedsCommentsRootValuesAndTheDefaultValue) {
@@ -316,9 +331,9 @@ TEST_F(RegistryHiveTest, PathsAreRelativeToTheParentHandle) {
   HKEY itself = 0;
   EXPECT_EQ(hive.OpenKey(frm, "", itself), RegStatus::Success);
   EXPECT_EQ(hive.QueryValue(itself, "Top", value), RegStatus::Success);
-  EXPECT_EQ(hive.OpenKeyCount(), 4u);
+  EXPECT_EQ(test_support::OpenKeyCount(hive), 4u);
   for (HKEY key : {ostrel, frm, same, itself}) EXPECT_EQ(hive.CloseKey(key), RegStatus::Success);
-  EXPECT_EQ(hive.OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(hive), 0u);
   EXPECT_EQ(hive.CloseKey(frm), RegStatus::InvalidHandle);
   EXPECT_EQ(hive.SetValue(frm, "Top", REG_SZ, Sz("6")), RegStatus::InvalidHandle);
   EXPECT_EQ(hive.CloseKey(HKEY_CURRENT_USER), RegStatus::Success);
@@ -365,8 +380,8 @@ TEST_F(RegistryHiveTest, SeesAnEditInPlaceOfTheSameSize) {
   EXPECT_EQ(value.Data, Sz("2"));
 }
 
-// A file is read and written in pieces: lines and continued hex lists that cross from one piece
-// into the next read as in the whole text, and a change writes the whole text back.
+// A large file with long continued hex lists reads as its whole text does, a change writes the
+// whole text back, and an edit far into the file is seen.
 TEST_F(RegistryHiveTest, LargeFileReadsAndWritesAsItsWholeText) {
   std::string text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Big]\r\n";
   for (int i = 0; text.size() < 300000; ++i) {
@@ -455,7 +470,7 @@ TEST_F(RegistryHiveTest, AChangeThatCannotBeWrittenFailsAndChangesNothing) {
   HKEY key = 0;
   EXPECT_EQ(hive.CreateKey(HKEY_CURRENT_USER, "Software\\Ostrel\\New", key),
             RegStatus::WriteFailed);
-  EXPECT_EQ(hive.OpenKeyCount(), 0u);
+  EXPECT_EQ(test_support::OpenKeyCount(hive), 0u);
   // An existing key needs no writing, so it opens; its values cannot be set.
   ASSERT_EQ(hive.CreateKey(HKEY_CURRENT_USER, "Software\\Ostrel", key), RegStatus::Success);
   EXPECT_EQ(hive.SetValue(key, "Top", REG_SZ, Sz("1")), RegStatus::WriteFailed);

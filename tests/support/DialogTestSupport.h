@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -110,12 +113,34 @@ inline void ExpectGeometry(const QWidget& Control, const QRect& Designed, Width 
   }
 }
 
+// A caption as it is read: without the "&" that marks its mnemonic ("&&" reads "&").
+inline QString ShownCaption(const QString& Text) {
+  QString shown;
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    if (Text[i] == QLatin1Char('&') && i + 1 < Text.size()) ++i;
+    shown.append(Text[i]);
+  }
+  return shown;
+}
+
 // What a control shows: a label's, button's or group's caption; empty for anything else.
 inline QString CaptionOf(const QWidget* Control) {
-  if (auto* label = qobject_cast<const QLabel*>(Control)) return label->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) return button->text();
-  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return group->title();
+  if (auto* label = qobject_cast<const QLabel*>(Control)) return ShownCaption(label->text());
+  if (auto* button = qobject_cast<const QAbstractButton*>(Control)) {
+    return ShownCaption(button->text());
+  }
+  if (auto* group = qobject_cast<const QGroupBox*>(Control)) return ShownCaption(group->title());
   return {};
+}
+
+// Whether a push button's caption, and its glyph if it shows one, fit inside its frame.
+inline bool CaptionFitsButton(const QPushButton& Button) {
+  QStyleOptionButton option;
+  option.initFrom(&Button);
+  const int room =
+      Button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &Button).width();
+  const int glyph = Button.icon().isNull() ? 0 : Button.iconSize().width() + 4;
+  return Button.fontMetrics().horizontalAdvance(ShownCaption(Button.text())) + glyph <= room;
 }
 
 // One control of a designed layout: its object name, its parent's, where it sits and its caption.

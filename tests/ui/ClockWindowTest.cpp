@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBitmap>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -14,9 +16,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,14 +33,18 @@
 #include <string>
 #include <vector>
 
+#include "desktop/Compositing.h"
 #include "desktop/QtApplication.h"
 #include "desktop/WindowTable.h"
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
 #include "support/DialogTestSupport.h"
+#include "ui/BundledFonts.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
+#include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 
 namespace ui {
 
@@ -107,7 +115,8 @@ class StopWatchFrmTest : public ::testing::Test {
     application.SetTitle("Quorbel StopWatch");
   }
 
-  std::unique_ptr<TStopWatchFrm> MakeWindow() {
+  std::unique_ptr<TStopWatchFrm> MakeWindow(
+      desktop::Compositing Compositor = desktop::Compositing::Absent) {
     return std::make_unique<TStopWatchFrm>(TStopWatchFrm::Services{
         .Application = application,
         .Shell = shell,
@@ -123,6 +132,7 @@ class StopWatchFrmTest : public ::testing::Test {
             [this](const QString& Summary, const QString& Body) {
               notices.push_back({Summary, Body});
             },
+        .Compositor = Compositor,
     });
   }
 
@@ -225,7 +235,10 @@ TEST_F(StopWatchFrmTest, ControlsHaveTheirNamesPlacesSizesAndCaptions) {
       window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   std::vector<std::string> created;
   for (QWidget* child : children) {
-    if (!child->isWindow()) created.push_back(child->objectName().toStdString());
+    // The announcer is no control: nobody sees or clicks it.
+    if (!child->isWindow() && qobject_cast<ui::Announcer*>(child) == nullptr) {
+      created.push_back(child->objectName().toStdString());
+    }
   }
   std::vector<std::string> expected;
   for (const ControlRow& row : rows) expected.emplace_back(row.Name);
@@ -332,15 +345,68 @@ TEST_F(StopWatchFrmTest, ThreeDigitHoursGrowTheFieldToTheRight) {
   EXPECT_EQ(window->HoursLabel->geometry(), QRect(14, 27, 20, 24));
 }
 
-TEST_F(StopWatchFrmTest, TimeFieldsGiveTheirTextToAssistiveTechnologies) {
+// The hundredths field told a new name to every screen reader a hundred times a second.
+TEST_F(StopWatchFrmTest, TimeFieldsKeepTheirNameAndGiveTheirDigitsAsTheirText) {
   const auto window = MakeWindow();
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   ClockOf(*window).PresetMinutes = 5;
   window->ApplySettings();
-  QAccessibleInterface* minutes = QAccessible::queryAccessibleInterface(window->MinutesLabel);
-  ASSERT_NE(minutes, nullptr);
-  EXPECT_EQ(minutes->text(QAccessible::Name), "05");
-  EXPECT_EQ(minutes->text(QAccessible::Description), "Minutes");
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  Advance(1230);
+  window->Timer1Timer();
+  const std::pair<QLabel*, const char*> fields[] = {{window->HoursLabel, "Hours"},
+                                                    {window->MinutesLabel, "Minutes"},
+                                                    {window->SecondsLabel, "Seconds"},
+                                                    {window->TenthSecondLabel, "Hundredths"}};
+  for (const auto& [field, name] : fields) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), name);
+    EXPECT_EQ(accessible->text(QAccessible::Value), field->text());
+    ASSERT_NE(accessible->textInterface(), nullptr);
+    EXPECT_EQ(accessible->textInterface()->text(0, -1), field->text());
+    EXPECT_EQ(accessible->textInterface()->selectionCount(), 0);
+  }
+  EXPECT_EQ(window->MinutesLabel->text(), "04");
+  EXPECT_EQ(window->SecondsLabel->text(), "58");
+}
+
+struct AnnouncementRow {
+  const char* Name;
+  std::function<void(TStopWatchFrm&)> Act;
+  const char* Heard;
+};
+
+// Orca echoed only "space": the button's new caption went unheard while the window had the focus.
+TEST_F(StopWatchFrmTest, StartStopResetAndTheCountdownsEndAreAnnouncedToScreenReaders) {
+  const auto window = MakeTwoSecondCountdown();
+  auto* announcer = window->findChild<ui::Announcer*>();
+  ASSERT_NE(announcer, nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(announcer);
+  EXPECT_EQ(accessible->role(), QAccessible::Notification);
+  EXPECT_EQ(announcer->size(), QSize(1, 1)) << "under the see-through corner";
+  EXPECT_TRUE(announcer->testAttribute(Qt::WA_TransparentForMouseEvents));
+  const AnnouncementRow rows[] = {
+      {"Start", [](TStopWatchFrm& W) { QTest::mouseClick(W.StartPanel, Qt::LeftButton); }, "Stop"},
+      {"Stop", [](TStopWatchFrm& W) { QTest::mouseClick(W.StartPanel, Qt::LeftButton); }, "Start"},
+      {"Reset", [](TStopWatchFrm& W) { QTest::mouseClick(W.ResetPanel, Qt::LeftButton); }, "Reset"},
+      {"StartAgain", [](TStopWatchFrm& W) { W.StartPanel->Click(); }, "Stop"},
+      {"CountdownEnd",
+       [this](TStopWatchFrm& W) {
+         Advance(2100);
+         W.Timer1Timer();
+       },
+       "Countdown finished"},
+  };
+  for (const AnnouncementRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    announcer->hide();
+    row.Act(*window);
+    EXPECT_TRUE(announcer->isVisibleTo(window.get())) << "comes up anew with each line";
+    EXPECT_EQ(accessible->text(QAccessible::Name), row.Heard);
+  }
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
 }
 
 struct MenuItemRow {
@@ -377,6 +443,45 @@ TEST_F(StopWatchFrmTest, PopupMenusHoldTheirItemsInOrder) {
   EXPECT_EQ(window->OpenSettingsAction->parent(), window->ActionList1);
 }
 
+// The menus showed no key, so their items' keys were hard to find.
+TEST_F(StopWatchFrmTest, MenuItemsShowTheKeysThatRunTheirCommandsOnTheClock) {
+  const auto window = MakeWindow();
+  const std::pair<const char*, QStringList> rows[] = {
+      {"Restore1", {}},
+      {"Settings1", {"S", "Ctrl+,"}},
+      {"WebSite1", {}},
+      {"About1", {"F1"}},
+      {"Close1", {"Ctrl+Q", "Alt+F4"}},
+      {"Settings2", {"S", "Ctrl+,"}},
+      {"WebSite2", {}},
+      {"About2", {"F1"}},
+  };
+  for (const auto& [name, keys] : rows) {
+    SCOPED_TRACE(name);
+    const auto* item = window->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr);
+    QStringList shown;
+    for (const QKeySequence& key : item->shortcuts()) shown.append(key.toString());
+    EXPECT_EQ(shown, keys);
+    // The window answers the keys itself; the item only while its menu is open.
+    if (!keys.isEmpty()) {
+      EXPECT_EQ(item->shortcutContext(), Qt::WidgetShortcut);
+    }
+  }
+}
+
+// Two menus show S for Settings: owned by the window, the two would make the key ambiguous to
+// the toolkit, which then runs neither.
+TEST_F(StopWatchFrmTest, AKeyShownInTwoMenusStillRunsItsCommandOnTheClock) {
+  const auto window = MakeWindow();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const bool opened = test_support::RunModal<ui::TSWSettingsForm>(
+      [&] { QTest::keyClick(window.get(), Qt::Key_S); },
+      [](ui::TSWSettingsForm& Dialog) { Dialog.reject(); });
+  EXPECT_TRUE(opened);
+}
+
 TEST_F(StopWatchFrmTest, MenuItemsFollowTheirActionsCaptionAndState) {
   const auto window = MakeWindow();
   window->AboutAction->setText(QStringLiteral("About StopWatch"));
@@ -401,6 +506,7 @@ TEST_F(StopWatchFrmTest, EveryControlButTheCheckBoxOpensTheControlsMenu) {
   const auto window = MakeWindow();
   for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (control->isWindow() || control == window->AlwaysOnTopCheckBox) continue;
+    if (qobject_cast<ui::Announcer*>(control) != nullptr) continue;  // lets every click through
     SCOPED_TRACE(control->objectName().toStdString());
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             control->mapToGlobal(QPoint(2, 2)));
@@ -513,6 +619,55 @@ TEST_F(StopWatchFrmTest, ColourKeyCutsTheCornersAndTheEdgeOutOfTheWindow) {
   ASSERT_FALSE(mask.isEmpty());
   for (const MaskRow& row : rows) {
     EXPECT_EQ(mask.contains(row.Point), row.Shown) << row.Name;
+  }
+}
+
+// Under a compositor the shape alone left the corners black (wlroots' XWayland) or teal (Wayland).
+struct SeeThroughRow {
+  const char* Name;
+  desktop::Compositing Compositor;
+  QRgb Corner;  // as drawn, alpha included
+  bool Translucent;
+};
+
+TEST_F(StopWatchFrmTest, CornersAreTheColourKeyOnPlainX11AndClearWhereACompositorRuns) {
+  const SeeThroughRow rows[] = {
+      {"PlainX11", desktop::Compositing::Absent, ui::ColourKey, false},
+      {"Compositor", desktop::Compositing::Present, 0x00000000, true},
+  };
+  const QRegion shape(
+      QBitmap::fromImage(ui::StretchedSkin().createMaskFromColor(ui::ColourKey, Qt::MaskInColor)));
+  for (const SeeThroughRow& row : rows) {
+    const auto window = MakeWindow(row.Compositor);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(2, 2), QPoint(135, 0), QPoint(0, 80),
+                                QPoint(135, 80), QPoint(68, 0)}) {
+      EXPECT_EQ(drawn.pixel(corner), row.Corner)
+          << row.Name << " at " << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(window->testAttribute(Qt::WA_TranslucentBackground), row.Translucent) << row.Name;
+    // The shape stays either way: it keeps clicks on the corners going to the window below.
+    EXPECT_EQ(window->mask(), shape) << row.Name;
+  }
+}
+
+TEST_F(StopWatchFrmTest, OnPlainX11TheBackdropShowsTheStretchedSkinItself) {
+  const auto window = MakeWindow(desktop::Compositing::Absent);
+  EXPECT_EQ(window->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            ui::StretchedSkin());
+}
+
+TEST_F(StopWatchFrmTest, WhereACompositorRunsTheShapeIsOpaqueAndTheRestClearWithNoTeal) {
+  const auto window = MakeWindow(desktop::Compositing::Present);
+  const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QRegion shape = window->mask();
+  ASSERT_EQ(drawn.size(), ui::SkinSize);
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb pixel = drawn.pixel(x, y);
+      ASSERT_EQ(qAlpha(pixel), shape.contains(QPoint(x, y)) ? 255 : 0) << x << "," << y;
+      ASSERT_NE(pixel, ui::ColourKey) << x << "," << y;
+    }
   }
 }
 
@@ -1036,10 +1191,10 @@ TEST_F(StopWatchFrmTest, ClockIsAFrameThatShowsOnlyItsFieldsAndButtons) {
                           child->text(QAccessible::Description).toStdString());
   }
   const std::vector<Child> expected = {
-      {QAccessible::StaticText, "00", "Hours"},
-      {QAccessible::StaticText, "00", "Minutes"},
-      {QAccessible::StaticText, "00", "Seconds"},
-      {QAccessible::StaticText, "00", "Hundredths"},
+      {QAccessible::StaticText, "Hours", ""},
+      {QAccessible::StaticText, "Minutes", ""},
+      {QAccessible::StaticText, "Seconds", ""},
+      {QAccessible::StaticText, "Hundredths", ""},
       {QAccessible::Button, "Start", "Start or stop (Space)"},
       {QAccessible::Button, "Reset", "Reset (R)"},
       {QAccessible::Button, "Settings", "Settings (S)"},
@@ -1298,5 +1453,99 @@ TEST(CaptionRotationTest, TurnsAsThePainterWould) {
     EXPECT_NEAR(actual.m12(), expected.m12(), 1e-12);
     EXPECT_NEAR(actual.m21(), expected.m21(), 1e-12);
     EXPECT_NEAR(actual.m22(), expected.m22(), 1e-12);
+  }
+}
+
+// --- In the user's language ---------------------------------------------------------------------
+
+ui::CatalogueFolders Catalogues() {
+  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+TEST_F(StopWatchFrmTest, InGermanTheClockShowsGermanCaptionsTipsMenusAndNotices) {
+  const ui::Translations german({QStringLiteral("de-DE")}, Catalogues());
+  ASSERT_EQ(german.Language(), "de");
+  const auto window = MakeTwoSecondCountdown();
+  EXPECT_EQ(window->ResetPanel->Caption(), "Reset") << "Zur\u00fccksetzen would not fit";
+  EXPECT_EQ(window->ResetPanel->toolTip(), QString::fromUtf8("Zur\u00fccksetzen (R)"));
+  EXPECT_TRUE(window->StartPanel->toolTip().startsWith(QStringLiteral("Starten oder stoppen (")));
+  EXPECT_EQ(window->Panel1->accessibleName(), "Minimieren");
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ItemsOf(window->PopupMenu1), (Items{{"Restore1", "Wiederherstellen"},
+                                                {"Settings1", "Einstellungen"},
+                                                {"N1", "-"},
+                                                {"WebSite1", "Website"},
+                                                {"About1", "\u00dcber"},
+                                                {"N2", "-"},
+                                                {"Close1", "Beenden"}}));
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  EXPECT_EQ(window->StartPanel->Caption(), "Stopp");
+  Advance(10);
+  window->Timer1Timer();
+  Advance(1000);
+  window->Timer1Timer();
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+  EXPECT_EQ(notices, (std::vector<Message>{{"Countdown abgelaufen", "00:00:02 sind abgelaufen"}}));
+  EXPECT_EQ(window->accessibleDescription(), "Verbleibende Zeit 00:00:02");
+}
+
+// The engine decides by its English words: a translated caption must still stop what it started.
+TEST_F(StopWatchFrmTest, InFrenchStartAndStopAlternateUnderTheirFrenchCaptions) {
+  const ui::Translations french({QStringLiteral("fr-FR")}, Catalogues());
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
+  window->StartPanelClick();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("Arr\u00eat"));
+  EXPECT_TRUE(window->Timer1->isActive());
+  window->StartPanelClick();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
+  EXPECT_FALSE(window->Timer1->isActive());
+}
+
+TEST_F(StopWatchFrmTest, InGermanAnErrorBoxCarriesAGermanCaption) {
+  const ui::Translations german({QStringLiteral("de")}, Catalogues());
+  application.ShowUnhandledException(platform::EOutOfResources("x"), "StopWatch");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Caption, "Anwendungsfehler");
+}
+
+TEST_F(StopWatchFrmTest, InHebrewTheMenusMirrorButTheClockFaceKeepsItsPlaces) {
+  const auto english = MakeWindow();
+  const QRect hoursInEnglish = english->HoursLabel->geometry();
+  const ui::Translations hebrew({QStringLiteral("he")}, Catalogues());
+  ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("\u05d4\u05ea\u05d7\u05dc"));
+  EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(window->HoursLabel->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(window->HoursLabel->geometry(), hoursInEnglish);
+  EXPECT_EQ(window->PopupMenu1->layoutDirection(), Qt::RightToLeft);
+}
+
+// A caption wider than its panel would be cut at both ends: each catalogue keeps the English word
+// or a shorter one there, and the tooltip says it in full.
+TEST_F(StopWatchFrmTest, EveryLanguagesRunAndResetCaptionsFitTheirPanels) {
+  ASSERT_TRUE(ui::AddBundledFonts());
+  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
+                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QString language = file.mid(10).chopped(3);
+    SCOPED_TRACE(language.toStdString());
+    const ui::Translations translations({language}, Catalogues());
+    ASSERT_EQ(translations.Language(), language);
+    const auto window = MakeWindow();
+    const auto expectFits = [](const ui::PanelButton& Panel) {
+      // Inside the one-pixel bevel on each side.
+      const int room = Panel.width() - 2;
+      const int width = QFontMetrics(Panel.font()).horizontalAdvance(Panel.Caption());
+      EXPECT_LE(width, room) << Panel.Caption().toStdString();
+      EXPECT_FALSE(Panel.toolTip().isEmpty());
+    };
+    expectFits(*window->StartPanel);
+    expectFits(*window->ResetPanel);
+    window->StartPanelClick();
+    expectFits(*window->StartPanel);
+    window->StartPanelClick();
   }
 }

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -23,6 +27,7 @@
 #include "ui/ComboBoxes.h"
 #include "ui/DesktopCentring.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 #include "ui/WebSite.h"
 
 namespace {
@@ -103,6 +108,36 @@ TEST_F(SettingsDialogDesign, NumberListsOfferEachNumberAtItsOwnIndexAndNothingCh
     EXPECT_EQ(list->currentIndex(), -1);
   }
   EXPECT_EQ(dialog_.ModeRadioGroup->ItemIndex(), -1);
+}
+
+// A screen reader said "Seconds combo box" and never the number chosen, nor anything when Down
+// changed it.
+TEST_F(SettingsDialogDesign, NumberListsTellTheirChoiceAsTheirTextNameAndValue) {
+  const std::pair<QComboBox*, const char*> lists[] = {{dialog_.CountDownHComboBox, "Hours"},
+                                                      {dialog_.CountDownMComboBox, "Minutes"},
+                                                      {dialog_.CountDownSComboBox, "Seconds"}};
+  for (const auto& [list, name] : lists) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), name) << "nothing chosen yet";
+    list->setCurrentIndex(17);
+    EXPECT_EQ(box->role(), QAccessible::ComboBox);
+    EXPECT_EQ(box->text(QAccessible::Name), "17");
+    EXPECT_EQ(box->text(QAccessible::Value), "17");
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, -1), "17");
+    EXPECT_EQ(text->characterCount(), 2);
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 2)) << "the choice is selected whole";
+    ASSERT_EQ(box->childCount(), 1);
+    EXPECT_EQ(box->child(0)->object(), list->view());
+    EXPECT_TRUE(box->state().expandable);
+  }
 }
 
 // With Qt's default style a list popped up over its box, as tall as the screen, whatever
@@ -642,6 +677,60 @@ TEST_F(SettingsCommand, EnterOrSpaceOnTheLinkOpenTheSiteAndLeaveTheDialogOpen) {
   EXPECT_EQ(applyCalls_, 0);
 }
 
+struct MnemonicRow {
+  const char* Name;
+  Qt::Key Letter;
+  std::function<bool(TSWSettingsForm&)> Reached;
+};
+
+// The dialog had no mnemonics: a keyboard user could only Tab round it.
+TEST_F(SettingsCommand, AltAndTheUnderlinedLetterReachEachControlWhoseCaptionReadsAsBefore) {
+  const auto focused = [](QWidget* Control) {
+    return [Control](TSWSettingsForm&) { return QApplication::focusWidget() == Control; };
+  };
+  Run([&](TSWSettingsForm& Dialog) {
+    const MnemonicRow rows[] = {
+        {"Hours", Qt::Key_H, focused(Dialog.CountDownHComboBox)},
+        {"Minutes", Qt::Key_M, focused(Dialog.CountDownMComboBox)},
+        {"Seconds", Qt::Key_S, focused(Dialog.CountDownSComboBox)},
+        {"Countdown", Qt::Key_D,
+         [](TSWSettingsForm& D) { return D.ModeRadioGroup->ItemIndex() == 1; }},
+        {"Timer", Qt::Key_T, [](TSWSettingsForm& D) { return D.ModeRadioGroup->ItemIndex() == 0; }},
+        {"AlwaysOnTop", Qt::Key_A,
+         [](TSWSettingsForm& D) { return D.AlwaysOnTopCheckBox->isChecked(); }},
+    };
+    for (const MnemonicRow& row : rows) {
+      SCOPED_TRACE(row.Name);
+      QTest::keyClick(&Dialog, row.Letter, Qt::AltModifier);
+      // A button's mnemonic clicks it as a mouse would, after showing it pressed for a moment.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return row.Reached(Dialog); }, 2000));
+    }
+    // What is read and seen stays the caption itself.
+    const std::pair<QWidget*, const char*> captions[] = {
+        {Dialog.Label1, "Hours"},
+        {Dialog.Label2, "Minutes"},
+        {Dialog.Label3, "Seconds"},
+        {Dialog.ModeRadioGroup->Buttons()[0], "Timer"},
+        {Dialog.ModeRadioGroup->Buttons()[1], "Countdown"},
+        {Dialog.AlwaysOnTopCheckBox, "Always On Top"},
+        {Dialog.OKBitBtn, "OK"},
+        {Dialog.CancelBitBtn, "Cancel"},
+    };
+    for (const auto& [control, caption] : captions) {
+      SCOPED_TRACE(caption);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), caption);
+      EXPECT_EQ(test_support::CaptionOf(control), caption);
+    }
+    QTest::keyClick(&Dialog, Qt::Key_C, Qt::AltModifier);
+  });
+  EXPECT_EQ(applyCalls_, 0) << "Alt+C is Cancel";
+}
+
+TEST_F(SettingsCommand, AltOAcceptsTheChoices) {
+  Run([](TSWSettingsForm& Dialog) { QTest::keyClick(&Dialog, Qt::Key_O, Qt::AltModifier); });
+  EXPECT_EQ(applyCalls_, 1);
+}
+
 TEST_F(SettingsCommand, EachListIsLabelledByItsCaptionAndItsGroup) {
   Run([](TSWSettingsForm& Dialog) {
     const std::pair<QComboBox*, QString> lists[] = {{Dialog.CountDownHComboBox, "Hours"},
@@ -690,6 +779,145 @@ TEST_F(SettingsCommand, BannerAndLinkOfferTheActionThatOpensTheSite) {
     }
     Dialog.reject();
   });
+}
+
+// --- In the user's language ---------------------------------------------------------------------
+
+ui::CatalogueFolders Catalogues() {
+  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+struct CaptionRow {
+  const char* Name;
+  const char* Caption;
+};
+
+TEST(SettingsDialogInGerman, ShowsEveryCaptionInGerman) {
+  const ui::Translations german({QStringLiteral("de")}, Catalogues());
+  RecordingShellExecute shell;
+  const TSWSettingsForm dialog(nullptr, shell);
+  EXPECT_EQ(dialog.windowTitle(), "Stoppuhr-Einstellungen");
+  const CaptionRow rows[] = {
+      {"ModeRadioGroup", "Modus"},
+      {"ModeRadioGroupItem0", "Stoppuhr"},
+      {"ModeRadioGroupItem1", "Countdown"},
+      {"GroupBox1", "Countdown"},
+      {"Label1", "Stunden"},
+      {"Label2", "Minuten"},
+      {"Label3", "Sekunden"},
+      {"AlwaysOnTopCheckBox", "Immer im Vordergrund"},
+      {"OKBitBtn", "OK"},
+      {"CancelBitBtn", "Abbrechen"},
+  };
+  for (const CaptionRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const auto* control = dialog.findChild<QWidget*>(QLatin1String(row.Name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(test_support::CaptionOf(control), QString::fromUtf8(row.Caption));
+  }
+  EXPECT_EQ(dialog.CountDownSComboBox->accessibleName(), "Sekunden");
+  EXPECT_TRUE(dialog.CancelBitBtn->icon().isNull()) << "\"Abbrechen\" fits only without its glyph";
+  EXPECT_FALSE(dialog.OKBitBtn->icon().isNull());
+}
+
+TEST(SettingsDialogInEnglish, KeepsBothGlyphs) {
+  RecordingShellExecute shell;
+  const TSWSettingsForm dialog(nullptr, shell);
+  EXPECT_FALSE(dialog.OKBitBtn->icon().isNull());
+  EXPECT_FALSE(dialog.CancelBitBtn->icon().isNull());
+  EXPECT_TRUE(test_support::CaptionFitsButton(*dialog.CancelBitBtn));
+}
+
+struct MirrorRow {
+  const char* Name;
+  QRect Designed;  // in the parent, left to right
+  Width Rule;
+};
+
+// Right to left, each control sits where the designed layout would show in a mirror; a control
+// that grows for its caption keeps its right edge, where the caption starts.
+TEST(SettingsDialogInHebrew, MirrorsItsControls) {
+  const ui::Translations hebrew({QStringLiteral("he")}, Catalogues());
+  RecordingShellExecute shell;
+  const TSWSettingsForm dialog(nullptr, shell);
+  EXPECT_TRUE(dialog.isRightToLeft());
+  EXPECT_TRUE(dialog.OKBitBtn->icon().isNull()) << "Qt draws a Hebrew caption away from its glyph";
+  const MirrorRow rows[] = {
+      {"ModeRadioGroup", QRect(8, 67, 170, 65), Width::Designed},
+      {"GroupBox1", QRect(8, 138, 170, 82), Width::Designed},
+      {"CountDownHComboBox", QRect(8, 40, 40, 21), Width::Designed},
+      {"CountDownSComboBox", QRect(104, 40, 40, 21), Width::Designed},
+      {"Label1", QRect(8, 21, 28, 13), Width::AtLeastDesigned},
+      {"Label3", QRect(104, 21, 40, 13), Width::AtLeastDesigned},
+      {"AlwaysOnTopCheckBox", QRect(8, 218, 97, 33), Width::AtLeastDesigned},
+      {"OKBitBtn", QRect(8, 257, 75, 25), Width::Designed},
+      {"CancelBitBtn", QRect(99, 257, 75, 25), Width::Designed},
+  };
+  for (const MirrorRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const auto* control = dialog.findChild<QWidget*>(QLatin1String(row.Name));
+    ASSERT_NE(control, nullptr);
+    const QRect mirrored =
+        QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), row.Designed);
+    if (row.Rule == Width::Designed) {
+      EXPECT_EQ(control->geometry(), mirrored);
+    } else {
+      EXPECT_EQ(control->geometry().right(), mirrored.right());
+      EXPECT_GE(control->width(), control->sizeHint().width()) << "the caption is cut short";
+    }
+  }
+}
+
+// A caption as set, its mnemonic's mark included.
+QString MarkedCaption(const QWidget& Control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&Control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&Control)) return button->text();
+  return {};
+}
+
+// Where a label's text is drawn: its text's size at its alignment, mirrored right to left.
+QRect ShownText(const QLabel& Label) {
+  return QStyle::alignedRect(Label.layoutDirection(), Label.alignment(), Label.sizeHint(),
+                             Label.geometry());
+}
+
+// A longer word must neither leave the dialog nor run into the next caption.
+TEST(SettingsDialogInEveryLanguage, KeepsEachCaptionWholeInsideItsParentAndApart) {
+  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
+                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QString language = file.mid(10).chopped(3);
+    SCOPED_TRACE(language.toStdString());
+    const ui::Translations translations({language}, Catalogues());
+    RecordingShellExecute shell;
+    const TSWSettingsForm dialog(nullptr, shell);
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+      if (control->objectName() == QLatin1String("Image1")) continue;  // the banner, as designed
+      if (test_support::CaptionOf(control).isEmpty()) continue;
+      SCOPED_TRACE(control->objectName().toStdString());
+      EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+      if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        EXPECT_TRUE(test_support::CaptionFitsButton(*button)) << "the caption is cut short";
+        continue;
+      }
+      EXPECT_GE(control->width(), control->sizeHint().width()) << "the caption is cut short";
+    }
+    // Alt and a letter must reach one control only.
+    std::map<int, QString> mnemonics;
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+      const QKeySequence key = QKeySequence::mnemonic(MarkedCaption(*control));
+      if (key.isEmpty()) continue;
+      const auto [seen, added] = mnemonics.emplace(key[0].toCombined(), control->objectName());
+      EXPECT_TRUE(added) << control->objectName().toStdString() << " shares its mnemonic with "
+                         << seen->second.toStdString();
+    }
+    const QRect hours = ShownText(*dialog.Label1);
+    const QRect minutes = ShownText(*dialog.Label2);
+    const QRect seconds = ShownText(*dialog.Label3);
+    EXPECT_FALSE(hours.intersects(minutes));
+    EXPECT_FALSE(minutes.intersects(seconds));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "desktop/StartupActivation.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+
+namespace desktop {
+
+namespace {
+
+constexpr int PieceSize = 20;
+
+xcb_atom_t Atom(xcb_connection_t* Connection, const char* Name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      Connection,
+      xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+xcb_client_message_event_t ClientMessage(xcb_window_t Window, xcb_atom_t Type) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = Window;
+  event.type = Type;
+  return event;
+}
+
+void SendToRoot(xcb_connection_t* Connection, xcb_window_t Root,
+                const xcb_client_message_event_t& Event, std::uint32_t Mask) {
+  xcb_send_event(Connection, 0, Root, Mask, reinterpret_cast<const char*>(&Event));
+}
+
+// Source 1: an application asks, for the user's request of the given time.
+void RequestActive(xcb_connection_t* Connection, xcb_window_t Root, xcb_window_t Window,
+                   std::uint32_t Time) {
+  xcb_client_message_event_t event = ClientMessage(Window, Atom(Connection, "_NET_ACTIVE_WINDOW"));
+  event.data.data32[0] = 1;
+  event.data.data32[1] = Time;
+  SendToRoot(Connection, Root, event,
+             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+}
+
+void TellStartDone(xcb_connection_t* Connection, xcb_window_t Root, xcb_window_t Window,
+                   const QByteArray& StartupId) {
+  const xcb_atom_t begin = Atom(Connection, "_NET_STARTUP_INFO_BEGIN");
+  const xcb_atom_t more = Atom(Connection, "_NET_STARTUP_INFO");
+  const QList<QByteArray> pieces = StartupDoneMessage(StartupId);
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    xcb_client_message_event_t event = ClientMessage(Window, i == 0 ? begin : more);
+    event.format = 8;
+    std::memcpy(event.data.data8, pieces[i].constData(), PieceSize);
+    SendToRoot(Connection, Root, event, XCB_EVENT_MASK_PROPERTY_CHANGE);
+  }
+}
+
+void ActivateOnX11(xcb_connection_t* Connection, QWindow& Window, const QByteArray& StartupId) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
+  if (screen == nullptr) return;
+  const auto window = static_cast<xcb_window_t>(Window.winId());
+  if (const std::uint32_t time = StartupTime(StartupId); time != 0) {
+    RequestActive(Connection, screen->root, window, time);
+  }
+  TellStartDone(Connection, screen->root, window, StartupId);
+  xcb_flush(Connection);
+}
+
+}  // namespace
+
+std::uint32_t StartupTime(const QByteArray& StartupId) {
+  const qsizetype at = StartupId.lastIndexOf("_TIME");
+  if (at < 0) return 0;
+  bool valid = false;
+  const qulonglong time = StartupId.mid(at + 5).toULongLong(&valid);
+  return valid && time <= 0xFFFFFFFFu ? static_cast<std::uint32_t>(time) : 0;
+}
+
+// A value with a space, a quote or a backslash is quoted, with those two escaped.
+QList<QByteArray> StartupDoneMessage(const QByteArray& StartupId) {
+  QByteArray id = StartupId;
+  if (id.contains(' ') || id.contains('"') || id.contains('\\')) {
+    id.replace('\\', "\\\\").replace('"', "\\\"");
+    id = '"' + id + '"';
+  }
+  QByteArray message = "remove: ID=" + id;
+  message.append('\0');
+  QList<QByteArray> pieces;
+  for (qsizetype at = 0; at < message.size(); at += PieceSize) {
+    QByteArray piece = message.mid(at, PieceSize);
+    piece.append(QByteArray(PieceSize - piece.size(), '\0'));
+    pieces.append(piece);
+  }
+  return pieces;
+}
+
+void ActivateForStart(QWidget& Window, const QByteArray& Token) {
+  Window.raise();
+  const bool wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+  // Qt's Wayland window takes the token from the environment when it asks for the focus.
+  if (wayland && !Token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", Token);
+  Window.activateWindow();
+  if (wayland || Token.isEmpty() || Window.windowHandle() == nullptr) return;
+  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    ActivateOnX11(x11->connection(), *Window.windowHandle(), Token);
+  }
+}
+
+}  // namespace desktop
