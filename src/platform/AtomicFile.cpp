@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <optional>
+#include <random>
 
 #include "platform/TextRules.h"
 
@@ -150,19 +150,24 @@ void SyncFolder(const std::string& Folder) {
   ::close(dirFd);
 }
 
-// Created with 0666 so that the system applies the umask (and any default ACL) as for any new
-// file; O_EXCL makes the name ours alone.
+// A new file "<file>.tmp<pid>-<random>", created with 0666 so that the system applies the umask
+// (and any default ACL) as for any new file; O_EXCL makes the name ours alone, the pid lets a
+// later save tell a dead writer's leftover from a live one's. -1 when none could be made.
+int CreateTempFile(const std::string& Target, std::string& Temp) {
+  std::random_device random;
+  const std::string stem = Target + ".tmp" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Temp = stem + std::to_string(random());
+    const int fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes,
                             const FileCalls& Calls) {
-  static std::atomic<unsigned> counter{0};
-  const std::string stem = Target + ".tmp" + std::to_string(::getpid()) + "-";
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = stem + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = CreateTempFile(Target, temp);
   if (fd < 0) return false;
   struct stat oldStat {};
   bool ok = WriteAll(fd, Bytes, 0, Calls);
