@@ -133,8 +133,7 @@ std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
   return FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin);
 }
 
-}  // namespace
-
+// The reader's result for these file contents.
 std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
                               std::string_view Key, std::string_view Default) {
   const auto raw = FindProfileValue(FileBytes, Section, Key);
@@ -146,6 +145,7 @@ std::string ReadProfileString(std::string_view FileBytes, std::string_view Secti
   return CutToBuffer(value);
 }
 
+// One write applied to file contents: the new contents, nothing when it cannot be represented.
 std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
                                              const char* Key, const char* Value) {
   if (Section == nullptr || !IsRepresentable(Section, Key, Value)) return std::nullopt;
@@ -184,6 +184,8 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
   added.append(key).append("=").append(Value).append(lineEnd);
   return Spliced(FileBytes, at, at, added);
 }
+
+}  // namespace
 
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName) {

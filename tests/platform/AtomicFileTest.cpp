@@ -313,9 +313,12 @@ FileCalls StoppingAt(std::size_t At, Stop How, std::size_t& Made) {
 
 // Every entry of both texts as the profile rules read it from Text.
 std::vector<std::string> ProfileReading(const std::string& Text) {
+  const ScratchFolder folder;  // the file's own folder refuses new files here
+  const std::string file = folder / "read.INI";
+  WriteFile(file, Text);
   std::vector<std::string> read;
   for (const char* key : {"Mode", "CountDownM", "CountDownS"})
-    read.push_back(ReadProfileString(Text, "Setting", key, "(none)"));
+    read.push_back(GetPrivateProfileString("Setting", key, "(none)", file));
   return read;
 }
 
