@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/AtomicFile.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -46,11 +46,10 @@ std::optional<std::string> ResolvedTarget(std::string Path) {
     struct stat status {};
     if (::lstat(Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Path;
     if (IsPlantedLink(Path, status)) return std::nullopt;
-    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    const ssize_t n = ::readlink(Path.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
-    target.resize(static_cast<std::size_t>(n));
-    Path = target.front() == '/' ? target : FolderOf(Path) + "/" + target;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(Path, error);
+    if (error || target.empty()) return std::nullopt;
+    Path = target.is_absolute() ? target.string() : FolderOf(Path) + "/" + target.string();
   }
   return std::nullopt;
 }
@@ -102,11 +101,6 @@ bool Holds(const std::string& Path, std::string_view Bytes) {
   return read == FileReadResult::Read && same && Bytes.empty();
 }
 
-std::string BaseNameOf(const std::string& Path) {
-  const auto slash = Path.find_last_of('/');
-  return slash == std::string::npos ? Path : Path.substr(slash + 1);
-}
-
 bool AllDigits(std::string_view Text) {
   return !Text.empty() && Text.find_first_not_of("0123456789") == Text.npos;
 }
@@ -129,18 +123,14 @@ bool IsRunning(pid_t Pid) {
 // A crash between creating the temporary file and renaming it leaves the file behind. Only
 // regular files of our own naming whose process is gone are removed; a live writer keeps its own.
 void RemoveLeftoverTempFiles(const std::string& Target) {
-  const std::string folder = FolderOf(Target);
-  const std::string stem = BaseNameOf(Target) + ".tmp";
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const auto owner = TempFileOwner(entry->d_name, stem);
-    if (!owner || IsRunning(*owner)) continue;
-    struct stat st {};
-    const std::string path = folder + "/" + entry->d_name;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  namespace fs = std::filesystem;
+  const std::string stem = fs::path(Target).filename().string() + ".tmp";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(FolderOf(Target), error)) {
+    const auto owner = TempFileOwner(entry.path().filename().string(), stem);
+    if (owner && !IsRunning(*owner) && entry.symlink_status(error).type() == fs::file_type::regular)
+      fs::remove(entry.path(), error);
   }
-  ::closedir(dir);
 }
 
 void SyncFolder(const std::string& Folder) {
