@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/TextRules.h"
 
@@ -101,10 +102,10 @@ std::optional<RegValue> ParseValueData(std::string_view Data) {
   return RegValue{*type, *bytes};
 }
 
-std::string Hex(std::uint32_t Value, std::size_t Width) {
-  char digits[8];
-  const std::string text(digits, std::to_chars(digits, digits + sizeof digits, Value, 16).ptr);
-  return std::string(Width > text.size() ? Width - text.size() : 0, '0') + text;
+std::string Hex(std::uint32_t Value, int Width) {
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%0*x", Width, Value);
+  return digits;
 }
 
 std::string HexList(std::string_view Bytes) {
