@@ -89,17 +89,22 @@ FileReadResult ReadInPieces(const std::string& Path, Take&& Piece) {
   return ok ? FileReadResult::Read : FileReadResult::Failed;
 }
 
-// Whether the file holds exactly Bytes; a file of another size is not read.
-bool Holds(const std::string& Path, std::string_view Bytes) {
+}  // namespace
+
+// A file of another size is not read.
+bool FileHolds(const std::string& Path, std::string_view Bytes) {
+  const std::size_t size = Bytes.size();
   bool same = true;
-  const FileReadResult read = ReadInPieces(Path, [&](const struct stat& St,
-                                                     std::string_view Piece) {
-    same = same && static_cast<std::size_t>(St.st_size) == Bytes.size() && Bytes.starts_with(Piece);
-    Bytes.remove_prefix(same ? Piece.size() : 0);
-    return same;
-  });
+  const FileReadResult read =
+      ReadInPieces(Path, [&](const struct stat& St, std::string_view Piece) {
+        same = same && static_cast<std::size_t>(St.st_size) == size && Bytes.starts_with(Piece);
+        Bytes.remove_prefix(same ? Piece.size() : 0);
+        return same;
+      });
   return read == FileReadResult::Read && same && Bytes.empty();
 }
+
+namespace {
 
 bool AllDigits(std::string_view Text) {
   return !Text.empty() && Text.find_first_not_of("0123456789") == Text.npos;
@@ -200,7 +205,7 @@ bool IsWritableTarget(const std::string& Path) {
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, const FileCalls& Calls) {
   const auto target = ResolvedTarget(Path);
   if (!target || !IsWritableTarget(*target)) return false;
-  if (!Holds(*target, Bytes) && !ReplaceThroughTempFile(*target, Bytes, Calls)) return false;
+  if (!FileHolds(*target, Bytes) && !ReplaceThroughTempFile(*target, Bytes, Calls)) return false;
   RemoveLeftoverTempFiles(*target);
   return true;
 }
@@ -215,7 +220,7 @@ bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Byte
   const auto target = ResolvedTarget(Path);
   if (target && IsWritableTarget(*target)) return WriteFileAtomically(*target, Bytes, Calls);
   if (!target || !IsWritableFile(*target)) return false;
-  return Holds(*target, Bytes) || RewriteInPlace(*target, Bytes, Calls);
+  return FileHolds(*target, Bytes) || RewriteInPlace(*target, Bytes, Calls);
 }
 
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
