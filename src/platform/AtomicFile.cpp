@@ -60,17 +60,6 @@ bool IsWritableFile(const std::string& Path) {
          HasWriteBit(fileStat) && ::access(Path.c_str(), W_OK) == 0;
 }
 
-// Whether a new file may be made in Path's folder and renamed over Path.
-bool CanReplace(const std::string& Path) {
-  const std::string folder = FolderOf(Path);
-  struct stat folderStat {};
-  if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
-  if (!HasWriteBit(folderStat) || ::access(folder.c_str(), W_OK) != 0) return false;
-  struct stat fileStat {};
-  if (::stat(Path.c_str(), &fileStat) != 0) return errno == ENOENT;
-  return IsWritableFile(Path);
-}
-
 // Hands Piece the file's status with an empty piece, then its bytes a piece at a time, until it
 // wants no more. O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
 template <class Take>
@@ -198,8 +187,16 @@ bool RewriteInPlace(const std::string& Target, std::string_view Bytes, const Fil
 
 }  // namespace
 
+// A new file may be made in Path's folder and renamed over Path.
 bool IsWritableTarget(const std::string& Path) {
-  return !Path.empty() && CanReplace(Path);
+  if (Path.empty()) return false;
+  const std::string folder = FolderOf(Path);
+  struct stat folderStat {};
+  if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
+  if (!HasWriteBit(folderStat) || ::access(folder.c_str(), W_OK) != 0) return false;
+  struct stat fileStat {};
+  if (::stat(Path.c_str(), &fileStat) != 0) return errno == ENOENT;
+  return IsWritableFile(Path);
 }
 
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, const FileCalls& Calls) {
