@@ -211,8 +211,7 @@ void QtApplication::ShowException(const std::exception& E) {
 }
 
 void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
-  ShowMessage(QStringLiteral("Application Error"),
-              QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
 }
 
 void QtApplication::Protect(const std::function<void()>& Handler) noexcept {

@@ -15,6 +15,7 @@
 #include "app/SettingsStore.h"
 #include "app/StopWatchEngine.h"
 #include "app/TrayIcon.h"
+#include "desktop/Compositing.h"
 #include "desktop/QtApplication.h"
 #include "desktop/QtPopupMenu.h"
 #include "platform/DateTime.h"
@@ -64,6 +65,9 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
     std::function<void(platform::UINT Type)> MessageBeep;
     // Posts a desktop notification; none is posted when it is empty.
     std::function<void(const QString& Summary, const QString& Body)> Notify = {};
+    // Whether a compositor shows the window's alpha; without one the X shape alone cuts the
+    // corners out.
+    desktop::Compositing Compositor = desktop::Compositing::Absent;
   };
 
   explicit TStopWatchFrm(Services World);
@@ -168,6 +172,7 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   std::function<void(platform::UINT)> messageBeep_;
   platform::SteadyNowFunction now_;
   std::function<void(const QString&, const QString&)> notify_;
+  desktop::Compositing compositor_;
 
   app::ClockState clock_;
   app::StopWatchEngine engine_;

@@ -7,8 +7,12 @@
 
 namespace ui {
 
-SkinBackdrop::SkinBackdrop(QWidget* Parent, QImage Stretched, QRgb ColourKey)
-    : QLabel(Parent), stretched_(std::move(Stretched)), colourKey_(ColourKey) {
+SkinBackdrop::SkinBackdrop(QWidget* Parent, QImage Stretched, QRgb ColourKey,
+                           desktop::Compositing Compositor)
+    : QLabel(Parent),
+      stretched_(std::move(Stretched)),
+      colourKey_(ColourKey),
+      compositor_(Compositor) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ShowAtRatio(devicePixelRatioF());
 }
@@ -19,7 +23,9 @@ void SkinBackdrop::paintEvent(QPaintEvent* Event) {
 }
 
 void SkinBackdrop::ShowAtRatio(qreal Ratio) {
-  setPixmap(QPixmap::fromImage(SkinAtRatio(stretched_, Ratio, colourKey_)));
+  const QImage skin = SkinAtRatio(stretched_, Ratio, colourKey_);
+  setPixmap(QPixmap::fromImage(
+      compositor_ == desktop::Compositing::Present ? SkinWithClearKey(skin, colourKey_) : skin));
 }
 
 }  // namespace ui

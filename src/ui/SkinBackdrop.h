@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRgb>
 
+#include "desktop/Compositing.h"
+
 namespace ui {
 
 // A label that shows the skin at the device pixel ratio it is painted at (SkinAtRatio), so that
@@ -15,7 +17,9 @@ namespace ui {
 class SkinBackdrop : public QLabel {
  public:
   // Stretched is the skin at the window's size, its ColourKey pixels outside the window's shape.
-  SkinBackdrop(QWidget* Parent, QImage Stretched, QRgb ColourKey);
+  // Where a compositor draws the desktop those pixels are shown fully transparent, else as the
+  // colour key that the window's shape cuts out.
+  SkinBackdrop(QWidget* Parent, QImage Stretched, QRgb ColourKey, desktop::Compositing Compositor);
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
@@ -25,6 +29,7 @@ class SkinBackdrop : public QLabel {
 
   QImage stretched_;
   QRgb colourKey_;
+  desktop::Compositing compositor_;
 };
 
 }  // namespace ui

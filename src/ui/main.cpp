@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +13,7 @@
 #include <variant>
 
 #include "desktop/Bell.h"
+#include "desktop/Compositing.h"
 #include "desktop/DesktopNotifications.h"
 #include "desktop/DesktopShellExecute.h"
 #include "desktop/EnvironmentDefault.h"
@@ -30,6 +33,7 @@
 #include "ui/InstallPrefix.h"
 #include "ui/MnemonicStyle.h"
 #include "ui/ProgramName.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
     return std::getenv(Name);
   };
   desktop::QtArguments qtArguments(argc, argv, environment);
+  // Read before Qt starts, which takes the launcher's token out of the environment.
+  const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
   // repaint first waits for the server to finish reading the last one, a round trip that wakes
   // the program twice; a few kilobytes through the socket cost the server and the program less.
@@ -45,6 +51,12 @@ int main(int argc, char** argv) {
   desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
     qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
   });
+  // Before any text is made, so that the command line's errors and every window speak the user's
+  // language.
+  const ui::Translations translations(
+      ui::UserLanguages([](const char* Name) { return std::getenv(Name); }, QLocale::system()),
+      {.Own = QLatin1String(ui::BuiltInCatalogues),
+       .Qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
   // The dialogs' mnemonics show while Alt is held, so their captions look as they always did.
   QApplication::setStyle(new ui::MnemonicStyle);
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
@@ -65,8 +77,7 @@ int main(int argc, char** argv) {
           desktop::InstanceSocketPath(environment, QGuiApplication::platformName())) {
     instance = std::make_unique<desktop::SingleInstance>(*socketPath);
     // A start that was to stay minimized leaves the running clock as it is.
-    switch (instance->Claim(
-        {.BringBack = !startMinimized, .Token = desktop::StartActivationToken(environment)})) {
+    switch (instance->Claim({.BringBack = !startMinimized, .Token = startToken})) {
       case desktop::InstanceClaim::First:
         break;
       case desktop::InstanceClaim::HandedOver:
@@ -120,6 +131,8 @@ int main(int argc, char** argv) {
         .MessageBeep = [&bell](platform::UINT Type) { bell.MessageBeep(Type); },
         .Notify = [&notifications](const QString& Summary,
                                    const QString& Body) { notifications.Notify(Summary, Body); },
+        .Compositor = desktop::ProbeCompositing(QGuiApplication::platformName(), environment,
+                                                desktop::X11CompositorSelectionOwned),
     });
   } catch (const std::exception& E) {
     // Building the window failed (the tray icon was refused): nothing to run.

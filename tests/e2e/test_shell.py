@@ -89,7 +89,6 @@ NOT_OFFERED = {
 # now and then are marked "sometimes": then a pass is no news either.
 CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
 I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
-BLACK_CORNERS = "sway: wlroots ignores the X shape mask, and the clock draws no alpha, so the corners are black"
 QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
                "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
@@ -111,7 +110,6 @@ KNOWN_FAULTS = {
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "sway": {
-        "has see-through corners": BLACK_CORNERS,
         "names its tray item by the program's title": ITEM_TITLE,
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },

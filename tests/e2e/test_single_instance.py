@@ -5,6 +5,7 @@ from the notification area, the task bar or below other windows, and ends at onc
 
 import os
 import signal
+import subprocess
 
 import harness
 
@@ -44,6 +45,28 @@ class SingleInstanceTest(harness.DesktopTest):
         # The keyboard reaches the clock again, without a click on it first.
         self.desktop.run("xdotool", "keydown", "ctrl+q", "keyup", "ctrl+q")
         self.assertEqual(program.wait_exit(), 0)
+
+    # Qt takes the launcher's startup id out of the environment as it starts: read afterwards, the
+    # id never reached the running clock, and the launcher was never told the start was done.
+    def test_the_running_clock_tells_the_launcher_that_the_second_start_is_done(self):
+        executable = self.desktop.install()
+        program = self.start_program(executable)
+        log_path = os.path.join(self.desktop.folder, "root-events.log")
+        with open(log_path, "w") as log:
+            watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "property"], env=self.desktop.env,
+                                       stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.desktop._processes.append(watcher)
+        # The watcher has chosen the root window's events once it reports the restacking of a raise.
+        harness.wait_until("the root window to be watched", lambda: os.path.getsize(log_path) > 0
+                           or self.desktop.raise_window(program.clock_window()), 5, interval=0.2)
+        self.start_again(executable, {"DESKTOP_STARTUP_ID": "launcher-7_TIME12345"})
+        self.assert_clock_back_and_active(program)
+
+        def told():
+            with open(log_path) as log:
+                return "_NET_STARTUP_INFO_BEGIN" in log.read()
+
+        harness.wait_until("the startup notification's end on the root window", told, 5, interval=0.1)
 
     def test_a_second_start_raises_the_clock_from_below_another_window_and_from_the_task_bar(self):
         executable = self.desktop.install()

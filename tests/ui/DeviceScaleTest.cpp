@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/Compositing.h"
 #include "desktop/QtApplication.h"
 #include "desktop/WindowTable.h"
 #include "platform/RegistryHive.h"
@@ -73,7 +74,8 @@ class ClockAtThisScale : public ::testing::Test {
     application.SetTitle("Quorbel StopWatch");
   }
 
-  std::unique_ptr<ui::TStopWatchFrm> MakeWindow() {
+  std::unique_ptr<ui::TStopWatchFrm> MakeWindow(
+      desktop::Compositing Compositor = desktop::Compositing::Absent) {
     return std::make_unique<ui::TStopWatchFrm>(ui::TStopWatchFrm::Services{
         .Application = application,
         .Shell = shell,
@@ -82,11 +84,13 @@ class ClockAtThisScale : public ::testing::Test {
         .Now = [] { return platform::SteadyTime(12 * 3600 * 1000); },
         .MessageBeep = [](platform::UINT) {},
         .Notify = [](const QString&, const QString&) {},
+        .Compositor = Compositor,
     });
   }
 
-  std::unique_ptr<ui::TStopWatchFrm> ShownWindow() {
-    auto window = MakeWindow();
+  std::unique_ptr<ui::TStopWatchFrm> ShownWindow(
+      desktop::Compositing Compositor = desktop::Compositing::Absent) {
+    auto window = MakeWindow(Compositor);
     window->move(20, 20);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -144,6 +148,42 @@ TEST_F(ClockAtThisScale, ShowsNoTealBlendedPixelOnItsSkin) {
     }
   }
   EXPECT_GT(checked, drawn.width() * drawn.height() / 2);
+}
+
+// Where a compositor runs, each device pixel is the face, opaque, or fully clear: no teal at the
+// edge, and no half-clear pixel that would let the compositor blend the face with what is below.
+TEST_F(ClockAtThisScale, WhereACompositorRunsShowsOnlyOpaqueFaceOrClearPixels) {
+  const auto window = ShownWindow(desktop::Compositing::Present);
+  const QImage drawn = Drawn(*window).convertToFormat(QImage::Format_ARGB32);
+  const QRegion shape = window->mask();
+  for (const QPoint corner :
+       {QPoint(0, 0), QPoint(drawn.width() - 1, 0), QPoint(0, drawn.height() - 1),
+        QPoint(drawn.width() - 1, drawn.height() - 1)}) {
+    EXPECT_EQ(drawn.pixel(corner), 0u) << "corner " << corner.x() << "," << corner.y();
+  }
+  int clear = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb pixel = drawn.pixel(x, y);
+      if (qAlpha(pixel) == 0) {
+        ++clear;
+        continue;
+      }
+      ASSERT_EQ(qAlpha(pixel), 255) << "at device pixel " << x << "," << y;
+      ASSERT_NE(pixel, ui::ColourKey) << "at device pixel " << x << "," << y;
+    }
+  }
+  // The device pixels whose centres lie outside the shape are clear, and no more than those
+  // touching no pixel of it.
+  int outside = 0;
+  const qreal ratio = window->devicePixelRatioF();
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (!shape.contains(QPoint(int((x + 0.5) / ratio), int((y + 0.5) / ratio)))) ++outside;
+    }
+  }
+  EXPECT_GT(clear, 0);
+  EXPECT_LE(clear, outside);
 }
 
 // A field once drew its piece of the skin without smoothing over the smoothed skin: a step in the
