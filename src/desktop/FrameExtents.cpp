@@ -36,7 +36,7 @@ xcb_atom_t ExistingAtom(xcb_connection_t* Connection, const char* Name) {
           xcb_intern_atom(Connection, 1, static_cast<std::uint16_t>(std::strlen(Name)), Name),
           nullptr),
       &std::free);
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 ReplyPointer<xcb_get_property_reply_t> Property(xcb_connection_t* Connection, xcb_window_t Window,

@@ -51,9 +51,10 @@ class WaylandSessionTest(harness.DesktopTest):
         self.assertEqual(program.clock_origin(), place, "the stored place was not taken")
         harness.wait_until("the clock to stay on top", lambda: "_NET_WM_STATE_ABOVE" in
                            self.desktop.wm_state(program.clock_window()), 3)
-        time.sleep(0.3)
-        shot = self.desktop.screenshot()
         x, y = place
+        shot = self.desktop.screenshot_showing(
+            lambda shot: shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]) == GREEN and
+            shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1]) != GREEN)
         self.assertColourNear(shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]),
                               GREEN, 0, "the see-through corner")
         self.assertGreater(max(abs(a - b) for a, b in zip(shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1]), GREEN)),
