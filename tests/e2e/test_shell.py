@@ -109,7 +109,6 @@ KNOWN_FAULTS = {
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "keeps Settings from the tray above the clock a countdown brings back": "sometimes: " + CLOCK_OVER_DIALOG,
     },
     "sway": {
