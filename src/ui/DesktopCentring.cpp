@@ -123,11 +123,18 @@ void DesktopCentring::SettleOnceFramed() {
     return;
   }
   ++corrections_;
-  // A window manager that announces no frames and puts the window off by the same amount twice
-  // (i3 places the client where the frame was asked for) is asked for a place off by as much the
-  // other way. One that announces them (KWin) can miss by the same amount on its way, then obey.
+  // A window manager that announces no frames and puts the window off by the same amount twice,
+  // or puts the client where the frame was asked for (i3 does), is asked for a place off by as
+  // much the other way. The second sign is seen at once: asking again for a place the window
+  // manager already answered brings no event when the answer is the same, and a place seen on
+  // the way (before the window manager has dealt with the last request) spoils the first sign.
+  // One that announces frames (KWin) can miss by the same amount on its way, then obey.
   const QPoint missedBy = seen - requested_;
-  const bool steadyMiss = missedBy == missedBy_ && !desktop::WindowManagerAnnouncesFrames();
+  const QMargins frame = FrameOf(*handle);
+  const bool clientWhereFrameAsked =
+      !frame.isNull() && missedBy == -QPoint(frame.left(), frame.top());
+  const bool steadyMiss =
+      (missedBy == missedBy_ || clientWhereFrameAsked) && !desktop::WindowManagerAnnouncesFrames();
   requested_ = steadyMiss ? centred - missedBy : centred;
   missedBy_ = missedBy;
   MoveFrameTo(window_, requested_);
