@@ -328,7 +328,7 @@ class ShellScenario(unittest.TestCase):
 
         with check("maps at its stored place"):
             if self._not_offered("maps at its stored place"):
-                self._is_centred(clock, "the clock")
+                self._wait_centred(clock, "the clock")
             else:
                 self._wait_place(STORED_PLACE)
         place = program.clock_origin()
@@ -621,6 +621,21 @@ class ShellScenario(unittest.TestCase):
             if abs(x - (ax + (aw - width) // 2)) <= 2 and abs(y - (ay + (ah - height) // 2)) <= 2:
                 return
         raise AssertionError(f"{what} at {x},{y} ({width}x{height}) is not centred on {areas}")
+
+    def _wait_centred(self, window, what):
+        """The window centred once the shell has placed it: sway places an X window only when its
+        surface is first drawn, after the X server has mapped it."""
+        def centred():
+            try:
+                self._is_centred(window, what)
+                return True
+            except AssertionError:
+                return False
+
+        try:
+            wait_until(f"{what} centred", centred, 3)
+        except AssertionError:
+            self._is_centred(window, what)  # says where it is
 
     def _is_centred_on(self, window, what, area):
         x, y, width, height = self.shell.frame_or_geometry(window)
