@@ -100,11 +100,11 @@ PANEL_MENU = ("a right click on the item while the clock shows opens the panel's
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
 STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
             "off the window list, with no icon anywhere")
-LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets its icon: the item is "
-             "never registered with the watcher that appears")
-# GNOME's AppIndicator watcher is back within moments, and a program slow to start (sanitized) may
-# make its tray icon only then, when Qt's choice of tray sees the watcher.
-LATE_HOST_RACE = "sometimes: " + LATE_HOST + ", unless the program makes its icon after the watcher is back"
+# A tray host back within moments can find a program slow to start (sanitized) still to make its
+# icon: Qt's choice of tray then sees the host, and the icon shows.
+LATE_HOST = ("sometimes: a StatusNotifierItem host that starts after the program never gets its icon: the "
+             "item is never registered with the watcher that appears, unless the program makes its icon "
+             "after the watcher is back")
 MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
                "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
 KNOWN_FAULTS = {
@@ -127,7 +127,7 @@ KNOWN_FAULTS = {
     },
     "gnome": {
         "moves when dragged by its surface": MUTTER_MOVE,
-        "shows its icon in a tray that starts after it": LATE_HOST_RACE,
+        "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
     },
     "i3": {
