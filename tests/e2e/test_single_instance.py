@@ -108,6 +108,7 @@ class SingleInstanceTest(harness.DesktopTest):
         self.assertEqual(first.wait_exit(), 0)
         second = self.start_program(executable)
         os.killpg(second.pid, signal.SIGKILL)
+        second.expected_status = -signal.SIGKILL
         second.wait_exit()
         runtime = self.desktop.env["XDG_RUNTIME_DIR"]
         self.assertTrue([name for name in os.listdir(runtime) if name.startswith("quorbel-stopwatch-x11")],
