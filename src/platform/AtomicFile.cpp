@@ -50,7 +50,7 @@ std::optional<std::string> ResolvedTarget(std::string Path) {
     const ssize_t n = ::readlink(Path.c_str(), target.data(), target.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
     target.resize(static_cast<std::size_t>(n));
-    Path = target.front() == '/' ? target : FolderOf(Path) + "/" + target;
+    Path = target.front() == '/' ? target : FolderOf(Path).append("/").append(target);
   }
   return std::nullopt;
 }
