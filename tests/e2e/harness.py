@@ -44,13 +44,16 @@ EXECUTABLE = os.environ.get("STOPWATCH_EXECUTABLE", "")
 
 
 # A sanitized program runs several times slower than the optimised one: its test run allows every
-# bounded wait this many times as long (the optimised run holds the program to the times as given).
+# bounded wait this many times as long, and probes that long apart, so that a probe comparing two
+# reads sees a slow change (the optimised run holds the program to the times as given).
 WAIT_SCALE = float(os.environ.get("STOPWATCH_WAIT_SCALE", "1"))
 
 
 def wait_until(what, probe, timeout, interval=0.05):
-    """Returns the first true value of probe(); fails after timeout seconds (times WAIT_SCALE)."""
+    """Returns the first true value of probe(); fails after timeout seconds (both times
+    WAIT_SCALE)."""
     timeout *= WAIT_SCALE
+    interval *= WAIT_SCALE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
