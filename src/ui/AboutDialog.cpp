@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
@@ -78,7 +79,7 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   dialog->ProgramLabel->setAccessibleName(
       QStringLiteral("Program %1").arg(QLatin1String(ProgramShortName)));
   dialog->VersionLabel->setAccessibleName(QStringLiteral("Version %1").arg(ProgramVersion));
-  dialog->exec();
+  desktop::RunModal(*dialog);
 }
 
 }  // namespace ui

@@ -17,7 +17,7 @@ inline constexpr Qt::WindowFlags FixedDialogBorder = Qt::Dialog | Qt::MSWindowsF
                                                      Qt::WindowCloseButtonHint;
 
 // Names and titles a dialog made with FixedDialogBorder, gives it the dialogs' face and the fixed
-// Size, keeps it at the desktop's centre each time it shows and within reach of the user.
+// Size and keeps it at the desktop's centre each time it shows. Run it with desktop::RunModal.
 void SetUpFixedDialog(QDialog& Dialog, const char* Name, const QString& Title, const QSize& Size);
 
 // A child control with its object name and place in its parent.

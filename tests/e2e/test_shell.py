@@ -96,8 +96,6 @@ KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left cor
 PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
                   "Plasma only updates that entry in its history and pops nothing up")
 ITEM_TITLE = "the tray item's Title is \"StopWatch\", not the program's title"
-CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
-                     "stay-on-top clock comes back above its modal Settings")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
 KNOWN_FAULTS = {
@@ -107,11 +105,9 @@ KNOWN_FAULTS = {
         "has a second countdown's end shown too": PLASMA_REPLACE,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
         "names its tray item by the program's title": ITEM_TITLE,
-        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "sway": {
         "names its tray item by the program's title": ITEM_TITLE,
-        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "xfce": {
         "opens no menu from its tray icon while it shows": PANEL_MENU,
@@ -447,8 +443,9 @@ class ShellScenario(unittest.TestCase):
                     raise AssertionError("Settings closed when the clock came back")
                 if clock in order and dialog in order and order.index(dialog) < order.index(clock):
                     shot = shell.screenshot()
-                    raise AssertionError(f"the clock came back above its modal Settings (stacking order; "
-                                         f"screen in {os.path.basename(shot.path)})")
+                    raise AssertionError(f"the clock {clock:#x} came back above its modal Settings, transient "
+                                         f"for {self._transient_for(dialog)} (stacking order; screen in "
+                                         f"{os.path.basename(shot.path)})")
             finally:
                 with check("has a second countdown's end shown too"):
                     self._notification_shown()
@@ -585,6 +582,11 @@ class ShellScenario(unittest.TestCase):
         if self.shell.map_state(dialog) == "IsViewable":
             self.shell.press_on(dialog, key)
             wait_until("the dialog to close", lambda: self.shell.map_state(dialog) != "IsViewable", 5)
+
+    def _transient_for(self, window):
+        match = re.search(r"window id # (0x[0-9a-f]+)", self.shell.output("xprop", "-id", str(window),
+                                                                         "WM_TRANSIENT_FOR"))
+        return match.group(1) if match else "nothing"
 
     def _stacking(self):
         """Managed windows, bottom first."""
