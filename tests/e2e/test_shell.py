@@ -416,18 +416,8 @@ class ShellScenario(unittest.TestCase):
                 self._dialog(title, key, close)
 
         with check("keeps a dialog open when the shell minimizes it"):
-            clock = program.clock_window()
-            shell.press_on(clock, "s")
-            dialog = shell.shown_window("Stopwatch Settings", 5)
-            try:
-                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
-                wait_until("Settings and the clock on show", lambda: (
-                    shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
-                time.sleep(0.5)
-                if shell.map_state(dialog) != "IsViewable":
-                    raise AssertionError("Settings ended when the shell minimized it")
-            finally:
-                self._close(dialog, "Escape")
+            for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
+                self._outlasts_minimize(title, key, close)
 
         with check("keeps Settings from the tray above the clock a countdown brings back"):
             self._wait_notifications_gone()
@@ -575,6 +565,28 @@ class ShellScenario(unittest.TestCase):
             stacking = self._stacking()
             if clock in stacking and dialog in stacking and stacking.index(dialog) < stacking.index(clock):
                 raise AssertionError(f"{title} is below its clock")
+        finally:
+            self._close(dialog, close)
+
+    def _outlasts_minimize(self, title, key, close, tries=3):
+        """The shell's Minimize on a dialog, a few times as it races the program's answer: the
+        dialog and its clock stay on show, and the dialog ends only by its own key."""
+        shell, program = self.shell, self.program
+        clock = program.clock_window()
+        shell.press_on(clock, key)
+        dialog = shell.shown_window(title, 5)
+        try:
+            for attempt in range(1, tries + 1):
+                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
+                try:
+                    wait_until(f"{title} and the clock on show", lambda: (
+                        shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
+                except AssertionError:
+                    raise AssertionError(f"{title} is {shell.map_state(dialog)}, the clock "
+                                         f"{shell.map_state(clock)} after Minimize {attempt}") from None
+                time.sleep(0.5)  # an end of the dialog would show by now
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError(f"{title} ended when the shell minimized it (try {attempt})")
         finally:
             self._close(dialog, close)
 
