@@ -11,6 +11,7 @@ STOPWATCH_PACKAGES=(
   python3-dbus python3-gi libsm-dev libice-dev weston qt6-wayland
   xdg-utils qt6-svg-dev desktop-file-utils appstream groff-base
   debhelper dpkg-dev lintian
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 )
 
 # The real desktop shells of the desktop matrix (ctest -L shell), each with its panel and its

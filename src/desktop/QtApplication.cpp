@@ -68,8 +68,10 @@ std::string QtApplication::Title() const {
   return title_;
 }
 
+// D-Bus tray hosts show the application's name as the title of its icons.
 void QtApplication::SetTitle(const std::string& NewTitle) {
   title_ = NewTitle;
+  QCoreApplication::setApplicationName(QString::fromLocal8Bit(title_));
   ShowTitleOnMainWindow();
 }
 
@@ -211,8 +213,7 @@ void QtApplication::ShowException(const std::exception& E) {
 }
 
 void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
-  ShowMessage(QStringLiteral("Application Error"),
-              QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
 }
 
 void QtApplication::Protect(const std::function<void()>& Handler) noexcept {

@@ -12,6 +12,7 @@
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
 #include "ui/FocusRing.h"
+#include "ui/GlyphButtonFit.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/ScaledPictures.h"
@@ -21,30 +22,31 @@ namespace ui {
 
 TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
     : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
-  SetUpFixedDialog(*this, "frmAbout", QStringLiteral("About"), {183, 211});
+  SetUpFixedDialog(*this, "frmAbout", tr("About"), {183, 211});
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
   ShowBanner(*Image1);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
+  Image1->setAccessibleName(tr("Quorbel banner"));
 
   Label1 = MakeControl<LinkLabel>(this, "Label1", QRect(8, 94, 76, 13));
   StyleAsLink(*Label1);
   Label1->setText(
       QLatin1String(WebSiteLinkText.data(), static_cast<qsizetype>(WebSiteLinkText.size())));
   KeepCaptionWhole(*Label1);
-  Label1->setAccessibleDescription(QStringLiteral("Opens the web site"));
+  Label1->setAccessibleDescription(tr("Opens the web site"));
   Label1->OnClick = [this] { Label1Click(); };
 
   ProgramLabel = MakeControl<QLabel>(this, "ProgramLabel", QRect(8, 56, 40, 13));
-  SetAutoSizedCaption(*ProgramLabel, QStringLiteral("Program"));
+  SetAutoSizedCaption(*ProgramLabel, tr("Program"));
   VersionLabel = MakeControl<QLabel>(this, "VersionLabel", QRect(8, 75, 60, 13));
   SetAutoSizedCaption(*VersionLabel, QStringLiteral("VersionLabel"));
 
   BitBtn1 = MakeControl<QPushButton>(this, "BitBtn1", QRect(40, 174, 97, 29));
-  BitBtn1->setText(QStringLiteral("&Close"));
+  BitBtn1->setText(tr("&Close"));
   BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
   BitBtn1->setIconSize(QSize(20, 16));
+  FitGlyphAndCaption(*BitBtn1);
   BitBtn1->setDefault(false);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   // The link comes after the button, so the button still has the focus when the dialog opens.
@@ -77,8 +79,8 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   SetAutoSizedCaption(*dialog->VersionLabel, QLatin1String(ProgramVersion));
   // A bare version number says nothing to someone who hears it.
   dialog->ProgramLabel->setAccessibleName(
-      QStringLiteral("Program %1").arg(QLatin1String(ProgramShortName)));
-  dialog->VersionLabel->setAccessibleName(QStringLiteral("Version %1").arg(ProgramVersion));
+      TfrmAbout::tr("Program %1").arg(QLatin1String(ProgramShortName)));
+  dialog->VersionLabel->setAccessibleName(TfrmAbout::tr("Version %1").arg(ProgramVersion));
   desktop::RunModal(*dialog);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QList>
 
 #include "ui/ClockWindow.h"
@@ -14,8 +15,9 @@ namespace ui {
 QString ClockDescription(bool Countdown, const QString& Hours, const QString& Minutes,
                          const QString& Seconds) {
   return QStringLiteral("%1 %2:%3:%4")
-      .arg(Countdown ? QStringLiteral("Time left") : QStringLiteral("Elapsed time"), Hours, Minutes,
-           Seconds);
+      .arg(Countdown ? QCoreApplication::translate("ui::TStopWatchFrm", "Time left")
+                     : QCoreApplication::translate("ui::TStopWatchFrm", "Elapsed time"),
+           Hours, Minutes, Seconds);
 }
 
 namespace {

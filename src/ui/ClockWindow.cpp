@@ -27,6 +27,7 @@
 #include "ui/CountdownNotice.h"
 #include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
+#include "ui/RunCaption.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SkinBackdrop.h"
 #include "ui/TimeLabel.h"
@@ -70,6 +71,8 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   InstallPanelButtonAccessibility();
   InstallClockAccessibility();
   setObjectName(QStringLiteral("StopWatchFrm"));
+  // The face is a picture, skin and digits alike: a right-to-left language never mirrors it.
+  setLayoutDirection(Qt::LeftToRight);
   setAccessibleName(QString::fromStdString(application_.Title()));
   component_.SetName("StopWatchFrm");
   application_.SetMainWindow(*this);
@@ -80,6 +83,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
   placement_.ApplyPosition(ScreenGeometries());
+  desktop::KeepAskedPlace(*this);
 }
 
 TStopWatchFrm::~TStopWatchFrm() {
@@ -117,29 +121,29 @@ void TStopWatchFrm::CreateControls() {
   const QString colon = QStringLiteral(":");
   const auto texts = std::make_shared<TimeTexts>();
   SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
-                           TimeFieldAt(72), QStringLiteral("Seconds"));
+                           TimeFieldAt(72), tr("Seconds"));
   MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
-                           TimeFieldAt(42), QStringLiteral("Minutes"));
+                           TimeFieldAt(42), tr("Minutes"));
   HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", TimeFieldAt(14),
-                         QStringLiteral("Hours"));
+                         tr("Hours"));
   Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
   Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
   Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
   TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
-                               TimeFieldAt(102), QStringLiteral("Hundredths"));
+                               TimeFieldAt(102), tr("Hundredths"));
 
   ClosePanel =
       MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
-  ClosePanel->setAccessibleName(QStringLiteral("Close"));
-  StartPanel = MakePanel(this, "StartPanel", {22, 55, 44, 20}, QStringLiteral("Start"), Yellow,
-                         Bevel::Raised, 11);
-  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, QStringLiteral("Reset"), Lime,
+  ClosePanel->setAccessibleName(tr("Close"));
+  StartPanel =
+      MakePanel(this, "StartPanel", {22, 55, 44, 20}, tr("Start"), Yellow, Bevel::Raised, 11);
+  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, tr("Reset", "panel caption"), Lime,
                          Bevel::Raised, 11);
   Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
-  Panel1->setAccessibleName(QStringLiteral("Minimize"));
+  Panel1->setAccessibleName(tr("Minimize"));
   Panel1->CentreCaptionInk();
 
-  AlwaysOnTopCheckBox = new QCheckBox(QStringLiteral("Always On Top"), this);
+  AlwaysOnTopCheckBox = new QCheckBox(tr("Always On Top"), this);
   AlwaysOnTopCheckBox->setObjectName(QStringLiteral("AlwaysOnTopCheckBox"));
   AlwaysOnTopCheckBox->setGeometry(8, 95, 97, 17);
   AlwaysOnTopCheckBox->setVisible(false);
@@ -148,13 +152,13 @@ void TStopWatchFrm::CreateControls() {
   SettingsPanel =
       MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"), Gray, Bevel::Flat, 11);
   SettingsPanel->SetTextAngle(4);
-  SettingsPanel->setAccessibleName(QStringLiteral("Settings"));
+  SettingsPanel->setAccessibleName(tr("Settings"));
 
-  ShowKeyOn(*StartPanel, QStringLiteral("Start or stop"), ClockCommand::StartStop);
-  ShowKeyOn(*ResetPanel, QStringLiteral("Reset"), ClockCommand::Reset);
-  ShowKeyOn(*SettingsPanel, QStringLiteral("Settings"), ClockCommand::Settings);
-  ShowKeyOn(*Panel1, QStringLiteral("Minimize"), ClockCommand::Minimize);
-  ShowKeyOn(*ClosePanel, QStringLiteral("Close"), ClockCommand::Close);
+  ShowKeyOn(*StartPanel, tr("Start or stop"), ClockCommand::StartStop);
+  ShowKeyOn(*ResetPanel, tr("Reset"), ClockCommand::Reset);
+  ShowKeyOn(*SettingsPanel, tr("Settings"), ClockCommand::Settings);
+  ShowKeyOn(*Panel1, tr("Minimize"), ClockCommand::Minimize);
+  ShowKeyOn(*ClosePanel, tr("Close"), ClockCommand::Close);
 
   announcer_ = new Announcer(this);
 
@@ -176,9 +180,9 @@ void TStopWatchFrm::CreateComponents() {
 
   ActionList1 = new QObject(this);
   ActionList1->setObjectName(QStringLiteral("ActionList1"));
-  OpenSettingsAction = MakeAction(ActionList1, "OpenSettingsAction", QStringLiteral("Settings"));
-  AboutAction = MakeAction(ActionList1, "AboutAction", QStringLiteral("About"));
-  GoToWebSiteAction = MakeAction(ActionList1, "GoToWebSiteAction", QStringLiteral("Web Site"));
+  OpenSettingsAction = MakeAction(ActionList1, "OpenSettingsAction", tr("Settings"));
+  AboutAction = MakeAction(ActionList1, "AboutAction", tr("About"));
+  GoToWebSiteAction = MakeAction(ActionList1, "GoToWebSiteAction", tr("Web Site"));
   connect(OpenSettingsAction, &QAction::triggered, this,
           Handler(&TStopWatchFrm::OpenSettingsActionExecute));
   connect(AboutAction, &QAction::triggered, this, Handler(&TStopWatchFrm::AboutActionExecute));
@@ -199,14 +203,14 @@ void TStopWatchFrm::CreateComponents() {
 
 // Each item shows the key that runs its command on the clock.
 void TStopWatchFrm::CreateMenus() {
-  connect(AddItem(PopupMenu1, "Restore1", QStringLiteral("Restore")), &QAction::triggered, this,
+  connect(AddItem(PopupMenu1, "Restore1", tr("Restore")), &QAction::triggered, this,
           Handler(&TStopWatchFrm::Restore1Click));
   ShowKeyIn(*AddActionItem(PopupMenu1, "Settings1", OpenSettingsAction), ClockCommand::Settings);
   AddSeparator(PopupMenu1, "N1");
   AddActionItem(PopupMenu1, "WebSite1", GoToWebSiteAction);
   ShowKeyIn(*AddActionItem(PopupMenu1, "About1", AboutAction), ClockCommand::About);
   AddSeparator(PopupMenu1, "N2");
-  QAction* close = AddItem(PopupMenu1, "Close1", QStringLiteral("Exit"));
+  QAction* close = AddItem(PopupMenu1, "Close1", tr("Exit"));
   ShowKeyIn(*close, ClockCommand::Close);
   connect(close, &QAction::triggered, this, Handler(&TStopWatchFrm::ClosePanelClick));
 
@@ -399,11 +403,11 @@ std::string TStopWatchFrm::FieldText(app::TimeField Field) const {
 }
 
 std::string TStopWatchFrm::RunCaption() const {
-  return StartPanel->Caption().toLocal8Bit().toStdString();
+  return EngineRunCaption(StartPanel->Caption());
 }
 
 void TStopWatchFrm::SetRunCaption(const std::string& Caption) {
-  StartPanel->SetCaption(QString::fromLocal8Bit(Caption));
+  StartPanel->SetCaption(ShownRunCaption(Caption));
 }
 
 void TStopWatchFrm::SetTimerEnabled(bool Enabled) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/CountdownNotice.h"
 
+#include <QCoreApplication>
+
 namespace ui {
 
 namespace {
@@ -12,12 +14,13 @@ QString TwoDigits(std::int32_t Value) {
 }  // namespace
 
 QString CountdownEndSummary() {
-  return QStringLiteral("Countdown finished");
+  return QCoreApplication::translate("ui::TStopWatchFrm", "Countdown finished");
 }
 
 QString CountdownEndBody(const app::ClockState& Clock) {
-  return TwoDigits(Clock.PresetHours) + QLatin1Char(':') + TwoDigits(Clock.PresetMinutes) +
-         QLatin1Char(':') + TwoDigits(Clock.PresetSeconds) + QStringLiteral(" is up");
+  return QCoreApplication::translate("ui::TStopWatchFrm", "%1 is up")
+      .arg(TwoDigits(Clock.PresetHours) + QLatin1Char(':') + TwoDigits(Clock.PresetMinutes) +
+           QLatin1Char(':') + TwoDigits(Clock.PresetSeconds));
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 namespace ui {
@@ -20,12 +21,18 @@ inline constexpr Qt::WindowFlags FixedDialogBorder = Qt::Dialog | Qt::MSWindowsF
 // Size and keeps it at the desktop's centre each time it shows. Run it with desktop::RunModal.
 void SetUpFixedDialog(QDialog& Dialog, const char* Name, const QString& Title, const QSize& Size);
 
-// A child control with its object name and place in its parent.
+// Places Control at Geometry in its parent, mirrored in a right-to-left parent.
+inline void PlaceInParent(QWidget& Control, const QRect& Geometry) {
+  const QWidget* parent = Control.parentWidget();
+  Control.setGeometry(QStyle::visualRect(parent->layoutDirection(), parent->rect(), Geometry));
+}
+
+// A child control with its object name and place in its parent, as PlaceInParent puts it.
 template <class Control>
 Control* MakeControl(QWidget* Parent, const char* Name, const QRect& Geometry) {
   auto* control = new Control(Parent);
   control->setObjectName(QLatin1String(Name));
-  control->setGeometry(Geometry);
+  PlaceInParent(*control, Geometry);
   return control;
 }
 

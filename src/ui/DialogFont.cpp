@@ -14,13 +14,26 @@ QFont DialogFont() {
   return font;
 }
 
+namespace {
+
+// Right to left, a caption starts at its control's right edge: a grown control keeps that edge.
+void KeepCaptionStart(QWidget& Control, int Right) {
+  if (Control.isRightToLeft()) Control.move(Right - Control.width() + 1, Control.y());
+}
+
+}  // namespace
+
 void SetAutoSizedCaption(QLabel& Label, const QString& Caption) {
+  const int right = Label.geometry().right();
   Label.setText(Caption);
   Label.adjustSize();
+  KeepCaptionStart(Label, right);
 }
 
 void KeepCaptionWhole(QWidget& Control) {
+  const int right = Control.geometry().right();
   Control.resize(Control.size().expandedTo(Control.sizeHint()));
+  KeepCaptionStart(Control, right);
 }
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
 #include "ui/FocusRing.h"
+#include "ui/GlyphButtonFit.h"
 #include "ui/ListAccessibility.h"
 #include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
@@ -23,32 +24,33 @@ namespace ui {
 
 namespace {
 
-QLabel* Caption(QWidget* Parent, const char* Name, const QRect& Geometry, const char* Text) {
+QLabel* Caption(QWidget* Parent, const char* Name, const QRect& Geometry, const QString& Text) {
   QLabel* label = MakeControl<QLabel>(Parent, Name, Geometry);
-  label->setText(QLatin1String(Text));
+  label->setText(Text);
   KeepCaptionWhole(*label);
   return label;
 }
 
 // A pick-from-list box whose item i reads i.
 QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, int Count,
-                      const char* AccessibleName) {
+                      const QString& AccessibleName) {
   QComboBox* box = MakeControl<QComboBox>(Parent, Name, Geometry);
   for (int i = 0; i < Count; ++i) box->addItem(QString::number(i));
   box->setMaxVisibleItems(20);
   DropDownBelow(*box);
   box->setCurrentIndex(-1);
-  box->setAccessibleName(QLatin1String(AccessibleName));
+  box->setAccessibleName(AccessibleName);
   SpeakChoices(*box);
   return box;
 }
 
-QPushButton* GlyphButton(QWidget* Parent, const char* Name, const QRect& Geometry, const char* Text,
-                         const char* Glyph) {
+QPushButton* GlyphButton(QWidget* Parent, const char* Name, const QRect& Geometry,
+                         const QString& Text, const char* Glyph) {
   QPushButton* button = MakeControl<QPushButton>(Parent, Name, Geometry);
-  button->setText(QLatin1String(Text));
+  button->setText(Text);
   button->setIcon(ButtonGlyph(QLatin1String(Glyph), 2));
   button->setIconSize(QSize(18, 18));
+  FitGlyphAndCaption(*button);
   return button;
 }
 
@@ -64,54 +66,54 @@ int ChosenOr(const QComboBox& Box, int Current) {
 TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell)
     : QDialog(Parent, FixedDialogBorder), shell_(Shell) {
   InstallListAccessibility();
-  SetUpFixedDialog(*this, "SWSettingsForm", QStringLiteral("Stopwatch Settings"), {182, 292});
+  SetUpFixedDialog(*this, "SWSettingsForm", tr("Stopwatch Settings"), {182, 292});
 
   // Created in stacking order: the link lies over the bottom rows of the banner.
   Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
   ShowBanner(*Image1);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setAccessibleName(QStringLiteral("Quorbel banner"));
-  Image1->setAccessibleDescription(QStringLiteral("Opens the web site"));
+  Image1->setAccessibleName(tr("Quorbel banner"));
+  Image1->setAccessibleDescription(tr("Opens the web site"));
   Image1->OnClick = [this] { Image1Click(); };
 
   Label4 = MakeControl<LinkLabel>(this, "Label4", QRect(8, 47, 76, 13));
   StyleAsLink(*Label4);
   SetAutoSizedCaption(*Label4, QLatin1String(WebSiteLinkText.data(),
                                              static_cast<qsizetype>(WebSiteLinkText.size())));
-  Label4->setAccessibleDescription(QStringLiteral("Opens the web site"));
+  Label4->setAccessibleDescription(tr("Opens the web site"));
   Label4->OnClick = [this] { Label4Click(); };
 
-  ModeRadioGroup = new TRadioGroup(this, QStringLiteral("ModeRadioGroup"), QStringLiteral("Mode"),
-                                   {QStringLiteral("&Timer"), QStringLiteral("Count&down")});
-  ModeRadioGroup->setGeometry(8, 67, 170, 65);
+  ModeRadioGroup = new TRadioGroup(this, QStringLiteral("ModeRadioGroup"), tr("Mode"),
+                                   {tr("&Timer"), tr("Count&down")});
+  PlaceInParent(*ModeRadioGroup, QRect(8, 67, 170, 65));
 
   GroupBox1 = MakeControl<QGroupBox>(this, "GroupBox1", QRect(8, 138, 170, 82));
-  GroupBox1->setTitle(QStringLiteral("Countdown"));
-  Label1 = Caption(GroupBox1, "Label1", QRect(8, 21, 28, 13), "&Hours");
-  Label2 = Caption(GroupBox1, "Label2", QRect(54, 21, 37, 13), "&Minutes");
-  Label3 = Caption(GroupBox1, "Label3", QRect(104, 21, 40, 13), "&Seconds");
+  GroupBox1->setTitle(tr("Countdown"));
+  Label1 = Caption(GroupBox1, "Label1", QRect(8, 21, 28, 13), tr("&Hours"));
+  Label2 = Caption(GroupBox1, "Label2", QRect(54, 21, 37, 13), tr("&Minutes"));
+  Label3 = Caption(GroupBox1, "Label3", QRect(104, 21, 40, 13), tr("&Seconds"));
   CountDownHComboBox =
-      NumberList(GroupBox1, "CountDownHComboBox", QRect(8, 40, 40, 21), 24, "Hours");
+      NumberList(GroupBox1, "CountDownHComboBox", QRect(8, 40, 40, 21), 24, tr("Hours"));
   CountDownMComboBox =
-      NumberList(GroupBox1, "CountDownMComboBox", QRect(54, 40, 40, 21), 60, "Minutes");
+      NumberList(GroupBox1, "CountDownMComboBox", QRect(54, 40, 40, 21), 60, tr("Minutes"));
   CountDownSComboBox =
-      NumberList(GroupBox1, "CountDownSComboBox", QRect(104, 40, 40, 21), 60, "Seconds");
+      NumberList(GroupBox1, "CountDownSComboBox", QRect(104, 40, 40, 21), 60, tr("Seconds"));
   // Each list is labelled by its caption as well as by the group around it.
   Label1->setBuddy(CountDownHComboBox);
   Label2->setBuddy(CountDownMComboBox);
   Label3->setBuddy(CountDownSComboBox);
 
   AlwaysOnTopCheckBox = MakeControl<QCheckBox>(this, "AlwaysOnTopCheckBox", QRect(8, 218, 97, 33));
-  AlwaysOnTopCheckBox->setText(QStringLiteral("&Always On Top"));
+  AlwaysOnTopCheckBox->setText(tr("&Always On Top"));
   KeepCaptionWhole(*AlwaysOnTopCheckBox);
 
-  OKBitBtn = GlyphButton(this, "OKBitBtn", QRect(8, 257, 75, 25), "&OK", "ok_glyph.bmp");
+  OKBitBtn = GlyphButton(this, "OKBitBtn", QRect(8, 257, 75, 25), tr("&OK"), "ok_glyph.bmp");
   OKBitBtn->setDefault(true);
   connect(OKBitBtn, &QPushButton::clicked, this, &QDialog::accept);
 
   CancelBitBtn =
-      GlyphButton(this, "CancelBitBtn", QRect(99, 257, 75, 25), "&Cancel", "cancel_glyph.bmp");
+      GlyphButton(this, "CancelBitBtn", QRect(99, 257, 75, 25), tr("&Cancel"), "cancel_glyph.bmp");
   connect(CancelBitBtn, &QPushButton::clicked, this, &QDialog::reject);
 
   const QList<QAbstractButton*> modes = ModeRadioGroup->Buttons();

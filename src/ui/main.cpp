@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,6 +23,7 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
+#include "desktop/XDisplayProbe.h"
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
@@ -31,6 +34,7 @@
 #include "ui/InstallPrefix.h"
 #include "ui/MnemonicStyle.h"
 #include "ui/ProgramName.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
   const desktop::EnvironmentFunction environment = [](const char* Name) {
     return std::getenv(Name);
   };
-  desktop::QtArguments qtArguments(argc, argv, environment);
+  desktop::QtArguments qtArguments(argc, argv, environment, desktop::XDisplayAnswers);
   // Read before Qt starts, which takes the launcher's token out of the environment.
   const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
@@ -48,6 +52,12 @@ int main(int argc, char** argv) {
   desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
     qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
   });
+  // Before any text is made, so that the command line's errors and every window speak the user's
+  // language.
+  const ui::Translations translations(
+      ui::UserLanguages([](const char* Name) { return std::getenv(Name); }, QLocale::system()),
+      {.Own = QLatin1String(ui::BuiltInCatalogues),
+       .Qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
   // The dialogs' mnemonics show while Alt is held, so their captions look as they always did.
   QApplication::setStyle(new ui::MnemonicStyle);
   // Qt has taken its own options (-platform, -style …) out; anything left must be ours.
@@ -132,9 +142,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (endedDuringStart) {
-    // The window's destructor would save; ending here keeps the files as they were read.
-    (void)StopWatchFrm.release();
-    return 0;
+    // The window's destructor would save: ending at once, with no destructor run, keeps the files
+    // as they were read (and leaves no object behind for a leak check to report).
+    std::_Exit(0);
   }
   shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;

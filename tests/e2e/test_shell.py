@@ -52,7 +52,10 @@ CHECKS = (
     "keeps a dialog open when the shell minimizes it",
     "keeps Settings from the tray above the clock a countdown brings back",
     "has a second countdown's end shown too",
+    "can be reached when its tray goes away while minimized",
+    "shows its icon again in a tray that comes back",
     "ends by the tray menu's Exit",
+    "shows its icon in a tray that starts after it",
 )
 TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
@@ -87,49 +90,49 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
-I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
 QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
                "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
-PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
-                  "Plasma only updates that entry in its history and pops nothing up")
-ITEM_TITLE = "the tray item's Title is \"StopWatch\", not the program's title"
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
+STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
+            "off the window list, with no icon anywhere")
+LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets its icon: the item is "
+             "never registered with the watcher that appears")
+MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
+               "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
 KNOWN_FAULTS = {
     "kde": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "has a second countdown's end shown too": PLASMA_REPLACE,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "names its tray item by the program's title": ITEM_TITLE,
     },
     "sway": {
-        "names its tray item by the program's title": ITEM_TITLE,
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
     },
     "xfce": {
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens no menu from its tray icon while it shows": PANEL_MENU,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "names its tray item by the program's title": ITEM_TITLE,
     },
     "gnome": {
-        "names its tray item by the program's title": ITEM_TITLE,
+        "moves when dragged by its surface": MUTTER_MOVE,
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
     },
     "i3": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "maps at its stored place": CREEP,
-        "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
-        "opens Settings centred and modal": I3_DIALOG,
-        "opens About centred and modal": I3_DIALOG,
     },
 }
 
 
-def shell_idle_point(shell):
-    """A point of the screen far from the clock and the windows the scenario opens."""
-    return 60, harness.SCREEN[1] // 2
+# A point of the screen far from the clock and the windows the scenario opens.
+IDLE_POINT = (60, harness.SCREEN[1] // 2)
 
 
 def near(colour, expected, tolerance=40):
@@ -333,11 +336,7 @@ class ShellScenario(unittest.TestCase):
                 self._wait_place(place)
             else:
                 shell.activate(program.clock_window())
-                try:
-                    place = harness.put_clock(shell, program, *target)
-                except AssertionError:
-                    raise AssertionError(f"the clock went from {place} to {program.clock_origin()}, "
-                                         f"not to {target}") from None
+                place = self._drag_clock(place, target)
 
         with check("has see-through corners"):
             self._over_green(program)
@@ -372,7 +371,7 @@ class ShellScenario(unittest.TestCase):
                 self._quick_click_leaves_clock_in_place()
         shell.activate(program.clock_window())
 
-        tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+        tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
         with check("shows its icon in the shell's tray"):
             tray.wait_shown()
 
@@ -441,11 +440,32 @@ class ShellScenario(unittest.TestCase):
                     self._notification_shown()
                 self._close(dialog, "Escape")
 
+        with check("can be reached when its tray goes away while minimized"):
+            program.minimize_to_tray()
+            clock = program.clock_window(viewable=False)
+            shell.stop_tray()
+            wait_until("the clock on show or in the window list", lambda: (
+                shell.map_state(clock) == "IsViewable" or clock in shell.client_list()), 5)
+
+        with check("shows its icon again in a tray that comes back"):
+            shell.start_tray()
+            tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+            tray.wait_shown()
+            self._bring_back(clock)
+
         with check("ends by the tray menu's Exit"):
             program.minimize_to_tray()
             time.sleep(0.3)
             tray.choose("Exit")
             self.assertEqual(program.wait_exit(10), 0)
+
+        with check("shows its icon in a tray that starts after it"):
+            # As when the session starts the program before its panel.
+            shell.stop_tray()
+            later = self._start_program()
+            later.clock_window(timeout=15)
+            shell.start_tray()
+            (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
 
     # --- steps ----------------------------------------------------------------------------
 
@@ -460,6 +480,42 @@ class ShellScenario(unittest.TestCase):
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
         return shell.start_program(executable, env=shell.program_env())
+
+    def _drag_clock(self, place, target):
+        """Drags the clock by its skin from place to target, holding the button until it is there: a
+        loaded compositor moves the window a frame behind the pointer and ends the move at the
+        release."""
+        shell, program = self.shell, self.program
+        grip = (place[0] + FREE_SKIN[0], place[1] + FREE_SKIN[1])
+        end = (grip[0] + target[0] - place[0], grip[1] + target[1] - place[1])
+        shell.move(*grip)
+        time.sleep(0.1)
+        shell.run("xdotool", "mousedown", "1")
+        try:
+            time.sleep(0.15)
+            for step in range(1, 13):
+                shell.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
+                time.sleep(0.03)
+            def arrived():
+                if program.clock_origin() == target:
+                    return True
+                # A compositor that dropped the last motion gets a new one, as from a hand held still.
+                shell.move(end[0] + 1, end[1])
+                shell.move(*end)
+                return False
+
+            try:
+                wait_until(f"the clock at {target}", arrived, 3, 0.1)
+            except AssertionError:
+                stopped = program.clock_origin()
+                shell.run("xdotool", "mouseup", "1")
+                self._end_window_manager_move()
+                raise AssertionError(f"the clock went from {place} to {stopped}, not to {target}") from None
+        finally:
+            shell.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+        self._wait_place(target)
+        return target
 
     def _quick_click_leaves_clock_in_place(self):
         shell, program = self.shell, self.program
@@ -503,13 +559,22 @@ class ShellScenario(unittest.TestCase):
     def _end_window_manager_move(self):
         """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""
         shell, program = self.shell, self.program
-        for end in (lambda: shell.click(*shell_idle_point(shell)), lambda: shell.key("Escape")):
+        for end in (lambda: shell.click(*IDLE_POINT), lambda: shell.key("Escape")):
             end()
             before = program.clock_origin()
             shell.move(before[0] + 50, before[1] + 20)
             time.sleep(0.3)
             if program.clock_origin() == before:
                 return
+
+    def _bring_back(self, clock):
+        """The clock on show again, however it was left: hidden, iconified or shown."""
+        if self.shell.map_state(clock) != "IsViewable":
+            if clock in self.shell.client_list():
+                self.shell.activate(clock)
+            else:
+                self.tray.choose("Restore")
+        self.program.clock_window(timeout=5)
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})

@@ -9,6 +9,9 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -128,6 +131,16 @@ inline QString CaptionOf(const QWidget* Control) {
   }
   if (auto* group = qobject_cast<const QGroupBox*>(Control)) return ShownCaption(group->title());
   return {};
+}
+
+// Whether a push button's caption, and its glyph if it shows one, fit inside its frame.
+inline bool CaptionFitsButton(const QPushButton& Button) {
+  QStyleOptionButton option;
+  option.initFrom(&Button);
+  const int room =
+      Button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &Button).width();
+  const int glyph = Button.icon().isNull() ? 0 : Button.iconSize().width() + 4;
+  return Button.fontMetrics().horizontalAdvance(ShownCaption(Button.text())) + glyph <= room;
 }
 
 // One control of a designed layout: its object name, its parent's, where it sits and its caption.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -38,9 +40,11 @@
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
 #include "support/DialogTestSupport.h"
+#include "ui/BundledFonts.h"
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockWindow.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 
 namespace ui {
 
@@ -1449,5 +1453,99 @@ TEST(CaptionRotationTest, TurnsAsThePainterWould) {
     EXPECT_NEAR(actual.m12(), expected.m12(), 1e-12);
     EXPECT_NEAR(actual.m21(), expected.m21(), 1e-12);
     EXPECT_NEAR(actual.m22(), expected.m22(), 1e-12);
+  }
+}
+
+// --- In the user's language ---------------------------------------------------------------------
+
+ui::CatalogueFolders Catalogues() {
+  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+TEST_F(StopWatchFrmTest, InGermanTheClockShowsGermanCaptionsTipsMenusAndNotices) {
+  const ui::Translations german({QStringLiteral("de-DE")}, Catalogues());
+  ASSERT_EQ(german.Language(), "de");
+  const auto window = MakeTwoSecondCountdown();
+  EXPECT_EQ(window->ResetPanel->Caption(), "Reset") << "Zur\u00fccksetzen would not fit";
+  EXPECT_EQ(window->ResetPanel->toolTip(), QString::fromUtf8("Zur\u00fccksetzen (R)"));
+  EXPECT_TRUE(window->StartPanel->toolTip().startsWith(QStringLiteral("Starten oder stoppen (")));
+  EXPECT_EQ(window->Panel1->accessibleName(), "Minimieren");
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(ItemsOf(window->PopupMenu1), (Items{{"Restore1", "Wiederherstellen"},
+                                                {"Settings1", "Einstellungen"},
+                                                {"N1", "-"},
+                                                {"WebSite1", "Website"},
+                                                {"About1", "\u00dcber"},
+                                                {"N2", "-"},
+                                                {"Close1", "Beenden"}}));
+  QTest::mouseClick(window->StartPanel, Qt::LeftButton);
+  EXPECT_EQ(window->StartPanel->Caption(), "Stopp");
+  Advance(10);
+  window->Timer1Timer();
+  Advance(1000);
+  window->Timer1Timer();
+  EXPECT_EQ(window->StartPanel->Caption(), "Start");
+  EXPECT_EQ(notices, (std::vector<Message>{{"Countdown abgelaufen", "00:00:02 sind abgelaufen"}}));
+  EXPECT_EQ(window->accessibleDescription(), "Verbleibende Zeit 00:00:02");
+}
+
+// The engine decides by its English words: a translated caption must still stop what it started.
+TEST_F(StopWatchFrmTest, InFrenchStartAndStopAlternateUnderTheirFrenchCaptions) {
+  const ui::Translations french({QStringLiteral("fr-FR")}, Catalogues());
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
+  window->StartPanelClick();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("Arr\u00eat"));
+  EXPECT_TRUE(window->Timer1->isActive());
+  window->StartPanelClick();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
+  EXPECT_FALSE(window->Timer1->isActive());
+}
+
+TEST_F(StopWatchFrmTest, InGermanAnErrorBoxCarriesAGermanCaption) {
+  const ui::Translations german({QStringLiteral("de")}, Catalogues());
+  application.ShowUnhandledException(platform::EOutOfResources("x"), "StopWatch");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Caption, "Anwendungsfehler");
+}
+
+TEST_F(StopWatchFrmTest, InHebrewTheMenusMirrorButTheClockFaceKeepsItsPlaces) {
+  const auto english = MakeWindow();
+  const QRect hoursInEnglish = english->HoursLabel->geometry();
+  const ui::Translations hebrew({QStringLiteral("he")}, Catalogues());
+  ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+  const auto window = MakeWindow();
+  EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("\u05d4\u05ea\u05d7\u05dc"));
+  EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(window->HoursLabel->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(window->HoursLabel->geometry(), hoursInEnglish);
+  EXPECT_EQ(window->PopupMenu1->layoutDirection(), Qt::RightToLeft);
+}
+
+// A caption wider than its panel would be cut at both ends: each catalogue keeps the English word
+// or a shorter one there, and the tooltip says it in full.
+TEST_F(StopWatchFrmTest, EveryLanguagesRunAndResetCaptionsFitTheirPanels) {
+  ASSERT_TRUE(ui::AddBundledFonts());
+  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
+                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QString language = file.mid(10).chopped(3);
+    SCOPED_TRACE(language.toStdString());
+    const ui::Translations translations({language}, Catalogues());
+    ASSERT_EQ(translations.Language(), language);
+    const auto window = MakeWindow();
+    const auto expectFits = [](const ui::PanelButton& Panel) {
+      // Inside the one-pixel bevel on each side.
+      const int room = Panel.width() - 2;
+      const int width = QFontMetrics(Panel.font()).horizontalAdvance(Panel.Caption());
+      EXPECT_LE(width, room) << Panel.Caption().toStdString();
+      EXPECT_FALSE(Panel.toolTip().isEmpty());
+    };
+    expectFits(*window->StartPanel);
+    expectFits(*window->ResetPanel);
+    window->StartPanelClick();
+    expectFits(*window->StartPanel);
+    window->StartPanelClick();
   }
 }

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -23,6 +27,7 @@
 #include "ui/ComboBoxes.h"
 #include "ui/DesktopCentring.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 #include "ui/WebSite.h"
 
 namespace {
@@ -774,6 +779,145 @@ TEST_F(SettingsCommand, BannerAndLinkOfferTheActionThatOpensTheSite) {
     }
     Dialog.reject();
   });
+}
+
+// --- In the user's language ---------------------------------------------------------------------
+
+ui::CatalogueFolders Catalogues() {
+  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+}
+
+struct CaptionRow {
+  const char* Name;
+  const char* Caption;
+};
+
+TEST(SettingsDialogInGerman, ShowsEveryCaptionInGerman) {
+  const ui::Translations german({QStringLiteral("de")}, Catalogues());
+  RecordingShellExecute shell;
+  const TSWSettingsForm dialog(nullptr, shell);
+  EXPECT_EQ(dialog.windowTitle(), "Stoppuhr-Einstellungen");
+  const CaptionRow rows[] = {
+      {"ModeRadioGroup", "Modus"},
+      {"ModeRadioGroupItem0", "Stoppuhr"},
+      {"ModeRadioGroupItem1", "Countdown"},
+      {"GroupBox1", "Countdown"},
+      {"Label1", "Stunden"},
+      {"Label2", "Minuten"},
+      {"Label3", "Sekunden"},
+      {"AlwaysOnTopCheckBox", "Immer im Vordergrund"},
+      {"OKBitBtn", "OK"},
+      {"CancelBitBtn", "Abbrechen"},
+  };
+  for (const CaptionRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const auto* control = dialog.findChild<QWidget*>(QLatin1String(row.Name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(test_support::CaptionOf(control), QString::fromUtf8(row.Caption));
+  }
+  EXPECT_EQ(dialog.CountDownSComboBox->accessibleName(), "Sekunden");
+  EXPECT_TRUE(dialog.CancelBitBtn->icon().isNull()) << "\"Abbrechen\" fits only without its glyph";
+  EXPECT_FALSE(dialog.OKBitBtn->icon().isNull());
+}
+
+TEST(SettingsDialogInEnglish, KeepsBothGlyphs) {
+  RecordingShellExecute shell;
+  const TSWSettingsForm dialog(nullptr, shell);
+  EXPECT_FALSE(dialog.OKBitBtn->icon().isNull());
+  EXPECT_FALSE(dialog.CancelBitBtn->icon().isNull());
+  EXPECT_TRUE(test_support::CaptionFitsButton(*dialog.CancelBitBtn));
+}
+
+struct MirrorRow {
+  const char* Name;
+  QRect Designed;  // in the parent, left to right
+  Width Rule;
+};
+
+// Right to left, each control sits where the designed layout would show in a mirror; a control
+// that grows for its caption keeps its right edge, where the caption starts.
+TEST(SettingsDialogInHebrew, MirrorsItsControls) {
+  const ui::Translations hebrew({QStringLiteral("he")}, Catalogues());
+  RecordingShellExecute shell;
+  const TSWSettingsForm dialog(nullptr, shell);
+  EXPECT_TRUE(dialog.isRightToLeft());
+  EXPECT_TRUE(dialog.OKBitBtn->icon().isNull()) << "Qt draws a Hebrew caption away from its glyph";
+  const MirrorRow rows[] = {
+      {"ModeRadioGroup", QRect(8, 67, 170, 65), Width::Designed},
+      {"GroupBox1", QRect(8, 138, 170, 82), Width::Designed},
+      {"CountDownHComboBox", QRect(8, 40, 40, 21), Width::Designed},
+      {"CountDownSComboBox", QRect(104, 40, 40, 21), Width::Designed},
+      {"Label1", QRect(8, 21, 28, 13), Width::AtLeastDesigned},
+      {"Label3", QRect(104, 21, 40, 13), Width::AtLeastDesigned},
+      {"AlwaysOnTopCheckBox", QRect(8, 218, 97, 33), Width::AtLeastDesigned},
+      {"OKBitBtn", QRect(8, 257, 75, 25), Width::Designed},
+      {"CancelBitBtn", QRect(99, 257, 75, 25), Width::Designed},
+  };
+  for (const MirrorRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const auto* control = dialog.findChild<QWidget*>(QLatin1String(row.Name));
+    ASSERT_NE(control, nullptr);
+    const QRect mirrored =
+        QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), row.Designed);
+    if (row.Rule == Width::Designed) {
+      EXPECT_EQ(control->geometry(), mirrored);
+    } else {
+      EXPECT_EQ(control->geometry().right(), mirrored.right());
+      EXPECT_GE(control->width(), control->sizeHint().width()) << "the caption is cut short";
+    }
+  }
+}
+
+// A caption as set, its mnemonic's mark included.
+QString MarkedCaption(const QWidget& Control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&Control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&Control)) return button->text();
+  return {};
+}
+
+// Where a label's text is drawn: its text's size at its alignment, mirrored right to left.
+QRect ShownText(const QLabel& Label) {
+  return QStyle::alignedRect(Label.layoutDirection(), Label.alignment(), Label.sizeHint(),
+                             Label.geometry());
+}
+
+// A longer word must neither leave the dialog nor run into the next caption.
+TEST(SettingsDialogInEveryLanguage, KeepsEachCaptionWholeInsideItsParentAndApart) {
+  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
+                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
+    const QString language = file.mid(10).chopped(3);
+    SCOPED_TRACE(language.toStdString());
+    const ui::Translations translations({language}, Catalogues());
+    RecordingShellExecute shell;
+    const TSWSettingsForm dialog(nullptr, shell);
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+      if (control->objectName() == QLatin1String("Image1")) continue;  // the banner, as designed
+      if (test_support::CaptionOf(control).isEmpty()) continue;
+      SCOPED_TRACE(control->objectName().toStdString());
+      EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+      if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        EXPECT_TRUE(test_support::CaptionFitsButton(*button)) << "the caption is cut short";
+        continue;
+      }
+      EXPECT_GE(control->width(), control->sizeHint().width()) << "the caption is cut short";
+    }
+    // Alt and a letter must reach one control only.
+    std::map<int, QString> mnemonics;
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+      const QKeySequence key = QKeySequence::mnemonic(MarkedCaption(*control));
+      if (key.isEmpty()) continue;
+      const auto [seen, added] = mnemonics.emplace(key[0].toCombined(), control->objectName());
+      EXPECT_TRUE(added) << control->objectName().toStdString() << " shares its mnemonic with "
+                         << seen->second.toStdString();
+    }
+    const QRect hours = ShownText(*dialog.Label1);
+    const QRect minutes = ShownText(*dialog.Label2);
+    const QRect seconds = ShownText(*dialog.Label3);
+    EXPECT_FALSE(hours.intersects(minutes));
+    EXPECT_FALSE(minutes.intersects(seconds));
+  }
 }
 
 }  // namespace

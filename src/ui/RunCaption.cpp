@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "ui/RunCaption.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+namespace {
+
+// The engine decides by these words, so only the panel may show them translated.
+constexpr const char* EngineCaptions[] = {QT_TRANSLATE_NOOP("ui::TStopWatchFrm", "Start"),
+                                          QT_TRANSLATE_NOOP("ui::TStopWatchFrm", "Stop")};
+
+QString Translated(const char* Caption) {
+  return QCoreApplication::translate("ui::TStopWatchFrm", Caption);
+}
+
+}  // namespace
+
+QString ShownRunCaption(const std::string& EngineCaption) {
+  for (const char* caption : EngineCaptions) {
+    if (EngineCaption == caption) return Translated(caption);
+  }
+  return QString::fromLocal8Bit(EngineCaption);
+}
+
+std::string EngineRunCaption(const QString& Shown) {
+  for (const char* caption : EngineCaptions) {
+    if (Shown == Translated(caption)) return caption;
+  }
+  return Shown.toLocal8Bit().toStdString();
+}
+
+}  // namespace ui
