@@ -107,7 +107,6 @@ KNOWN_FAULTS = {
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
     },
     "sway": {
         "shows its icon in a tray that starts after it": LATE_HOST,
