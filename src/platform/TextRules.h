@@ -3,7 +3,7 @@
 // folders.
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,10 +45,8 @@ inline char UpperAscii(char C) {
 // the bytes between 'Z' and 'a' ('[', '^', '_' ...) fold to themselves either way; only an ordering
 // of names would tell the two foldings apart.
 inline bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t i = 0; i < A.size(); ++i)
-    if (UpperAscii(A[i]) != UpperAscii(B[i])) return false;
-  return true;
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                    [](char X, char Y) { return UpperAscii(X) == UpperAscii(Y); });
 }
 
 // The value of one hexadecimal digit, either case; nothing for any other byte.

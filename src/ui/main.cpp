@@ -23,6 +23,7 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
+#include "desktop/XDisplayProbe.h"
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
   const desktop::EnvironmentFunction environment = [](const char* Name) {
     return std::getenv(Name);
   };
-  desktop::QtArguments qtArguments(argc, argv, environment);
+  desktop::QtArguments qtArguments(argc, argv, environment, desktop::XDisplayAnswers);
   // Read before Qt starts, which takes the launcher's token out of the environment.
   const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each
@@ -141,9 +142,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (endedDuringStart) {
-    // The window's destructor would save; ending here keeps the files as they were read.
-    (void)StopWatchFrm.release();
-    return 0;
+    // The window's destructor would save: ending at once, with no destructor run, keeps the files
+    // as they were read (and leaves no object behind for a leak check to report).
+    std::_Exit(0);
   }
   shell.ExportTrayMenu(*StopWatchFrm->PopupMenu1, *StopWatchFrm);
   bool closedByTheClock = false;

@@ -37,13 +37,20 @@ CLOSE = (115, 12)
 FREE_SKIN = (60, 12)  # skin with no control on it, between the small buttons
 SEE_THROUGH_CORNER = (1, 1)  # outside the rounded edge
 FIELD_ROW = (25, 53)  # the vertical band of the time fields
+MENU_FACE = (255, 255, 255)  # the colour behind a popup menu's items
 
 # Set by main() from the command line: the program under test.
 EXECUTABLE = os.environ.get("STOPWATCH_EXECUTABLE", "")
 
 
+# A sanitized program runs several times slower than the optimised one: its test run allows every
+# bounded wait this many times as long (the optimised run holds the program to the times as given).
+WAIT_SCALE = float(os.environ.get("STOPWATCH_WAIT_SCALE", "1"))
+
+
 def wait_until(what, probe, timeout, interval=0.05):
-    """Returns the first true value of probe(); fails after timeout seconds."""
+    """Returns the first true value of probe(); fails after timeout seconds (times WAIT_SCALE)."""
+    timeout *= WAIT_SCALE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
@@ -94,12 +101,22 @@ class Screenshot:
         offset = (y * self.width + x) * 3
         return tuple(self._pixels[offset:offset + 3])
 
+    def share_of(self, colour):
+        """The share of the pixels that have exactly this colour."""
+        wanted = bytes(colour)
+        count = sum(1 for offset in range(0, len(self._pixels) - 2, 3)
+                    if self._pixels[offset:offset + 3] == wanted)
+        return count / max(1, self.width * self.height)
+
 
 class Program:
-    """One run of the program under test."""
+    """One run of the program under test. When its desktop stops, a run that is still going is
+    closed as a logout would (SIGTERM), and every run must have ended with expected_status: a
+    sanitized program ends with its own status on any report."""
 
     def __init__(self, desktop, executable, log_path, env=None, arguments=()):
         self.desktop = desktop
+        self.expected_status = 0
         self.executable = executable
         self.folder = os.path.dirname(executable)
         self.log_path = log_path
@@ -125,6 +142,24 @@ class Program:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not end within {timeout} s") from None
+
+    def finish(self, grace=20):
+        """Ends the run if it still goes on; returns what is wrong with how it ended, or None."""
+        if self.running():
+            try:
+                os.kill(self.pid, signal.SIGTERM)
+                self.process.wait(timeout=grace)
+            except ProcessLookupError:
+                pass
+            except subprocess.TimeoutExpired:
+                _end_group(self.process)
+                return f"the program (pid {self.pid}) did not end within {grace} s of SIGTERM"
+        status = self.process.wait()
+        if status == self.expected_status:
+            return None
+        report = os.environ.get("STOPWATCH_SANITIZER_STATUS")
+        why = " (a sanitizer's report, in its output)" if report and status == int(report) else ""
+        return f"the program (pid {self.pid}) ended with status {status}{why}, not {self.expected_status}"
 
     def log(self):
         self._log.flush()
@@ -201,6 +236,32 @@ class Program:
                 menus.append(window)
         return menus
 
+    def shown_menu(self, what, timeout=5):
+        """The program's popup menu once it is on show and drawn, as a person sees it before
+        choosing from it. Drawing follows the command that opened the menu, so by then that command
+        has run to its end (and opened every menu it would open)."""
+
+        seen = {}
+
+        def probe():
+            for menu in self.popup_menus():
+                image = self.desktop.window_image(menu)
+                seen[menu] = image and round(image.share_of(MENU_FACE), 2)
+                if image and image.share_of(MENU_FACE) > 0.5:
+                    return menu
+            return None
+
+        try:
+            return wait_until(what, probe, timeout)
+        except AssertionError as error:
+            raise AssertionError(f"{error}; menus seen, with their share of the menu's face: {seen}") from None
+
+    def run_caption_reads(self, caption, timeout=5):
+        """Waits until the run button reads caption: Start once a run has stopped (its fields then
+        stay as they are), Stop once one has started."""
+        wait_until(f"the run button to read {caption}", lambda: find_nodes(
+            self.accessible_tree(), role="push button", name=caption), timeout, interval=0.1)
+
     def accessible_tree(self):
         return self.desktop.accessible_tree(self.pid)
 
@@ -273,11 +334,36 @@ def seconds_of(fields):
 
 
 def put_clock(desktop, program, x, y):
-    """Moves the clock to (x, y) by dragging its skin, as a person would; returns (x, y)."""
+    """Moves the clock to (x, y) by dragging its skin, as a person would. Returns (x, y).
+
+    The window manager takes the move once the program has answered the press, and anchors it
+    where the toolkit last saw the mouse, which on a busy machine may be after a later motion. So
+    the mouse first nudges to and fro at the grip until the window follows, which tells where the
+    move was anchored; the button is let go only once the window is at its place."""
     ox, oy = program.clock_origin()
     grip = (ox + FREE_SKIN[0], oy + FREE_SKIN[1])
-    desktop.drag(grip, (grip[0] + x - ox, grip[1] + y - oy))
-    return wait_until(f"the clock to reach {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
+    desktop.move(*grip)
+    time.sleep(0.1)
+    desktop.run("xdotool", "mousedown", "1")
+
+    def taken():
+        desktop.move(grip[0] + 3, grip[1])
+        nudged = program.clock_origin()
+        desktop.move(*grip)
+        back = program.clock_origin()
+        return nudged != back and (back[0] - ox, back[1] - oy)
+
+    try:
+        shift = wait_until("the window manager to take the move", taken, 10, interval=0.05)
+        end = (grip[0] + x - ox - shift[0], grip[1] + y - oy - shift[1])
+        for step in range(1, 13):
+            desktop.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
+            time.sleep(0.03)
+        wait_until(f"the clock to follow the mouse to {x}, {y}",
+                   lambda: program.clock_origin() == (x, y), 5, interval=0.1)
+    finally:
+        desktop.run("xdotool", "mouseup", "1")
+    return wait_until(f"the clock to stay at {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
 
 
 def read_ini(path):
@@ -324,7 +410,10 @@ class ClockShim:
             raise AssertionError(f"no clock shim at {library!r} (run through ctest)")
         self.shift_path = os.path.join(desktop.folder, "wall-clock-shift")
         self.set_wall_clock_by(0)
-        self.env = {"LD_PRELOAD": library, "STOPWATCH_SHIM_SHIFT_FILE": self.shift_path,
+        # A sanitizer's shared runtime (GCC's) must be loaded before anything else.
+        preload = [os.environ.get("STOPWATCH_SANITIZER_RUNTIME", ""), library]
+        self.env = {"LD_PRELOAD": " ".join(path for path in preload if path),
+                    "STOPWATCH_SHIM_SHIFT_FILE": self.shift_path,
                     "STOPWATCH_SHIM_SLOW_US": str(slow_us)}
 
     def set_wall_clock_by(self, seconds):
@@ -627,9 +716,12 @@ class Desktop:
     # --- tear-down ------------------------------------------------------------------------
 
     def stop(self):
+        """Ends everything started here; fails when a run of the program ended badly."""
         for connection in self._connections:
             connection.close()
         self._connections = []
+        # The program first, while the desktop it closes on is still there.
+        faults = [fault for fault in (program.finish() for program in self.programs) if fault]
         for program in self.programs:
             text = program.log().strip()
             if text:
@@ -643,6 +735,9 @@ class Desktop:
             shutil.rmtree(self.folder, ignore_errors=True)
         elif self.folder:
             sys.stderr.write(f"kept {self.folder}\n")
+        self.programs = []
+        if faults:
+            raise AssertionError("; ".join(faults))
 
     # --- the program ----------------------------------------------------------------------
 
@@ -767,6 +862,26 @@ class Desktop:
         path = os.path.join(self.folder, f"shot-{self._shots}.ppm")
         self.run("import", "-silent", "-window", "root", "-depth", "8", path, timeout=20)
         return Screenshot(path)
+
+    def screenshot_showing(self, condition, timeout=5):
+        """The first screenshot for which condition(shot) holds: the screen after the windows on it
+        have drawn what they were asked to. After timeout seconds, the last one taken, for the
+        test's own checks to say what is wrong with it."""
+        deadline = time.monotonic() + timeout * WAIT_SCALE
+        while True:
+            shot = self.screenshot()
+            if condition(shot) or time.monotonic() >= deadline:
+                return shot
+            time.sleep(0.1)
+
+    def window_image(self, window):
+        """What one window shows now (the screen's pixels where it has drawn nothing), or None
+        when it is gone."""
+        self._shots += 1
+        path = os.path.join(self.folder, f"window-{self._shots}.ppm")
+        result = self.run("import", "-silent", "-window", str(window), "-depth", "8", path,
+                          check=False, timeout=20)
+        return Screenshot(path) if result.returncode == 0 and os.path.isfile(path) else None
 
     # --- the mouse and the keyboard -------------------------------------------------------
 

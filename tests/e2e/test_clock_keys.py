@@ -24,7 +24,7 @@ class ClockKeysTest(harness.DesktopTest):
                 program.wait_fields("the fields to count past one second",
                                     lambda fields: harness.seconds_of(fields) >= 1, 5)
                 self.press(program, stop)
-                time.sleep(0.3)
+                program.run_caption_reads("Start")
                 stopped = program.time_fields()
                 time.sleep(0.5)
                 self.assertEqual(program.time_fields(), stopped, f"the fields changed after {stop}")
@@ -100,10 +100,9 @@ class ClockKeysTest(harness.DesktopTest):
         for key in ("shift+F10", "Menu"):
             with self.subTest(key=key):
                 self.press(program, key)
-                menus = harness.wait_until("the window menu", program.popup_menus, 5)
-                time.sleep(0.3)
+                menu = program.shown_menu("the window menu")
                 self.assertEqual(len(program.popup_menus()), 1, "one key opened more than one menu")
-                mx, my = self.desktop.geometry(menus[0])[:2]
+                mx, my = self.desktop.geometry(menu)[:2]
                 self.assertTrue(x <= mx < x + harness.CLOCK_SIZE[0] and y <= my < y + harness.CLOCK_SIZE[1],
                                 f"the menu opened at {mx}, {my}, away from the clock at {x}, {y}")
                 self.desktop.key("Escape")
@@ -125,8 +124,7 @@ class ClockKeysTest(harness.DesktopTest):
         """The tray menu's first item, Restore."""
         x, y, width, height = self.desktop.geometry(icon)
         self.desktop.click(x + width // 2, y + height // 2, button=3)
-        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
-        time.sleep(0.3)
+        menu = program.shown_menu("the tray menu")
         mx, my, mwidth, _ = self.desktop.geometry(menu)
         self.desktop.click(mx + mwidth // 2, my + 12)
         harness.wait_until("the tray menu to close", lambda: menu not in program.popup_menus(), 5)

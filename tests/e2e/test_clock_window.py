@@ -26,11 +26,13 @@ class ClockWindowTest(harness.DesktopTest):
         harness.wait_until("the clock to move",
                            lambda: program.clock_origin() == (bx + 40, by + 60), 5)
         self.desktop.raise_window(program.clock_window())
-        time.sleep(0.3)
         x, y = program.clock_origin()
-        shot = self.desktop.screenshot()
-
         corner = (x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1])
+        # The window below draws what the move uncovered, and the clock its skin, in their own time.
+        shot = self.desktop.screenshot_showing(
+            lambda shot: shot.pixel(*corner) == GREEN and
+            shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1]) not in (GREEN, TEAL))
+
         self.assertColourNear(shot.pixel(*corner), GREEN, 0, "corner of the clock")
         skin = shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1])
         for unwanted, what in ((GREEN, "the window below"), (TEAL, "the colour key")):
@@ -77,7 +79,7 @@ class ClockWindowTest(harness.DesktopTest):
         self.assertGreaterEqual(int(later[2]), int(running[2]))
 
         program.click_on_clock(START)
-        time.sleep(0.3)
+        program.run_caption_reads("Start")
         stopped = program.time_fields()
         time.sleep(0.5)
         self.assertEqual(program.time_fields(), stopped, "the fields changed after Stop")

@@ -48,8 +48,7 @@ class ClockBehindDialogsTest(harness.DesktopTest):
 
         # Settings from the tray menu, the clock hidden behind it.
         self.desktop.click(*self._centre(icon), button=3)
-        harness.wait_until("the tray menu", program.popup_menus, 5)
-        time.sleep(0.3)
+        program.shown_menu("the tray menu")
         self.desktop.key("Down", "Down", "Return")
         dialog = self.desktop.shown_window(SETTINGS_TITLE, 5)
 
@@ -74,8 +73,7 @@ class ClockBehindDialogsTest(harness.DesktopTest):
     def _open_about(self, program, title):
         # The controls' menu: Settings, Web Site, About; Up from nothing chosen picks the last.
         program.click_on_clock(harness.FREE_SKIN, button=3)
-        harness.wait_until("the clock's menu", program.popup_menus, 5)
-        time.sleep(0.2)
+        program.shown_menu("the clock's menu")
         self.desktop.key("Up", "Return")
         return self.desktop.shown_window(title, 5)
 
@@ -173,8 +171,7 @@ class DialogWindowsTest(harness.DesktopTest):
 
     def _open_about(self, program):
         program.click_on_clock(harness.FREE_SKIN, button=3)
-        harness.wait_until("the clock's menu", program.popup_menus, 5)
-        time.sleep(0.2)
+        program.shown_menu("the clock's menu")
         self.desktop.key("Up", "Return")
         return self.desktop.shown_window(ABOUT_TITLE, 5)
 

@@ -56,9 +56,12 @@ class SessionManagerTest(harness.DesktopTest):
     def setUp(self):
         if not MANAGER:
             self.skipTest("STOPWATCH_SESSION_MANAGER names no session manager")
+        self.manager = None
+        # Cleanups run last first: the program ends with the desktop while its session manager
+        # still runs, as at a logout.
+        self.addCleanup(lambda: self.manager and self.manager.close())
         super().setUp()
         self.manager = SessionManager(self.desktop)
-        self.addCleanup(self.manager.close)
         self.desktop.env["SESSION_MANAGER"] = self.manager.address
 
     def test_a_checkpoint_and_a_cancelled_logout_keep_the_icon_and_the_program_usable(self):
@@ -86,8 +89,7 @@ class SessionManagerTest(harness.DesktopTest):
         harness.wait_until("the clock to hide", lambda: self.desktop.map_state(clock) == "IsUnMapped", 5)
         x, y, width, height = self.desktop.geometry(icon)
         self.desktop.click(x + width // 2, y + height // 2, button=3)
-        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
-        time.sleep(0.3)
+        menu = program.shown_menu("the tray menu")
         mx, my, _, _ = self.desktop.geometry(menu)
         self.desktop.click(mx + 30, my + 12)  # Restore
         program.clock_window(timeout=5)

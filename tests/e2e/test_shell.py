@@ -103,15 +103,10 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
-I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
 QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
                "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
-PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
-                  "Plasma only updates that entry in its history and pops nothing up")
-ITEM_TITLE = "the tray item's Title is \"StopWatch\", not the program's title"
 CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
                      "stay-on-top clock comes back above its modal Settings")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
@@ -129,16 +124,13 @@ KNOWN_FAULTS = {
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "has a second countdown's end shown too": PLASMA_REPLACE,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "names its tray item by the program's title": ITEM_TITLE,
         "keeps Settings from the tray above the clock a countdown brings back": "sometimes: " + CLOCK_OVER_DIALOG,
     },
     "sway": {
         "stays on Wayland when the X display does not answer": DEAD_DISPLAY,
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
-        "names its tray item by the program's title": ITEM_TITLE,
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "xfce": {
@@ -146,21 +138,15 @@ KNOWN_FAULTS = {
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens no menu from its tray icon while it shows": PANEL_MENU,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "names its tray item by the program's title": ITEM_TITLE,
     },
     "gnome": {
         "moves when dragged by its surface": MUTTER_MOVE,
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
-        "names its tray item by the program's title": ITEM_TITLE,
     },
     "i3": {
         "can be reached when its tray goes away while minimized": STRANDED,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "maps at its stored place": CREEP,
-        "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
-        "opens Settings centred and modal": I3_DIALOG,
-        "opens About centred and modal": I3_DIALOG,
     },
 }
 

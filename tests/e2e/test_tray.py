@@ -23,8 +23,7 @@ class TraySteps:
     def _choose_from_tray_menu(self, program, icon, first):
         """Opens the tray menu and clicks its first item (Restore) or its last (Exit)."""
         self.desktop.click(*self._centre(icon), button=3)
-        menu = harness.wait_until("the tray menu", program.popup_menus, 5)[0]
-        time.sleep(0.3)
+        menu = program.shown_menu("the tray menu")
         x, y, width, height = self.desktop.geometry(menu)
         self.desktop.click(x + width // 2, y + 12 if first else y + height - 12)
         harness.wait_until("the tray menu to close", lambda: menu not in program.popup_menus(), 5)
@@ -159,10 +158,9 @@ class NoTrayHostTest(TraySteps, harness.DesktopTest):
         program.clock_window(timeout=5)
         self.assertEqual(program.clock_origin(), place)
         # Back with its shape: the corner shows the desktop below.
-        time.sleep(0.3)
-        shot = self.desktop.screenshot()
-        corner = shot.pixel(place[0] + harness.SEE_THROUGH_CORNER[0], place[1] + harness.SEE_THROUGH_CORNER[1])
-        self.assertColourNear(corner, (255, 0, 255), 0, "the clock's see-through corner")
+        corner = (place[0] + harness.SEE_THROUGH_CORNER[0], place[1] + harness.SEE_THROUGH_CORNER[1])
+        shot = self.desktop.screenshot_showing(lambda shot: shot.pixel(*corner) == (255, 0, 255))
+        self.assertColourNear(shot.pixel(*corner), (255, 0, 255), 0, "the clock's see-through corner")
 
     def _message_boxes(self, program):
         return [node for node in harness.find_nodes(program.accessible_tree())

@@ -51,9 +51,10 @@ class WaylandSessionTest(harness.DesktopTest):
         self.assertEqual(program.clock_origin(), place, "the stored place was not taken")
         harness.wait_until("the clock to stay on top", lambda: "_NET_WM_STATE_ABOVE" in
                            self.desktop.wm_state(program.clock_window()), 3)
-        time.sleep(0.3)
-        shot = self.desktop.screenshot()
         x, y = place
+        shot = self.desktop.screenshot_showing(
+            lambda shot: shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]) == GREEN and
+            shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1]) != GREEN)
         self.assertColourNear(shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]),
                               GREEN, 0, "the see-through corner")
         self.assertGreater(max(abs(a - b) for a, b in zip(shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1]), GREEN)),
@@ -68,6 +69,14 @@ class WaylandSessionTest(harness.DesktopTest):
                   if (self.desktop.geometry(window) or (0, 0, 0, 0))[2:] == harness.CLOCK_SIZE]
         self.assertTrue(program.running(), "the program did not run on the chosen platform")
         self.assertEqual(clocks, [], "the program ran on X11 although Wayland was chosen")
+
+    # Found in a Wayland session whose X display refused the program: forced onto X11, it aborted.
+    def test_an_x_display_that_does_not_answer_leaves_the_program_on_wayland(self):
+        self.desktop.env["DISPLAY"] = ":250"  # no server there
+        program = self.desktop.start_program(self.desktop.install())
+        # Qt aborts while it starts, within a second; a program still running after 3 s has started.
+        with self.assertRaises(AssertionError, msg=f"the program ended: {program.log()[-300:]}"):
+            harness.wait_until("the program to end", lambda: not program.running(), 3)
 
 
 class PureWaylandTest(harness.DesktopTest):
