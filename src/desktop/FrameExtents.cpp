@@ -12,6 +12,8 @@
 #include <memory>
 #include <utility>
 
+#include "desktop/XcbAtom.h"
+
 namespace desktop {
 
 namespace {
@@ -29,16 +31,6 @@ xcb_connection_t* X11Connection() {
   return x11->connection();
 }
 
-xcb_atom_t ExistingAtom(xcb_connection_t* Connection, const char* Name) {
-  const ReplyPointer<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(
-          Connection,
-          xcb_intern_atom(Connection, 1, static_cast<std::uint16_t>(std::strlen(Name)), Name),
-          nullptr),
-      &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 ReplyPointer<xcb_get_property_reply_t> Property(xcb_connection_t* Connection, xcb_window_t Window,
                                                 xcb_atom_t Name, xcb_atom_t Type,
                                                 std::uint32_t Longest) {
@@ -53,7 +45,7 @@ ReplyPointer<xcb_get_property_reply_t> Property(xcb_connection_t* Connection, xc
 std::optional<QMargins> AnnouncedFrameExtents(const QWindow& Window) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return std::nullopt;
-  const xcb_atom_t extents = ExistingAtom(connection, ExtentsName);
+  const xcb_atom_t extents = InternAtom(connection, ExtentsName, AtomLookup::OnlyIfExists);
   if (extents == XCB_ATOM_NONE) return std::nullopt;
   const auto reply = Property(connection, static_cast<xcb_window_t>(Window.winId()), extents,
                               XCB_ATOM_CARDINAL, 4);
@@ -89,8 +81,8 @@ bool WindowManagerAnnouncesFrames() {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return false;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const xcb_atom_t supported = ExistingAtom(connection, "_NET_SUPPORTED");
-  const xcb_atom_t extents = ExistingAtom(connection, ExtentsName);
+  const xcb_atom_t supported = InternAtom(connection, "_NET_SUPPORTED", AtomLookup::OnlyIfExists);
+  const xcb_atom_t extents = InternAtom(connection, ExtentsName, AtomLookup::OnlyIfExists);
   if (supported == XCB_ATOM_NONE || extents == XCB_ATOM_NONE) return false;
   const auto reply = Property(connection, root, supported, XCB_ATOM_ATOM, LongestAtomList);
   if (!reply || reply->format != 32) return false;
@@ -106,7 +98,7 @@ FrameExtentsWatch::FrameExtentsWatch(QWidget& Window, std::function<void()> Chan
     : QObject(&Window), window_(&Window), changed_(std::move(Changed)) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return;
-  extentsAtom_ = ExistingAtom(connection, ExtentsName);
+  extentsAtom_ = InternAtom(connection, ExtentsName, AtomLookup::OnlyIfExists);
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

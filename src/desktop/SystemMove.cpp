@@ -10,22 +10,14 @@
 #include <cstring>
 #include <memory>
 
+#include "desktop/XcbAtom.h"
+
 namespace desktop {
 
 namespace {
 
 constexpr std::uint32_t CancelDirection = 11;   // _NET_WM_MOVERESIZE_CANCEL
 constexpr std::uint32_t NormalApplication = 1;  // the request's source indication
-
-xcb_atom_t ExistingAtom(xcb_connection_t* Connection, const char* Name) {
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(
-          Connection,
-          xcb_intern_atom(Connection, 1, static_cast<std::uint16_t>(std::strlen(Name)), Name),
-          nullptr),
-      &std::free);
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 }  // namespace
 
@@ -37,7 +29,8 @@ void CancelSystemMove(QWindow& Window) {
     return;
   }
   xcb_connection_t* connection = x11->connection();
-  const xcb_atom_t moveResize = ExistingAtom(connection, "_NET_WM_MOVERESIZE");
+  const xcb_atom_t moveResize =
+      InternAtom(connection, "_NET_WM_MOVERESIZE", AtomLookup::OnlyIfExists);
   if (moveResize == XCB_ATOM_NONE) return;
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
