@@ -117,8 +117,6 @@ LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets
              "never registered with the watcher that appears")
 MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
                "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
-DEAD_DISPLAY = ("in a Wayland session whose DISPLAY does not answer, the program asks for xcb anyway and "
-                "aborts: \"could not connect to display\"")
 KNOWN_FAULTS = {
     "kde": {
         "can be reached when its tray goes away while minimized": STRANDED,
@@ -128,7 +126,6 @@ KNOWN_FAULTS = {
         "keeps Settings from the tray above the clock a countdown brings back": "sometimes: " + CLOCK_OVER_DIALOG,
     },
     "sway": {
-        "stays on Wayland when the X display does not answer": DEAD_DISPLAY,
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
         "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
@@ -494,11 +491,15 @@ class ShellScenario(unittest.TestCase):
             later = self._start_program()
             later.clock_window(timeout=15)
             shell.start_tray()
-            (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            try:
+                (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            finally:
+                self._end(later)  # a second start would hand over to it and end
 
         with check("runs on Wayland alone with see-through corners"):
             if not self._not_offered("runs on Wayland alone with see-through corners"):
                 native = self._start_program(display=None)
+                self.addCleanup(self._end, native)
                 x, y, _, _ = self._wayland_window(native)
                 seen = []
 
@@ -515,9 +516,18 @@ class ShellScenario(unittest.TestCase):
 
         with check("stays on Wayland when the X display does not answer"):
             if not self._not_offered("stays on Wayland when the X display does not answer"):
+                for earlier in shell.programs:
+                    self._end(earlier)
                 self._wayland_window(self._start_program(display=self._unused_display()))
 
     # --- steps ----------------------------------------------------------------------------
+
+    @staticmethod
+    def _end(program):
+        """Ends a run of the program as the session would (SIGTERM); it must end well."""
+        fault = program.finish()
+        if fault:
+            raise AssertionError(fault)
 
     def _wayland_window(self, program):
         """(x, y, width, height) of the program's own Wayland window, once sway shows it."""
