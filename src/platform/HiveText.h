@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>  // unordered_multimap
-#include <utility>
 #include <vector>
 
 #include "platform/WinTypes.h"
@@ -47,9 +46,6 @@ struct HiveValue {
 // their first spelling and are matched without regard to case. Entries are added through SubKey
 // and Put; the lists may be read, and values changed in place.
 struct HiveKey {
-  HiveKey() = default;
-  explicit HiveKey(std::string KeyName) : Name(std::move(KeyName)) {}
-
   std::string Name;
   std::deque<HiveValue> Values;  // no spike of two copies as it grows
   std::vector<HiveKey> SubKeys;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ inline std::optional<int> HexDigitValue(char C) {
 }
 
 // The folder part of a path: "." for a bare file name, "/" for a file at the root.
-std::string FolderOf(const std::string& Path);
+inline std::string FolderOf(const std::string& Path) {
+  const std::size_t slash = Path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : Path.substr(0, slash);
+}
 
 }  // namespace platform
