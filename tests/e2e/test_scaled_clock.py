@@ -46,12 +46,15 @@ class ScaledClockTest(harness.DesktopTest):
         return program, harness.wait_until("the clock window at scale 2", shown, 15)
 
     def drawn(self, origin):
-        """A screenshot once the skin is on the screen."""
+        """A screenshot once the skin and the Start panel are on the screen (the panel is drawn
+        after the skin, which a slow program shows between the two)."""
         x, y = origin
         grip = (x + FREE_SKIN[0] * SCALE, y + FREE_SKIN[1] * SCALE)
+        start = (x + (START_PANEL[0] + START_PANEL[2] // 2) * SCALE, y + START_PANEL[1] * SCALE)
         return harness.wait_until(
-            "the skin on the screen",
-            lambda: (lambda shot: face_colour(shot.pixel(*grip)) and shot)(self.desktop.screenshot()),
+            "the skin and the Start panel on the screen",
+            lambda: (lambda shot: face_colour(shot.pixel(*grip)) and shot.pixel(*start) != BACKGROUND
+                     and shot)(self.desktop.screenshot()),
             10)
 
     def test_a_position_kept_at_scale_one_shows_the_whole_clock(self):

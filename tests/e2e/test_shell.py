@@ -56,6 +56,8 @@ CHECKS = (
     "shows its icon again in a tray that comes back",
     "ends by the tray menu's Exit",
     "shows its icon in a tray that starts after it",
+    "runs on Wayland alone with see-through corners",
+    "stays on Wayland when the X display does not answer",
 )
 TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
@@ -63,14 +65,21 @@ TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators l
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
 NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: the item exports no menu while "
                  "the clock shows")
+X_SESSION = "an X11 session: no Wayland display"
 NOT_OFFERED = {
     "kde": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
     },
     "i3": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "names its tray item by the program's title": "an XEmbed icon has no title",
     },
     "gnome": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
@@ -85,6 +94,10 @@ NOT_OFFERED = {
         "stays put after a quick click on its surface while inactive": "sway's move follows sway's own pointer, "
                                                                         "which XTEST does not move; checked: "
                                                                         "the clock stays put",
+    },
+    "xfce": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
     },
 }
 
@@ -464,11 +477,63 @@ class ShellScenario(unittest.TestCase):
             later = self._start_program()
             later.clock_window(timeout=15)
             shell.start_tray()
-            (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            try:
+                (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            finally:
+                self._end(later)  # a second start would hand over to it and end
+
+        with check("runs on Wayland alone with see-through corners"):
+            if not self._not_offered("runs on Wayland alone with see-through corners"):
+                native = self._start_program(display=None)
+                self.addCleanup(self._end, native)
+                x, y, _, _ = self._wayland_window(native)
+                seen = []
+
+                def corner_shows_through():
+                    shot = shell.screenshot()
+                    seen[:] = [shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]),
+                               shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1])]
+                    return near(seen[0], GREEN) and not near(seen[1], GREEN)
+
+                try:
+                    wait_until("the corner to show the window below", corner_shows_through, 3, 0.2)
+                except AssertionError:
+                    raise AssertionError(f"corner is {seen[0]}, the skin {seen[1]}; the window below is green") from None
+
+        with check("stays on Wayland when the X display does not answer"):
+            if not self._not_offered("stays on Wayland when the X display does not answer"):
+                for earlier in shell.programs:
+                    self._end(earlier)
+                self._wayland_window(self._start_program(display=self._unused_display()))
 
     # --- steps ----------------------------------------------------------------------------
 
-    def _start_program(self):
+    @staticmethod
+    def _end(program):
+        """Ends a run of the program as the session would (SIGTERM); it must end well."""
+        fault = program.finish()
+        if fault:
+            raise AssertionError(fault)
+
+    def _wayland_window(self, program):
+        """(x, y, width, height) of the program's own Wayland window, once sway shows it."""
+        def probe():
+            if not program.running():
+                raise AssertionError(f"the program ended: {program.log().strip()[-300:]}")
+            return self.shell.wayland_window_of(program.pid)
+
+        return wait_until("the program's Wayland window", probe, 10, 0.1)
+
+    @staticmethod
+    def _unused_display():
+        number = 150
+        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            number += 1
+        return f":{number}"
+
+    def _start_program(self, display=""):
+        """The program with the scenario's options; display None starts it with no DISPLAY at all
+        (and no platform asked for), any other text with that DISPLAY."""
         shell = self.shell
         executable = shell.install()
         with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
@@ -478,7 +543,13 @@ class ShellScenario(unittest.TestCase):
         with open(shell.hive_path, "w") as hive:
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
-        return shell.start_program(executable, env=shell.program_env())
+        if display == "":
+            return shell.start_program(executable, env=shell.program_env())
+        saved = shell.env.pop("DISPLAY")
+        try:
+            return shell.start_program(executable, env={"DISPLAY": display} if display else {})
+        finally:
+            shell.env["DISPLAY"] = saved
 
     def _drag_clock(self, place, target):
         """Drags the clock by its skin from place to target, holding the button until it is there: a
