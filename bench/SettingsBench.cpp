@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Start-up and shut-down cost of the settings file: one read and one write of a typical file, on
-// its text and through the file, and a save that changes nothing.
+// Start-up and shut-down cost of the settings file: one read and one write of a typical file, and
+// a save that changes nothing.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -35,17 +35,6 @@ class TypicalFile {
   std::string path_;
 };
 
-void BM_ReadSetting(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(platform::ReadProfileString(kTypicalFile, "Setting", "Mode", ""));
-}
-
-void BM_WriteSetting(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        platform::ApplyProfileWrite(kTypicalFile, "Setting", "CountDownS", "45"));
-}
-
 void BM_ReadSettingFromFile(benchmark::State& state) {
   const TypicalFile file;
   for (auto _ : state)
@@ -68,8 +57,6 @@ void BM_SaveChangedSetting(benchmark::State& state) {
         "Setting", "CountDownS", ++round % 2 == 0 ? "30" : "31", file.Path()));
 }
 
-BENCHMARK(BM_ReadSetting);
-BENCHMARK(BM_WriteSetting);
 BENCHMARK(BM_ReadSettingFromFile);
 BENCHMARK(BM_SaveUnchangedSetting)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveChangedSetting)->Unit(benchmark::kMicrosecond);

@@ -7,11 +7,11 @@
 //
 // Last run (15 shared cores under heavy load; CPU times):
 //   file                       start: CPU, heap_x      close (5 writes): CPU, heap_x
-//   hive 1 MB                  6.7 ms, 10              20 ms, 10
-//   hive 10 MB                 200 ms, 8.5             370 ms, 9.1
-//   INI 1/10/50 MB             0.17 / 1.6 / 111 ms, 1 (the file is read whole: one engine)
-//   INI 1/10/50 MB, sections last   7.5 / 77 / 439 ms, 1
-//   INI close 1/10/50 MB       2.1 / 60 / 318 ms, 2 (the old text and the new one)
+//   hive 1 MB                  6.3 ms, 5.1             18 ms, 6.0
+//   hive 10 MB                 161 ms, 5.4             282 ms, 5.9
+//   INI 1/10/50 MB             0.16 / 1.7 / 113 ms, 1 (the file is read whole: one engine)
+//   INI 1/10/50 MB, sections last   7.3 / 69 / 452 ms, 1
+//   INI close 1/10/50 MB       2.7 / 18 / 345 ms, 2 (the old text and the new one)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

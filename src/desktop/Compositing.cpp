@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "desktop/XcbAtom.h"
+
 namespace desktop {
 
 namespace {
@@ -20,12 +22,8 @@ bool IsWaylandSession(const EnvironmentFunction& Environment) {
 }
 
 xcb_window_t SelectionOwner(xcb_connection_t* Connection, const char* Name) {
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      Connection,
-      xcb_intern_atom(Connection, 1, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr);
   // Only-if-exists: an atom nobody interned has no owner either.
-  const xcb_atom_t name = atom != nullptr ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(atom);
+  const xcb_atom_t name = InternAtom(Connection, Name, AtomLookup::OnlyIfExists);
   if (name == XCB_ATOM_NONE) return XCB_WINDOW_NONE;
   xcb_get_selection_owner_reply_t* owner =
       xcb_get_selection_owner_reply(Connection, xcb_get_selection_owner(Connection, name), nullptr);

@@ -6,6 +6,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QImage>
 #include <utility>
@@ -48,6 +49,9 @@ const QDBusArgument& operator>>(const QDBusArgument& Argument, NotificationImage
   return Argument;
 }
 
+const QString ServerName = QStringLiteral("org.freedesktop.Notifications");
+const QString ServerPath = QStringLiteral("/org/freedesktop/Notifications");
+
 constexpr int NotificationIconSize = 48;
 constexpr unsigned char NormalUrgency = 1;
 constexpr int ServerDefaultTimeout = -1;
@@ -63,6 +67,16 @@ namespace desktop {
 DesktopNotifications::DesktopNotifications(QString ApplicationName, QIcon Icon, QDBusConnection Bus)
     : applicationName_(std::move(ApplicationName)), icon_(std::move(Icon)), bus_(std::move(Bus)) {
   qDBusRegisterMetaType<NotificationImage>();
+  if (!bus_.isConnected()) return;
+  bus_.connect(ServerName, ServerPath, ServerName, QStringLiteral("NotificationClosed"), this,
+               SLOT(NotificationClosed(uint, uint)));
+  auto* server =
+      new QDBusServiceWatcher(ServerName, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(server, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { openId_ = 0; });
+}
+
+void DesktopNotifications::NotificationClosed(uint Id, uint /*Reason*/) {
+  if (Id == openId_) openId_ = 0;
 }
 
 QVariantMap DesktopNotifications::Hints() const {
@@ -79,17 +93,15 @@ QVariantMap DesktopNotifications::Hints() const {
 
 void DesktopNotifications::Notify(const QString& Summary, const QString& Body) {
   if (!bus_.isConnected()) return;
-  QDBusMessage call = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.Notifications"),
-      QStringLiteral("/org/freedesktop/Notifications"),
-      QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-  call << applicationName_ << lastId_ << QString() << Summary << Body << QStringList() << Hints()
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(ServerName, ServerPath, ServerName, QStringLiteral("Notify"));
+  call << applicationName_ << openId_ << QString() << Summary << Body << QStringList() << Hints()
        << ServerDefaultTimeout;
   // The answer (the id to replace next time) comes later; an error answer is ignored.
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* Done) {
     const QDBusPendingReply<std::uint32_t> reply = *Done;
-    if (reply.isValid()) lastId_ = reply.value();
+    if (reply.isValid()) openId_ = reply.value();
     Done->deleteLater();
   });
 }

@@ -28,10 +28,13 @@ bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
 }  // namespace
 
 QtArguments::QtArguments(int ArgumentCount, char** ArgumentValues,
-                         const EnvironmentFunction& Environment)
+                         const EnvironmentFunction& Environment,
+                         const DisplayAnswersFunction& DisplayAnswers)
     : arguments_(ArgumentValues, ArgumentValues + ArgumentCount) {
+  // The display is asked last: a connection attempt is the one costly step.
   const bool addX11 = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
-                      !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_);
+                      !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_) &&
+                      DisplayAnswers(Environment("DISPLAY"));
   if (addX11) {
     // After the program's name, so that Qt reads it and removes it again.
     const auto position = arguments_.begin() + (arguments_.empty() ? 0 : 1);

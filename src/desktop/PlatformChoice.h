@@ -11,12 +11,18 @@ namespace desktop {
 // Reads an environment variable; null when it is not set.
 using EnvironmentFunction = std::function<const char*(const char* Name)>;
 
+// True when the X display named Display (as $DISPLAY names it) accepts a connection now.
+using DisplayAnswersFunction = std::function<bool(const char* Display)>;
+
 // The program's command line as handed to Qt. In a Wayland session that also offers an X
-// display (XWayland), "-platform xcb" is added unless the user chose a platform (QT_QPA_PLATFORM
-// or -platform): the skinned clock needs X11 to keep its shape, its place and stay-on-top.
+// display (XWayland) that answers, "-platform xcb" is added unless the user chose a platform
+// (QT_QPA_PLATFORM or -platform): the skinned clock needs X11 to keep its shape, its place and
+// stay-on-top. A display that does not answer (no access to it) leaves the program on Wayland,
+// where Qt would otherwise abort.
 class QtArguments {
  public:
-  QtArguments(int ArgumentCount, char** ArgumentValues, const EnvironmentFunction& Environment);
+  QtArguments(int ArgumentCount, char** ArgumentValues, const EnvironmentFunction& Environment,
+              const DisplayAnswersFunction& DisplayAnswers);
 
   // Qt keeps both for the life of the application: this object must outlive it.
   int& Count() { return count_; }

@@ -68,8 +68,10 @@ std::string QtApplication::Title() const {
   return title_;
 }
 
+// D-Bus tray hosts show the application's name as the title of its icons.
 void QtApplication::SetTitle(const std::string& NewTitle) {
   title_ = NewTitle;
+  QCoreApplication::setApplicationName(QString::fromLocal8Bit(title_));
   ShowTitleOnMainWindow();
 }
 

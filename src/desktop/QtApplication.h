@@ -37,7 +37,8 @@ std::string UnhandledExceptionText(const std::exception& E, const std::string& M
 inline constexpr char DesktopFileName[] = "com.example.QuorbelStopWatch";
 
 // The application object on Qt. The main window carries the task-bar button and is the window
-// behind Handle(): window lists show the application's title for it, whatever its own caption.
+// behind Handle(): window lists show the application's title for it, whatever its own caption,
+// and D-Bus tray hosts show it as the title of the icons (the application's name).
 // Minimizing the application raises OnMinimize, whose handler (the tray component) hides the
 // window; a window that nobody hid is iconified.
 class QtApplication : public QObject, public platform::TApplication {

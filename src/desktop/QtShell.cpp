@@ -44,10 +44,6 @@ HICON QtShell::RegisterIcon(const QIcon& Icon) {
   return notificationArea_.RegisterIcon(Icon);
 }
 
-QIcon QtShell::IconOf(HICON Handle) const {
-  return notificationArea_.IconOf(Handle);
-}
-
 bool QtShell::Shell_NotifyIconA(DWORD Message, const NOTIFYICONDATAA& Data) {
   return notificationArea_.Notify(Message, Data);
 }
@@ -102,27 +98,6 @@ bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {
       break;
   }
   return wasVisible;
-}
-
-void QtShell::PostMessage(HWND Wnd, UINT Msg, std::uintptr_t WParam, std::intptr_t LParam) {
-  messageWindows_.Post(Wnd, Msg, WParam, LParam);
-}
-
-std::intptr_t QtShell::SendMessage(HWND Wnd, UINT Msg, std::uintptr_t WParam,
-                                   std::intptr_t LParam) {
-  return messageWindows_.Send(Wnd, Msg, WParam, LParam);
-}
-
-bool QtShell::QueryEndSession() {
-  return session_.QueryEndSession();
-}
-
-void QtShell::EndSession(bool Ending) {
-  session_.EndSession(Ending);
-}
-
-bool QtShell::AnswerSessionSave(const std::function<bool()>& AllowsInteraction) {
-  return session_.AnswerSessionSave(AllowsInteraction);
 }
 
 }  // namespace desktop

@@ -31,7 +31,6 @@ class QtShell : public QObject, public platform::IShell {
 
   // Makes Icon known under a new handle for notification records.
   platform::HICON RegisterIcon(const QIcon& Icon);
-  QIcon IconOf(platform::HICON Handle) const;
 
   bool Shell_NotifyIconA(platform::DWORD Message, const platform::NOTIFYICONDATAA& Data) override;
   platform::HWND AllocateHWnd(platform::WindowProcedure WndProc) override;
@@ -49,25 +48,9 @@ class QtShell : public QObject, public platform::IShell {
   // has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
-  // Queues a message for a hidden window; it is dropped if the window is gone by then.
-  void PostMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
-                   std::intptr_t LParam);
-  // Delivers a message to a hidden window now and returns its result (0 for unknown windows).
-  std::intptr_t SendMessage(platform::HWND Wnd, platform::UINT Msg, std::uintptr_t WParam,
-                            std::intptr_t LParam);
-
-  // Asks every hidden window whether the session may end; true when none objects.
-  bool QueryEndSession();
-  // Tells every hidden window whether the session really ends.
-  void EndSession(bool Ending);
-  // The session manager asks to save (a checkpoint, or the start of a logout that another
-  // program may still cancel): the hidden windows are asked whether the session may end, and
-  // nothing ends yet; that happens only when the manager ends the program. Returns true when a
-  // refusal is to cancel the logout, which needs the manager's leave to interact.
-  bool AnswerSessionSave(const std::function<bool()>& AllowsInteraction);
-
  private:
-  // Tests look at the icons and the exported menu through a peer of their own.
+  // Tests reach the icons, the exported menu, the hidden windows and the session's end through a
+  // peer of their own; the program reaches them through IShell and Qt's signals.
   friend struct QtShellTestPeer;
 
   WindowTable& windows_;

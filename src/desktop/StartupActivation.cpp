@@ -8,20 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/XcbAtom.h"
+
 namespace desktop {
 
 namespace {
 
 constexpr int PieceSize = 20;
-
-xcb_atom_t Atom(xcb_connection_t* Connection, const char* Name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      Connection,
-      xcb_intern_atom(Connection, 0, static_cast<std::uint16_t>(std::strlen(Name)), Name), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
 
 xcb_client_message_event_t ClientMessage(xcb_window_t Window, xcb_atom_t Type) {
   xcb_client_message_event_t event{};
@@ -40,7 +33,8 @@ void SendToRoot(xcb_connection_t* Connection, xcb_window_t Root,
 // Source 1: an application asks, for the user's request of the given time.
 void RequestActive(xcb_connection_t* Connection, xcb_window_t Root, xcb_window_t Window,
                    std::uint32_t Time) {
-  xcb_client_message_event_t event = ClientMessage(Window, Atom(Connection, "_NET_ACTIVE_WINDOW"));
+  xcb_client_message_event_t event =
+      ClientMessage(Window, InternAtom(Connection, "_NET_ACTIVE_WINDOW", AtomLookup::Create));
   event.data.data32[0] = 1;
   event.data.data32[1] = Time;
   SendToRoot(Connection, Root, event,
@@ -49,8 +43,8 @@ void RequestActive(xcb_connection_t* Connection, xcb_window_t Root, xcb_window_t
 
 void TellStartDone(xcb_connection_t* Connection, xcb_window_t Root, xcb_window_t Window,
                    const QByteArray& StartupId) {
-  const xcb_atom_t begin = Atom(Connection, "_NET_STARTUP_INFO_BEGIN");
-  const xcb_atom_t more = Atom(Connection, "_NET_STARTUP_INFO");
+  const xcb_atom_t begin = InternAtom(Connection, "_NET_STARTUP_INFO_BEGIN", AtomLookup::Create);
+  const xcb_atom_t more = InternAtom(Connection, "_NET_STARTUP_INFO", AtomLookup::Create);
   const QList<QByteArray> pieces = StartupDoneMessage(StartupId);
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     xcb_client_message_event_t event = ClientMessage(Window, i == 0 ? begin : more);

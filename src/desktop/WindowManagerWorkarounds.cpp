@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <optional>
 
+#include "desktop/FrameExtents.h"
 #include "desktop/WindowRestore.h"
 
 namespace desktop {
@@ -35,7 +37,56 @@ class WithinReach : public QObject {
   QWidget& window_;
 };
 
+// How often a window the window manager moved on mapping is put back.
+constexpr int LongestCorrections = 3;
+
+class AskedPlace : public QObject {
+ public:
+  explicit AskedPlace(QWidget& Window) : QObject(&Window), window_(Window) {
+    Window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched != &window_) return false;
+    if (Event->type() == QEvent::Show) {
+      asked_ = window_.pos();
+      corrections_ = 0;
+      // A window that asked for no place is the window manager's to place.
+      watching_ = window_.testAttribute(Qt::WA_Moved);
+    } else if (watching_ && (Event->type() == QEvent::Paint || Event->type() == QEvent::Move ||
+                             Event->type() == QEvent::WindowActivate)) {
+      // The first paint comes once the window is on screen: a move before it is the mapping's.
+      PutBack();
+    }
+    return false;
+  }
+
+ private:
+  // The place the X server reports, not the toolkit's record, which holds the place asked for.
+  void PutBack() {
+    const QWindow* native = window_.windowHandle();
+    if (native == nullptr || !native->isExposed()) return;
+    const std::optional<QPoint> seen = ClientPositionOnScreen(*native);
+    if (!seen || *seen == asked_ || corrections_ >= LongestCorrections) {
+      watching_ = false;
+      return;
+    }
+    ++corrections_;
+    window_.move(asked_);
+  }
+
+  QWidget& window_;
+  QPoint asked_;
+  int corrections_ = 0;
+  bool watching_ = false;
+};
+
 }  // namespace
+
+void KeepAskedPlace(QWidget& Window) {
+  new AskedPlace(Window);
+}
 
 void KeepWithinReach(QWidget& ModalWindow) {
   new WithinReach(ModalWindow);

@@ -27,6 +27,12 @@ void KeepAboveAfterRestore(QWidget& Window, const QWindowStateChangeEvent& Chang
 // A native window made anew asks for a normal one.
 void ForgetIconicRequest(QWidget& Window);
 
+// Each time the frameless Window is shown at a place it asked for (moved before), puts it back
+// there if the window manager moved it on mapping (i3 adds a normal window's border offset, so the
+// clock crept down on every start and restore), a few times at most, until it is seen there. Later
+// moves are the user's.
+void KeepAskedPlace(QWidget& Window);
+
 // A hidden window is placed anew by the window manager when it comes back, unless it asks for its
 // place: call before showing it, so that it reappears where it was.
 void AskForOwnPlace(QWidget& Window);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/AtomicFile.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <optional>
+#include <random>
 
 #include "platform/TextRules.h"
 
@@ -46,11 +46,10 @@ std::optional<std::string> ResolvedTarget(std::string Path) {
     struct stat status {};
     if (::lstat(Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Path;
     if (IsPlantedLink(Path, status)) return std::nullopt;
-    std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    const ssize_t n = ::readlink(Path.c_str(), target.data(), target.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
-    target.resize(static_cast<std::size_t>(n));
-    Path = target.front() == '/' ? target : FolderOf(Path).append("/").append(target);
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(Path, error);
+    if (error || target.empty()) return std::nullopt;
+    Path = target.is_absolute() ? target.string() : FolderOf(Path) + "/" + target.string();
   }
   return std::nullopt;
 }
@@ -59,17 +58,6 @@ bool IsWritableFile(const std::string& Path) {
   struct stat fileStat {};
   return ::stat(Path.c_str(), &fileStat) == 0 && S_ISREG(fileStat.st_mode) &&
          HasWriteBit(fileStat) && ::access(Path.c_str(), W_OK) == 0;
-}
-
-// Whether a new file may be made in Path's folder and renamed over Path.
-bool CanReplace(const std::string& Path) {
-  const std::string folder = FolderOf(Path);
-  struct stat folderStat {};
-  if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
-  if (!HasWriteBit(folderStat) || ::access(folder.c_str(), W_OK) != 0) return false;
-  struct stat fileStat {};
-  if (::stat(Path.c_str(), &fileStat) != 0) return errno == ENOENT;
-  return IsWritableFile(Path);
 }
 
 // Hands Piece the file's status with an empty piece, then its bytes a piece at a time, until it
@@ -90,22 +78,22 @@ FileReadResult ReadInPieces(const std::string& Path, Take&& Piece) {
   return ok ? FileReadResult::Read : FileReadResult::Failed;
 }
 
-// Whether the file holds exactly Bytes; a file of another size is not read.
-bool Holds(const std::string& Path, std::string_view Bytes) {
+}  // namespace
+
+// A file of another size is not read.
+bool FileHolds(const std::string& Path, std::string_view Bytes) {
+  const std::size_t size = Bytes.size();
   bool same = true;
-  const FileReadResult read = ReadInPieces(Path, [&](const struct stat& St,
-                                                     std::string_view Piece) {
-    same = same && static_cast<std::size_t>(St.st_size) == Bytes.size() && Bytes.starts_with(Piece);
-    Bytes.remove_prefix(same ? Piece.size() : 0);
-    return same;
-  });
+  const FileReadResult read =
+      ReadInPieces(Path, [&](const struct stat& St, std::string_view Piece) {
+        same = same && static_cast<std::size_t>(St.st_size) == size && Bytes.starts_with(Piece);
+        Bytes.remove_prefix(same ? Piece.size() : 0);
+        return same;
+      });
   return read == FileReadResult::Read && same && Bytes.empty();
 }
 
-std::string BaseNameOf(const std::string& Path) {
-  const auto slash = Path.find_last_of('/');
-  return slash == std::string::npos ? Path : Path.substr(slash + 1);
-}
+namespace {
 
 bool AllDigits(std::string_view Text) {
   return !Text.empty() && Text.find_first_not_of("0123456789") == Text.npos;
@@ -129,18 +117,14 @@ bool IsRunning(pid_t Pid) {
 // A crash between creating the temporary file and renaming it leaves the file behind. Only
 // regular files of our own naming whose process is gone are removed; a live writer keeps its own.
 void RemoveLeftoverTempFiles(const std::string& Target) {
-  const std::string folder = FolderOf(Target);
-  const std::string stem = BaseNameOf(Target) + ".tmp";
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const auto owner = TempFileOwner(entry->d_name, stem);
-    if (!owner || IsRunning(*owner)) continue;
-    struct stat st {};
-    const std::string path = folder + "/" + entry->d_name;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  namespace fs = std::filesystem;
+  const std::string stem = fs::path(Target).filename().string() + ".tmp";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(FolderOf(Target), error)) {
+    const auto owner = TempFileOwner(entry.path().filename().string(), stem);
+    if (owner && !IsRunning(*owner) && entry.symlink_status(error).type() == fs::file_type::regular)
+      fs::remove(entry.path(), error);
   }
-  ::closedir(dir);
 }
 
 void SyncFolder(const std::string& Folder) {
@@ -150,19 +134,24 @@ void SyncFolder(const std::string& Folder) {
   ::close(dirFd);
 }
 
-// Created with 0666 so that the system applies the umask (and any default ACL) as for any new
-// file; O_EXCL makes the name ours alone.
+// A new file "<file>.tmp<pid>-<random>", created with 0666 so that the system applies the umask
+// (and any default ACL) as for any new file; O_EXCL makes the name ours alone, the pid lets a
+// later save tell a dead writer's leftover from a live one's. -1 when none could be made.
+int CreateTempFile(const std::string& Target, std::string& Temp) {
+  std::random_device random;
+  const std::string stem = Target + ".tmp" + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Temp = stem + std::to_string(random());
+    const int fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes,
                             const FileCalls& Calls) {
-  static std::atomic<unsigned> counter{0};
-  const std::string stem = Target + ".tmp" + std::to_string(::getpid()) + "-";
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = stem + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
+  const int fd = CreateTempFile(Target, temp);
   if (fd < 0) return false;
   struct stat oldStat {};
   bool ok = WriteAll(fd, Bytes, 0, Calls);
@@ -198,14 +187,22 @@ bool RewriteInPlace(const std::string& Target, std::string_view Bytes, const Fil
 
 }  // namespace
 
+// A new file may be made in Path's folder and renamed over Path.
 bool IsWritableTarget(const std::string& Path) {
-  return !Path.empty() && CanReplace(Path);
+  if (Path.empty()) return false;
+  const std::string folder = FolderOf(Path);
+  struct stat folderStat {};
+  if (::stat(folder.c_str(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode)) return false;
+  if (!HasWriteBit(folderStat) || ::access(folder.c_str(), W_OK) != 0) return false;
+  struct stat fileStat {};
+  if (::stat(Path.c_str(), &fileStat) != 0) return errno == ENOENT;
+  return IsWritableFile(Path);
 }
 
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, const FileCalls& Calls) {
   const auto target = ResolvedTarget(Path);
   if (!target || !IsWritableTarget(*target)) return false;
-  if (!Holds(*target, Bytes) && !ReplaceThroughTempFile(*target, Bytes, Calls)) return false;
+  if (!FileHolds(*target, Bytes) && !ReplaceThroughTempFile(*target, Bytes, Calls)) return false;
   RemoveLeftoverTempFiles(*target);
   return true;
 }
@@ -220,7 +217,7 @@ bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Byte
   const auto target = ResolvedTarget(Path);
   if (target && IsWritableTarget(*target)) return WriteFileAtomically(*target, Bytes, Calls);
   if (!target || !IsWritableFile(*target)) return false;
-  return Holds(*target, Bytes) || RewriteInPlace(*target, Bytes, Calls);
+  return FileHolds(*target, Bytes) || RewriteInPlace(*target, Bytes, Calls);
 }
 
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {

@@ -45,6 +45,10 @@ bool IsWritableAtomicallyOrInPlace(const std::string& Path);
 bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes,
                                   const FileCalls& Calls = {});
 
+// Whether Path is a readable file that holds exactly Bytes; compared a piece at a time, so that no
+// second copy of a large file is made.
+bool FileHolds(const std::string& Path, std::string_view Bytes);
+
 enum class FileReadResult { Read, Missing, Failed };
 
 // The whole file in Bytes (Read); Missing when there is no file at Path; Failed when something is

@@ -91,12 +91,14 @@ std::string DefaultHivePath() {
 }
 
 HiveKey& HiveFile::Load() {
-  std::string bytes;
-  const FileReadResult read = ReadFileIfExists(path_, bytes);
-  if (loaded_ && read == read_ && bytes == bytes_) return parsed_.Root;
-  parsed_ = read == FileReadResult::Read ? ParseHiveText(bytes) : HiveParseResult{};
-  bytes_ = std::move(bytes);
-  read_ = read;
+  // The file compared as it is read: a large hive is not held twice.
+  std::string none;
+  if (loaded_ && (read_ == FileReadResult::Read ? FileHolds(path_, bytes_)
+                                                : ReadFileIfExists(path_, none) == read_))
+    return parsed_.Root;
+  parsed_ = {};
+  read_ = ReadFileIfExists(path_, bytes_);
+  if (read_ == FileReadResult::Read) parsed_ = ParseHiveText(bytes_);
   loaded_ = true;
   return parsed_.Root;
 }
@@ -107,10 +109,10 @@ bool HiveFile::Store() {
   if (read_ == FileReadResult::Failed) return false;
   MakeFolders(FolderOf(path_));
   if (!parsed_.Problems.empty()) KeepDamagedCopy(path_, bytes_);
-  std::string text = HiveToText(parsed_.Root);
-  if (!WriteFileAtomically(path_, text)) return false;
+  std::string().swap(bytes_);  // not needed again: the file is read afresh or holds the new text
+  bytes_ = HiveToText(parsed_.Root);
+  if (!WriteFileAtomically(path_, bytes_)) return false;
   parsed_.Problems.clear();
-  bytes_ = std::move(text);
   read_ = FileReadResult::Read;
   loaded_ = true;
   return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/TextRules.h"
 
@@ -101,10 +102,10 @@ std::optional<RegValue> ParseValueData(std::string_view Data) {
   return RegValue{*type, *bytes};
 }
 
-std::string Hex(std::uint32_t Value, std::size_t Width) {
-  char digits[8];
-  const std::string text(digits, std::to_chars(digits, digits + sizeof digits, Value, 16).ptr);
-  return std::string(Width > text.size() ? Width - text.size() : 0, '0') + text;
+std::string Hex(std::uint32_t Value, int Width) {
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%0*x", Width, Value);
+  return digits;
 }
 
 std::string HexList(std::string_view Bytes) {
@@ -227,61 +228,71 @@ class HiveTextReader {
   HiveKey* current_ = nullptr;
 };
 
-std::string Folded(std::string_view Name) {
+// The index holds hashes of the names in upper case and positions, never copies of the names.
+std::size_t FoldedHash(std::string_view Name) {
   std::string folded(Name);
   std::transform(folded.begin(), folded.end(), folded.begin(), UpperAscii);
-  return folded;
+  return std::hash<std::string>()(folded);
 }
 
-using NameIndex = std::unordered_map<std::string, std::size_t>;
+using NameIndex = std::unordered_multimap<std::size_t, std::size_t>;
 
-// The index follows its list by count: it is rebuilt when entries came in another way than Put.
-template <class Entry>
-NameIndex& Indexed(const std::vector<Entry>& List, NameIndex& At) {
-  if (At.size() != List.size()) {
+// Where Name sits in List, List.size() when it is not there. The index follows its list by count:
+// it is rebuilt when entries came in another way than SubKey or Put.
+template <class List>
+std::size_t PositionIn(const List& Entries, NameIndex& At, std::string_view Name,
+                       std::size_t Hash) {
+  if (At.size() != Entries.size()) {
     At.clear();
-    for (std::size_t i = 0; i < List.size(); ++i) At.emplace(Folded(List[i].Name), i);
+    for (std::size_t i = 0; i < Entries.size(); ++i) At.emplace(FoldedHash(Entries[i].Name), i);
   }
-  return At;
+  const auto [from, to] = At.equal_range(Hash);
+  for (auto entry = from; entry != to; ++entry)
+    if (SameNameIgnoringCase(Entries[entry->second].Name, Name)) return entry->second;
+  return Entries.size();
 }
 
-template <class Entry>
-const Entry* FindIn(const std::vector<Entry>& List, NameIndex& At, std::string_view Name) {
-  const auto found = Indexed(List, At).find(Folded(Name));
-  return found != At.end() ? &List[found->second] : nullptr;
+template <class List>
+auto* Find(List& Entries, NameIndex& At, std::string_view Name) {
+  const std::size_t at = PositionIn(Entries, At, Name, FoldedHash(Name));
+  return at < Entries.size() ? &Entries[at] : nullptr;
+}
+
+// One look in the index finds the entry or makes its place.
+template <class List>
+auto& FindOrAdd(List& Entries, NameIndex& At, std::string_view Name) {
+  const std::size_t hash = FoldedHash(Name);
+  const std::size_t at = PositionIn(Entries, At, Name, hash);
+  if (at < Entries.size()) return Entries[at];
+  At.emplace(hash, Entries.size());
+  Entries.emplace_back().Name = Name;
+  return Entries.back();
 }
 
 }  // namespace
 
 const HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) const {
-  return FindIn(SubKeys, subKeyAt_, SubKeyName);
+  return Find(SubKeys, subKeyAt_, SubKeyName);
 }
 
 HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) {
-  return const_cast<HiveKey*>(std::as_const(*this).FindSubKey(SubKeyName));
+  return Find(SubKeys, subKeyAt_, SubKeyName);
 }
 
 const HiveValue* HiveKey::FindValue(std::string_view ValueName) const {
-  return FindIn(Values, valueAt_, ValueName);
+  return Find(Values, valueAt_, ValueName);
 }
 
 HiveValue* HiveKey::FindValue(std::string_view ValueName) {
-  return const_cast<HiveValue*>(std::as_const(*this).FindValue(ValueName));
+  return Find(Values, valueAt_, ValueName);
 }
 
-// One look in the index finds the entry or makes its place.
 HiveKey& HiveKey::SubKey(std::string_view SubKeyName) {
-  const auto [at, added] =
-      Indexed(SubKeys, subKeyAt_).try_emplace(Folded(SubKeyName), SubKeys.size());
-  return added ? SubKeys.emplace_back(std::string(SubKeyName)) : SubKeys[at->second];
+  return FindOrAdd(SubKeys, subKeyAt_, SubKeyName);
 }
 
 void HiveKey::Put(std::string_view ValueName, RegValue Value) {
-  const auto [at, added] = Indexed(Values, valueAt_).try_emplace(Folded(ValueName), Values.size());
-  if (added)
-    Values.push_back(HiveValue{std::string(ValueName), std::move(Value)});
-  else
-    Values[at->second].Value = std::move(Value);
+  FindOrAdd(Values, valueAt_, ValueName).Value = std::move(Value);
 }
 
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
+#include <unordered_map>  // unordered_multimap
 #include <vector>
 
 #include "platform/WinTypes.h"
@@ -46,11 +46,8 @@ struct HiveValue {
 // their first spelling and are matched without regard to case. Entries are added through SubKey
 // and Put; the lists may be read, and values changed in place.
 struct HiveKey {
-  HiveKey() = default;
-  explicit HiveKey(std::string KeyName) : Name(std::move(KeyName)) {}
-
   std::string Name;
-  std::vector<HiveValue> Values;
+  std::deque<HiveValue> Values;  // no spike of two copies as it grows
   std::vector<HiveKey> SubKeys;
   bool operator==(const HiveKey& Other) const {
     return Name == Other.Name && Values == Other.Values && SubKeys == Other.SubKeys;
@@ -67,8 +64,8 @@ struct HiveKey {
 
  private:
   // Where each name sits in its list, so that a key with many entries is not searched through.
-  mutable std::unordered_map<std::string, std::size_t> valueAt_;  // by the name in upper case
-  mutable std::unordered_map<std::string, std::size_t> subKeyAt_;
+  mutable std::unordered_multimap<std::size_t, std::size_t> valueAt_;
+  mutable std::unordered_multimap<std::size_t, std::size_t> subKeyAt_;
 };
 
 struct HiveProblem {

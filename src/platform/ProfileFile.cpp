@@ -124,28 +124,20 @@ std::string CutToBuffer(std::string_view Text) {
   return std::string(Text.substr(0, Text.find('\0')));
 }
 
-// The raw text after the "=" of Key in the first section named Section, untrimmed, without its
-// line end; nothing when the section or the key is missing.
-std::optional<std::string_view> FindProfileValue(std::string_view FileBytes,
-                                                 std::string_view Section, std::string_view Key) {
-  const Location found = Locate(FileBytes, Trim(Section), Trim(Key));
-  if (!found.EntryFound) return std::nullopt;
-  return FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin);
-}
-
-}  // namespace
-
+// The reader's result for these file contents.
 std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
                               std::string_view Key, std::string_view Default) {
-  const auto raw = FindProfileValue(FileBytes, Section, Key);
-  if (!raw) return CutToBuffer(TrimRight(Default));
-  std::string_view value = Trim(*raw);
+  const Location found = Locate(FileBytes, Trim(Section), Trim(Key));
+  if (!found.EntryFound) return CutToBuffer(TrimRight(Default));
+  std::string_view value =
+      Trim(FileBytes.substr(found.ValueBegin, found.Entry.ContentEnd - found.ValueBegin));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return CutToBuffer(value);
 }
 
+// One write applied to file contents: the new contents, nothing when it cannot be represented.
 std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
                                              const char* Key, const char* Value) {
   if (Section == nullptr || !IsRepresentable(Section, Key, Value)) return std::nullopt;
@@ -184,6 +176,8 @@ std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const c
   added.append(key).append("=").append(Value).append(lineEnd);
   return Spliced(FileBytes, at, at, added);
 }
+
+}  // namespace
 
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName) {

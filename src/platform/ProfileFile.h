@@ -20,30 +20,20 @@ namespace platform {
 // Size of the reader's buffer: a result holds at most ProfileBufferSize - 1 characters.
 inline constexpr std::size_t ProfileBufferSize = 2048;
 
-// What GetPrivateProfileStringA hands back for these file contents: the value with the blanks
-// around it and one pair of matching outer quotes removed; Default (without trailing blanks) when
-// the section or key is missing; cut to ProfileBufferSize - 1 characters, and at the first NUL
-// (the result is a C string).
-std::string ReadProfileString(std::string_view FileBytes, std::string_view Section,
-                              std::string_view Key, std::string_view Default);
-
-// One write of WritePrivateProfileStringA applied to file contents. A null Value deletes the
-// key, a null Key deletes the whole section. Returns the new contents, or nothing when the write
-// cannot be represented: a name or value holding a line break, a section name holding "]", a key
-// name holding "=" or starting with "[", or a null Section.
-std::optional<std::string> ApplyProfileWrite(std::string_view FileBytes, const char* Section,
-                                             const char* Key, const char* Value);
-
-// GetPrivateProfileStringA on a file: ReadProfileString on its bytes; a missing or unreadable file
-// gives Default. Section and Key must not be null (listing names is not offered).
+// GetPrivateProfileStringA: the value with the blanks around it and one pair of matching outer
+// quotes removed; Default (without trailing blanks) when the section, the key or the file is
+// missing or the file cannot be read; cut to ProfileBufferSize - 1 characters, and at the first
+// NUL (the result is a C string). Section and Key must not be null (listing names is not offered).
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName);
 
-// WritePrivateProfileStringA on a file: reads it, applies the write and writes the file with
-// WriteFileAtomicallyOrInPlace (so a write that changes no byte writes nothing); a missing file is
-// created. All of Section, Key and Value null asks to write out cached contents; nothing is
-// cached, so that succeeds at once. Returns false, with nothing changed, when the file refuses
-// writing (or, for a new file, its folder) or the folder is missing.
+// WritePrivateProfileStringA: a null Value deletes the key, a null Key deletes the whole section;
+// the file is written with WriteFileAtomicallyOrInPlace (so a write that changes no byte writes
+// nothing); a missing file is created. All of Section, Key and Value null asks to write out cached
+// contents; nothing is cached, so that succeeds at once. Returns false, with nothing changed, when
+// the write cannot be represented (a name or value holding a line break, a section name holding
+// "]", a key name holding "=" or starting with "[", a null Section), or the file refuses writing
+// (or, for a new file, its folder), or the folder is missing.
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,
                                const std::string& FileName);
 

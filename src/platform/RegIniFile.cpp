@@ -26,22 +26,19 @@ TRegIniFile::~TRegIniFile() {
   CloseKey();
 }
 
-HKEY TRegIniFile::BaseKeyOf(const std::string& Path, std::string& Below) const {
-  if (!Path.empty() && Path.front() == '\\') {
-    Below = Path.substr(1);
-    return HKEY_CURRENT_USER;
-  }
-  Below = Path;
-  return currentKey_ != 0 ? currentKey_ : HKEY_CURRENT_USER;
+HKEY TRegIniFile::Open(const std::string& Path, bool Create) const {
+  const bool fromRoot = !Path.empty() && Path.front() == '\\';
+  const HKEY base = fromRoot || currentKey_ == 0 ? HKEY_CURRENT_USER : currentKey_;
+  const std::string_view below = std::string_view(Path).substr(fromRoot ? 1 : 0);
+  HKEY key = 0;
+  const RegStatus status =
+      Create ? hive_.CreateKey(base, below, key) : hive_.OpenKey(base, below, key);
+  return status == RegStatus::Success ? key : 0;
 }
 
 bool TRegIniFile::OpenKey(const std::string& Key, bool CanCreate) {
-  std::string below;
-  const HKEY base = BaseKeyOf(Key, below);
-  HKEY opened = 0;
-  const RegStatus status =
-      CanCreate ? hive_.CreateKey(base, below, opened) : hive_.OpenKey(base, below, opened);
-  if (status != RegStatus::Success) return false;
+  const HKEY opened = Open(Key, CanCreate);
+  if (opened == 0) return false;
   CloseKey();
   currentKey_ = opened;
   return true;
@@ -55,10 +52,8 @@ void TRegIniFile::CloseKey() {
 
 std::int32_t TRegIniFile::ReadInteger(const std::string& Section, const std::string& Name,
                                       std::int32_t Default) {
-  std::string below;
-  const HKEY base = BaseKeyOf(Section, below);
-  HKEY key = 0;
-  if (hive_.OpenKey(base, below, key) != RegStatus::Success) return Default;
+  const HKEY key = Open(Section, false);
+  if (key == 0) return Default;
   const KeyCloser closer{hive_, key};
 
   RegValue value;
@@ -78,11 +73,8 @@ bool TRegIniFile::ReadBool(const std::string& Section, const std::string& Name, 
 
 void TRegIniFile::WriteText(const std::string& Section, const std::string& Name,
                             const std::string& Text) {
-  std::string below;
-  const HKEY base = BaseKeyOf(Section, below);
-  HKEY key = 0;
-  if (hive_.CreateKey(base, below, key) != RegStatus::Success)
-    throw ERegistryException(FormatMessage("Failed to create key %s", Section));
+  const HKEY key = Open(Section, true);
+  if (key == 0) throw ERegistryException(FormatMessage("Failed to create key %s", Section));
   const KeyCloser closer{hive_, key};
   if (hive_.SetValue(key, Name, REG_SZ, Text + '\0') != RegStatus::Success)
     throw ERegistryException(FormatMessage("Failed to set data for '%s'", Name));

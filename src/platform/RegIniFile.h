@@ -33,8 +33,8 @@ class TRegIniFile : public TObject {
   void WriteBool(const std::string& Section, const std::string& Name, bool Value);
 
  private:
-  // The key a path starts from and the part of the path below it.
-  HKEY BaseKeyOf(const std::string& Path, std::string& Below) const;
+  // The key Path names by the key-path rule, opened (created when Create); 0 when that fails.
+  HKEY Open(const std::string& Path, bool Create) const;
   void WriteText(const std::string& Section, const std::string& Name, const std::string& Text);
 
   RegistryHive& hive_;

@@ -32,6 +32,15 @@ HKEY RegistryHive::Remember(std::vector<std::string> Levels) {
 }
 
 RegStatus RegistryHive::CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+  return WalkTo(Parent, SubKey, true, Result);
+}
+
+RegStatus RegistryHive::OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+  return WalkTo(Parent, SubKey, false, Result);
+}
+
+// The handle remembers the levels as the hive spells them.
+RegStatus RegistryHive::WalkTo(HKEY Parent, std::string_view SubKey, bool Create, HKEY& Result) {
   const auto* parent = LevelsOf(Parent);
   if (parent == nullptr) return RegStatus::InvalidHandle;
   const auto below = SplitKeyPath(SubKey);
@@ -39,31 +48,15 @@ RegStatus RegistryHive::CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Re
 
   std::vector<std::string> levels = *parent;
   HiveKey* key = Find(file_.Load(), levels);
-  if (key == nullptr) return RegStatus::NotFound;
   bool created = false;
-  for (const std::string& level : *below) {
-    created = created || key->FindSubKey(level) == nullptr;
-    key = &key->SubKey(level);
-    levels.push_back(key->Name);
-  }
-  if (created && !file_.Store()) return RegStatus::WriteFailed;
-  Result = Remember(std::move(levels));
-  return RegStatus::Success;
-}
-
-RegStatus RegistryHive::OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
-  const auto* parent = LevelsOf(Parent);
-  if (parent == nullptr) return RegStatus::InvalidHandle;
-  const auto below = SplitKeyPath(SubKey);
-  if (!below) return RegStatus::InvalidName;
-
-  std::vector<std::string> levels = *parent;
-  const HiveKey* key = Find(file_.Load(), levels);
   for (auto level = below->begin(); key != nullptr && level != below->end(); ++level) {
-    key = key->FindSubKey(*level);
+    HiveKey* next = key->FindSubKey(*level);
+    created = created || (Create && next == nullptr);
+    key = next == nullptr && Create ? &key->SubKey(*level) : next;
     if (key != nullptr) levels.push_back(key->Name);
   }
   if (key == nullptr) return RegStatus::NotFound;
+  if (created && !file_.Store()) return RegStatus::WriteFailed;
   Result = Remember(std::move(levels));
   return RegStatus::Success;
 }

@@ -48,6 +48,7 @@ class RegistryHive {
  private:
   friend struct RegistryHiveProbe;  // lets tests count the keys left open
   const std::vector<std::string>* LevelsOf(HKEY Key) const;
+  RegStatus WalkTo(HKEY Parent, std::string_view SubKey, bool Create, HKEY& Result);
   HKEY Remember(std::vector<std::string> Levels);
 
   mutable HiveFile file_;

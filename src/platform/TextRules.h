@@ -3,6 +3,7 @@
 // folders.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -45,10 +46,8 @@ inline char UpperAscii(char C) {
 // the bytes between 'Z' and 'a' ('[', '^', '_' ...) fold to themselves either way; only an ordering
 // of names would tell the two foldings apart.
 inline bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (std::size_t i = 0; i < A.size(); ++i)
-    if (UpperAscii(A[i]) != UpperAscii(B[i])) return false;
-  return true;
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                    [](char X, char Y) { return UpperAscii(X) == UpperAscii(Y); });
 }
 
 // The value of one hexadecimal digit, either case; nothing for any other byte.
@@ -60,6 +59,10 @@ inline std::optional<int> HexDigitValue(char C) {
 }
 
 // The folder part of a path: "." for a bare file name, "/" for a file at the root.
-std::string FolderOf(const std::string& Path);
+inline std::string FolderOf(const std::string& Path) {
+  const std::size_t slash = Path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : Path.substr(0, slash);
+}
 
 }  // namespace platform

@@ -83,6 +83,7 @@ TStopWatchFrm::TStopWatchFrm(Services World)
   RefreshAccessibleDescription();
   application_.Protect([this] { FormCreate(); });
   placement_.ApplyPosition(ScreenGeometries());
+  desktop::KeepAskedPlace(*this);
 }
 
 TStopWatchFrm::~TStopWatchFrm() {

@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "desktop/FrameExtents.h"
+
 namespace ui {
 
 QRect VirtualDesktop() {
@@ -22,11 +24,33 @@ QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize) {
 
 namespace {
 
-// The outer size as the window system knows it now; the widget's own idea of its frame can lag.
+// The window's own size with the frame the window manager announces now: the widget's and the
+// toolkit's records of the frame can lag, still saying "no frame" after it is drawn. A fixed-size
+// window's size is its fixed one: while the window manager takes the window in hand it can report
+// a passing size of a few pixels (KWin does), which put the window's corner at the centre.
+// Before a window manager that announces its frames has announced this one, the window has none
+// yet: the toolkit's own guess then, from the frame window still being set up, can be far off.
+QMargins FrameOf(const QWindow& Handle) {
+  if (const auto announced = desktop::AnnouncedFrameExtents(Handle)) return *announced;
+  return desktop::WindowManagerAnnouncesFrames() ? QMargins() : Handle.frameMargins();
+}
+
 QSize OuterSize(const QWidget& Window) {
   const QWindow* handle = Window.windowHandle();
-  return handle ? handle->frameGeometry().size() : Window.frameGeometry().size();
+  if (handle == nullptr) return Window.frameGeometry().size();
+  return Window.size().expandedTo(Window.minimumSize()).grownBy(FrameOf(*handle));
 }
+
+// Where the frame's corner is now, by the window's place on the screen and the frame announced.
+QPoint SeenFramePosition(const QWindow& Handle) {
+  const QMargins frame = FrameOf(Handle);
+  const QPoint client =
+      desktop::ClientPositionOnScreen(Handle).value_or(Handle.geometry().topLeft());
+  return client - QPoint(frame.left(), frame.top());
+}
+
+// How often a frame the window manager placed elsewhere is put back at the centre.
+constexpr int LongestCorrections = 6;
 
 QPoint CentredFramePosition(const QWidget& Window) {
   return DesktopCentre(VirtualDesktop(), OuterSize(Window));
@@ -50,29 +74,63 @@ QPoint PlaceAtDesktopCentre(QWidget& Window) {
   return centred;
 }
 
-DesktopCentring::DesktopCentring(QWidget& Window) : QObject(&Window), window_(Window) {
+DesktopCentring::DesktopCentring(QWidget& Window)
+    : QObject(&Window), window_(Window), frameWatch_(new desktop::FrameExtentsWatch(Window, [this] {
+        if (!settled_) SettleOnceFramed();
+      })) {
   Window.installEventFilter(this);
 }
 
 bool DesktopCentring::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched != &window_) return false;
-  if (Event->type() == QEvent::Show) {
-    placedAt_ = PlaceAtDesktopCentre(window_);
-    settled_ = false;
-  } else if (Event->type() == QEvent::WindowActivate && !settled_) {
-    settled_ = true;
-    SettleOnceFramed();
+  switch (Event->type()) {
+    case QEvent::Show:
+      requested_ = PlaceAtDesktopCentre(window_);
+      missedBy_.reset();
+      corrections_ = 0;
+      settled_ = false;
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      if (!settled_) SettleOnceFramed();
+      break;
+    default:
+      break;
   }
   return false;
 }
 
-// By now the window manager has told the frame's size; the frame itself is wherever it was asked
-// to be, so only a different outer size, or a frame found elsewhere, calls for another move.
+// The window manager frames and places the window after it is shown, and tells of each step with
+// a move or resize, or the activation; a frame seen elsewhere than the centre (KWin puts it at
+// its own place now and then, before or after the activation) is put back, a few times at most,
+// so that a window manager that never places it as asked is not asked for ever. Once the active
+// window's frame is seen at the centre, later moves are the user's.
 void DesktopCentring::SettleOnceFramed() {
-  const QPoint centred = CentredFramePosition(window_);
   const QWindow* handle = window_.windowHandle();
-  const bool seenElsewhere = handle && handle->framePosition() != centred;
-  if (centred != placedAt_ || seenElsewhere) MoveFrameTo(window_, centred);
+  if (handle == nullptr || !window_.isVisible()) return;
+  const QPoint centred = CentredFramePosition(window_);
+  const QPoint seen = SeenFramePosition(*handle);
+  if (seen == centred) {
+    // A frame the window manager will still announce may call for one more move.
+    const bool framed = desktop::AnnouncedFrameExtents(*handle).has_value() ||
+                        !desktop::WindowManagerAnnouncesFrames();
+    settled_ = framed && window_.isActiveWindow();
+    return;
+  }
+  if (corrections_ >= LongestCorrections) {
+    settled_ = true;
+    return;
+  }
+  ++corrections_;
+  // A window manager that announces no frames and puts the window off by the same amount twice
+  // (i3 places the client where the frame was asked for) is asked for a place off by as much the
+  // other way. One that announces them (KWin) can miss by the same amount on its way, then obey.
+  const QPoint missedBy = seen - requested_;
+  const bool steadyMiss = missedBy == missedBy_ && !desktop::WindowManagerAnnouncesFrames();
+  requested_ = steadyMiss ? centred - missedBy : centred;
+  missedBy_ = missedBy;
+  MoveFrameTo(window_, requested_);
 }
 
 }  // namespace ui

@@ -7,6 +7,9 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <optional>
+
+#include "desktop/FrameExtents.h"
 
 namespace ui {
 
@@ -23,8 +26,10 @@ QPoint DesktopCentre(const QRect& Desktop, const QSize& WindowSize);
 QPoint PlaceAtDesktopCentre(QWidget& Window);
 
 // Keeps a window at the desktop's centre each time it is shown. A window manager adds its frame
-// only after the window is mapped, so the place is worked out again once the outer size is known
-// (at the first activation); a window the user moved later stays where it was put.
+// and may place the window its own way only after it is mapped, so the place is checked again at
+// each move, resize and activation the window system reports, and put right (a few times at
+// most) until the active window's frame is seen at the centre; a window the user moved later
+// stays where it was put.
 class DesktopCentring : public QObject {
  public:
   explicit DesktopCentring(QWidget& Window);
@@ -36,7 +41,10 @@ class DesktopCentring : public QObject {
   void SettleOnceFramed();
 
   QWidget& window_;
-  QPoint placedAt_;
+  desktop::FrameExtentsWatch* frameWatch_;  // owned by the window
+  QPoint requested_;                        // the frame's place last asked for
+  std::optional<QPoint> missedBy_;          // how far from it the window manager put the frame then
+  int corrections_ = 0;
   bool settled_ = true;
 };
 

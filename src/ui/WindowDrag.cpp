@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
+
+#include "desktop/SystemMove.h"
 
 namespace ui {
 
@@ -11,7 +14,8 @@ bool WindowDrag::Press(QMouseEvent& Event) {
   if (Event.button() != Qt::LeftButton) return false;
   Event.accept();
   QWindow* native = window_.windowHandle();
-  if (native != nullptr && native->startSystemMove()) return true;
+  handedOver_ = native != nullptr && native->startSystemMove();
+  if (handedOver_) return true;
   // No window manager to hand the move to: follow the mouse ourselves.
   offset_ = Event.globalPosition().toPoint() - window_.frameGeometry().topLeft();
   return true;
@@ -23,8 +27,13 @@ bool WindowDrag::Move(const QMouseEvent& Event) {
   return true;
 }
 
+// A release that reaches the window after the move was handed over means the window manager never
+// took the pointer: its move, should it start now, would run with no button down.
 void WindowDrag::Release(const QMouseEvent& Event) {
-  if (Event.button() == Qt::LeftButton) offset_.reset();
+  if (Event.button() != Qt::LeftButton) return;
+  offset_.reset();
+  QWindow* native = window_.windowHandle();
+  if (std::exchange(handedOver_, false) && native != nullptr) desktop::CancelSystemMove(*native);
 }
 
 }  // namespace ui

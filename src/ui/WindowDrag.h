@@ -11,7 +11,8 @@ class QWidget;
 namespace ui {
 
 // Moves a frameless window by a left-button drag on its surface: the window manager moves it
-// where it can, otherwise the window follows the mouse itself. Presses the window's controls keep
+// where it can, otherwise the window follows the mouse itself. A click too quick for the window
+// manager's move leaves none running. Presses the window's controls keep
 // for themselves never reach it.
 class WindowDrag {
  public:
@@ -27,6 +28,7 @@ class WindowDrag {
  private:
   QWidget& window_;
   std::optional<QPoint> offset_;
+  bool handedOver_ = false;  // the window manager was asked to move the window at the press
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
+#include "desktop/XDisplayProbe.h"
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   const desktop::EnvironmentFunction environment = [](const char* Name) {
     return std::getenv(Name);
   };
-  desktop::QtArguments qtArguments(argc, argv, environment);
+  desktop::QtArguments qtArguments(argc, argv, environment, desktop::XDisplayAnswers);
   // Read before Qt starts, which takes the launcher's token out of the environment.
   const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each

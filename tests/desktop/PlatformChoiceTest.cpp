@@ -15,6 +15,7 @@ struct PlatformRow {
   std::map<std::string, std::string> Environment;
   std::vector<std::string> Arguments;
   std::vector<std::string> Expected;
+  bool DisplayAnswers = true;
 };
 void PrintTo(const PlatformRow& Row, std::ostream* Out) {
   *Out << Row.Name;
@@ -28,7 +29,7 @@ std::vector<std::string> Passed(desktop::QtArguments& Arguments) {
 
 class PlatformChoiceTest : public ::testing::TestWithParam<PlatformRow> {};
 
-TEST_P(PlatformChoiceTest, AddsX11OnlyForAWaylandSessionWithAnXDisplayAndNoChoiceMade) {
+TEST_P(PlatformChoiceTest, AddsX11OnlyForAWaylandSessionWithAnAnsweringXDisplayAndNoChoiceMade) {
   const PlatformRow& row = GetParam();
   std::vector<std::string> arguments = row.Arguments;
   std::vector<char*> argv;
@@ -39,7 +40,10 @@ TEST_P(PlatformChoiceTest, AddsX11OnlyForAWaylandSessionWithAnXDisplayAndNoChoic
     return it == row.Environment.end() ? nullptr : it->second.c_str();
   };
 
-  desktop::QtArguments qt(static_cast<int>(arguments.size()), argv.data(), environment);
+  const auto displayAnswers = [&row](const char*) { return row.DisplayAnswers; };
+
+  desktop::QtArguments qt(static_cast<int>(arguments.size()), argv.data(), environment,
+                          displayAnswers);
 
   EXPECT_EQ(Passed(qt), row.Expected);
 }
@@ -59,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ""}},
                     {"StopWatch"},
                     {"StopWatch"}},
+        // Found in a Wayland session whose X display refused the program (no XAUTHORITY): forced
+        // onto it, Qt aborted at start.
+        PlatformRow{"WaylandWithAnXDisplayThatDoesNotAnswer",
+                    {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+                    {"StopWatch"},
+                    {"StopWatch"},
+                    false},
         PlatformRow{"X11Session",
                     {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}},
                     {"StopWatch"},

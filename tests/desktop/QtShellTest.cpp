@@ -33,6 +33,9 @@ struct QtShellTestPeer {
     return it == trays.end() ? nullptr : it->second.Icon.data();
   }
   static const QMenu& ExportedMenu(const QtShell& Shell) { return Shell.exportedMenu_.Exported(); }
+  static const NotificationArea& Icons(const QtShell& Shell) { return Shell.notificationArea_; }
+  static MessageWindows& HiddenWindows(QtShell& Shell) { return Shell.messageWindows_; }
+  static SessionEnd& Session(QtShell& Shell) { return Shell.session_; }
 };
 
 }  // namespace desktop
@@ -162,9 +165,11 @@ TEST_F(QtShellTest, RegisteredIconsAreFoundByTheirHandles) {
 
   EXPECT_NE(first, 0u);
   EXPECT_NE(first, second);
-  EXPECT_EQ(shell.IconOf(first).pixmap(16).toImage().pixel(0, 0), QColor(Qt::red).rgb());
-  EXPECT_EQ(shell.IconOf(second).pixmap(16).toImage().pixel(0, 0), QColor(Qt::blue).rgb());
-  EXPECT_TRUE(shell.IconOf(0).isNull());
+  EXPECT_EQ(desktop::QtShellTestPeer::Icons(shell).IconOf(first).pixmap(16).toImage().pixel(0, 0),
+            QColor(Qt::red).rgb());
+  EXPECT_EQ(desktop::QtShellTestPeer::Icons(shell).IconOf(second).pixmap(16).toImage().pixel(0, 0),
+            QColor(Qt::blue).rgb());
+  EXPECT_TRUE(desktop::QtShellTestPeer::Icons(shell).IconOf(0).isNull());
 }
 
 // --- hidden windows -------------------------------------------------------------------------
@@ -173,8 +178,8 @@ TEST_F(QtShellTest, AHiddenWindowReceivesPostedMessagesLaterAndInOrder) {
   std::vector<Received> received;
   const HWND window = RecordingWindow(received);
 
-  shell.PostMessage(window, WM_USER + 1, 0, WM_LBUTTONDOWN);
-  shell.PostMessage(window, WM_USER + 1, 0, WM_LBUTTONUP);
+  desktop::QtShellTestPeer::HiddenWindows(shell).Post(window, WM_USER + 1, 0, WM_LBUTTONDOWN);
+  desktop::QtShellTestPeer::HiddenWindows(shell).Post(window, WM_USER + 1, 0, WM_LBUTTONUP);
   EXPECT_TRUE(received.empty()) << "posting must not deliver at once";
   ProcessPostedEvents();
 
@@ -193,7 +198,7 @@ TEST_F(QtShellTest, HiddenWindowsGetHandlesOfTheWindowTable) {
 TEST_F(QtShellTest, AMessagePostedToAReleasedWindowIsDropped) {
   std::vector<Received> received;
   const HWND window = RecordingWindow(received);
-  shell.PostMessage(window, WM_USER + 1, 0, WM_LBUTTONDOWN);
+  desktop::QtShellTestPeer::HiddenWindows(shell).Post(window, WM_USER + 1, 0, WM_LBUTTONDOWN);
   shell.DeallocateHWnd(window);
   ProcessPostedEvents();
   EXPECT_TRUE(received.empty());
@@ -202,9 +207,9 @@ TEST_F(QtShellTest, AMessagePostedToAReleasedWindowIsDropped) {
 TEST_F(QtShellTest, SendMessageDeliversAtOnceAndReturnsTheResult) {
   std::vector<Received> received;
   const HWND window = RecordingWindow(received, 42);
-  EXPECT_EQ(shell.SendMessage(window, 0x1234, 5, 6), 42);
+  EXPECT_EQ(desktop::QtShellTestPeer::HiddenWindows(shell).Send(window, 0x1234, 5, 6), 42);
   EXPECT_EQ(received, (std::vector<Received>{{0x1234, 5, 6}}));
-  EXPECT_EQ(shell.SendMessage(window + 1000, 0x1234, 5, 6), 0);
+  EXPECT_EQ(desktop::QtShellTestPeer::HiddenWindows(shell).Send(window + 1000, 0x1234, 5, 6), 0);
 }
 
 TEST_F(QtShellTest, AWindowMayReleaseItselfWhileHandlingAMessage) {
@@ -215,8 +220,8 @@ TEST_F(QtShellTest, AWindowMayReleaseItselfWhileHandlingAMessage) {
     // The procedure's own state must still be usable after the release.
     log->push_back(static_cast<int>(Message.Msg));
   });
-  shell.SendMessage(window, 7, 0, 0);
-  shell.SendMessage(window, 8, 0, 0);
+  desktop::QtShellTestPeer::HiddenWindows(shell).Send(window, 7, 0, 0);
+  desktop::QtShellTestPeer::HiddenWindows(shell).Send(window, 8, 0, 0);
   EXPECT_EQ(*log, (std::vector<int>{7}));
 }
 
@@ -225,7 +230,7 @@ TEST_F(QtShellTest, TheSessionEndingAsksEveryHiddenWindowAndOneRefusalIsEnough) 
   RecordingWindow(agreeing, 1);
   RecordingWindow(refusing, 0);
 
-  EXPECT_FALSE(shell.QueryEndSession());
+  EXPECT_FALSE(desktop::QtShellTestPeer::Session(shell).QueryEndSession());
 
   EXPECT_EQ(agreeing, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
   EXPECT_EQ(refusing, (std::vector<Received>{{WM_QUERYENDSESSION, 0, 0}}));
@@ -236,9 +241,9 @@ TEST_F(QtShellTest, TheSessionEndsWhenEveryWindowAgreesAndEveryWindowIsTold) {
   RecordingWindow(first, 1);
   RecordingWindow(second, 1);
 
-  EXPECT_TRUE(shell.QueryEndSession());
-  shell.EndSession(true);
-  shell.EndSession(false);
+  EXPECT_TRUE(desktop::QtShellTestPeer::Session(shell).QueryEndSession());
+  desktop::QtShellTestPeer::Session(shell).EndSession(true);
+  desktop::QtShellTestPeer::Session(shell).EndSession(false);
 
   const std::vector<Received> expected{
       {WM_QUERYENDSESSION, 0, 0}, {WM_ENDSESSION, 1, 0}, {WM_ENDSESSION, 0, 0}};
@@ -254,7 +259,7 @@ TEST_F(QtShellTest, ASessionSaveAsksEveryHiddenWindowButTellsNoneTheSessionEnded
   ProcessPostedEvents();
   bool interactionAsked = false;
 
-  EXPECT_FALSE(shell.AnswerSessionSave([&] {
+  EXPECT_FALSE(desktop::QtShellTestPeer::Session(shell).AnswerSessionSave([&] {
     interactionAsked = true;
     return true;
   }));
@@ -267,15 +272,15 @@ TEST_F(QtShellTest, ASessionSaveAsksEveryHiddenWindowButTellsNoneTheSessionEnded
 TEST_F(QtShellTest, ARefusedSessionSaveCancelsOnlyWhenTheManagerLetsUsInteract) {
   std::vector<Received> received;
   RecordingWindow(received, 0);
-  EXPECT_TRUE(shell.AnswerSessionSave([] { return true; }));
-  EXPECT_FALSE(shell.AnswerSessionSave([] { return false; }));
+  EXPECT_TRUE(desktop::QtShellTestPeer::Session(shell).AnswerSessionSave([] { return true; }));
+  EXPECT_FALSE(desktop::QtShellTestPeer::Session(shell).AnswerSessionSave([] { return false; }));
 }
 
 TEST_F(QtShellTest, TheTrayComponentKeepsItsIconThroughASessionSave) {
   FakeApplication application;
   app::TTrayIcon tray(nullptr, application, shell);
   ProcessPostedEvents();
-  EXPECT_FALSE(shell.AnswerSessionSave([] { return true; }));
+  EXPECT_FALSE(desktop::QtShellTestPeer::Session(shell).AnswerSessionSave([] { return true; }));
   EXPECT_NE(TrayIconOf(shell, app::TrayIconTestAccess::IconData(tray).hWnd, 0), nullptr);
 }
 

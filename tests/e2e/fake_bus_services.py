@@ -6,6 +6,8 @@
 
 watcher: a StatusNotifierWatcher with a host registered, as a panel of KDE Plasma or GNOME's
 AppIndicator extension provides. notifications: a notification server (org.freedesktop.Notifications).
+expiring-notifications: the same server, closing each notification half a second after it came,
+as a server does when a notification times out.
 """
 
 import json
@@ -96,9 +98,10 @@ class Watcher(dbus.service.Object):
 
 
 class Notifications(dbus.service.Object):
-    def __init__(self, bus, record):
+    def __init__(self, bus, record, expire_ms=None):
         self._record = record
         self._next_id = 0
+        self._expire_ms = expire_ms
         dbus.service.Object.__init__(self, bus, "/org/freedesktop/Notifications")
 
     @dbus.service.method(NOTIFICATIONS, in_signature="susssasa{sv}i", out_signature="u")
@@ -108,7 +111,18 @@ class Notifications(dbus.service.Object):
                      app_icon=str(app_icon), summary=str(summary), body=str(body),
                      actions=plain(actions), hints=plain(hints), timeout=int(timeout),
                      id=self._next_id)
+        if self._expire_ms is not None:
+            GLib.timeout_add(self._expire_ms, self._expire, self._next_id)
         return dbus.UInt32(self._next_id)
+
+    def _expire(self, notification_id):
+        self._record(call="NotificationClosed", id=notification_id)
+        self.NotificationClosed(dbus.UInt32(notification_id), dbus.UInt32(1))
+        return False
+
+    @dbus.service.signal(NOTIFICATIONS, signature="uu")
+    def NotificationClosed(self, notification_id, reason):
+        pass
 
     @dbus.service.method(NOTIFICATIONS, in_signature="", out_signature="as")
     def GetCapabilities(self):
@@ -134,6 +148,8 @@ def main():
             keep.append((dbus.service.BusName(WATCHER, bus), Watcher(bus, record)))
         elif kind == "notifications":
             keep.append((dbus.service.BusName(NOTIFICATIONS, bus), Notifications(bus, record)))
+        elif kind == "expiring-notifications":
+            keep.append((dbus.service.BusName(NOTIFICATIONS, bus), Notifications(bus, record, 500)))
         else:
             sys.exit(f"unknown service {kind}")
     record(ready=kinds)

@@ -15,6 +15,7 @@ import os
 import re
 import signal
 import subprocess
+import tempfile
 import time
 
 import harness
@@ -67,17 +68,21 @@ class Shell(harness.Desktop):
     # --- bring-up -------------------------------------------------------------------------
 
     def start(self):
-        self.folder = os.path.realpath(__import__("tempfile").mkdtemp(prefix=f"stopwatch-{self.name}-"))
-        os.chmod(self.folder, 0o755)
+        self.folder = os.path.realpath(tempfile.mkdtemp(prefix=f"stopwatch-{self.name}-"))
+        os.chmod(self.folder, 0o755)  # sway's user in its namespace reads the session's files
         try:
             self._make_environment()
             self._make_xdg_folders()
-            self._start_display()
-            self._start_buses()
+            self._start_display_and_buses()
             self._start_shell()
         except BaseException:
             self.stop()
             raise
+
+    def _start_display_and_buses(self):
+        # The display first: services the session bus starts on demand need its DISPLAY.
+        self._start_x()
+        self._start_buses()
 
     def _make_xdg_folders(self):
         for name, sub in (("XDG_DATA_HOME", "home/.local/share"), ("XDG_CACHE_HOME", "home/.cache"),
@@ -88,9 +93,6 @@ class Shell(harness.Desktop):
         self.env.update(XDG_DATA_DIRS="/usr/local/share:/usr/share", XDG_CONFIG_DIRS="/etc/xdg",
                         NO_AT_BRIDGE="1", GTK_A11Y="none", **{SESSION_MARK: self.folder})
         self.env.pop("QT_QPA_PLATFORM", None)  # the shells pick their own; the program gets xcb
-
-    def _start_display(self):
-        self._start_x()
 
     def _start_buses(self):
         """A private system bus and a session bus that activates only this shell's services."""
@@ -159,6 +161,24 @@ class Shell(harness.Desktop):
         self.run("xdotool", "windowactivate", str(window), check=False)
         wait_until("the window to become active", lambda: self.active_window() == window, 5)
         self.raise_window(window)
+
+    def stop_tray(self):
+        """Ends the panel that hosts tray icons, as when it crashes."""
+        self.end_processes(self.panel_process or self.watcher_owner)
+
+    def start_tray(self):
+        """Starts the panel again."""
+        raise NotImplementedError
+
+    def end_processes(self, pattern):
+        """Ends this session's processes whose command name matches pattern, by id."""
+        pids = [pid for pid in self._session_pids() if re.fullmatch(pattern, self._comm(pid) or "")]
+        if not pids:
+            raise AssertionError(f"no {pattern} runs")
+        for pid in pids:
+            os.kill(pid, signal.SIGKILL)
+        wait_until(f"{pattern} to end", lambda: not any(
+            re.fullmatch(pattern, self._comm(pid) or "") for pid in self._session_pids()), 5)
 
     def pids_of(self, command):
         """Processes of this session whose command name is command."""
@@ -284,6 +304,11 @@ class I3(Shell):
         wait_until("i3bar", lambda: any(self.map_state(window) == "IsViewable"
                                         for window in self.panel_windows()), 10)
 
+    def start_tray(self):
+        self.spawn(["i3bar", "--bar_id=bar-0"], "i3bar.log")
+        wait_until("i3bar", lambda: any(self.map_state(window) == "IsViewable"
+                                        for window in self.panel_windows()), 10)
+
     def dismiss_notifications(self):
         self.run("dunstctl", "close-all", check=False)
 
@@ -323,6 +348,15 @@ class Xfce(Shell):
             raise AssertionError("xfce4-session gave xfwm4 no SESSION_MANAGER")
         return env
 
+    def stop_tray(self):
+        # The session manager would start a panel that died at once: the panel quits instead.
+        self.run("xfce4-panel", "--quit")
+        wait_until("the panel's status tray to go", lambda: self.bus_name_owner(WATCHER) is None, 10, 0.1)
+
+    def start_tray(self):
+        self.spawn(["xfce4-panel"], "xfce4-panel.log")
+        wait_until("the panel's status tray", lambda: self.bus_name_owner(WATCHER), 30, 0.1)
+
     def notification_windows(self):
         shown = []
         for window in self.windows_of("xfce4-notifyd"):
@@ -355,18 +389,9 @@ class Sway(Shell):
     notification_daemon = "mako"
     watcher_owner = "waybar"
 
-    def start(self):
-        # The buses come first: sway and what it starts use them, and sway makes the display.
-        self.folder = os.path.realpath(__import__("tempfile").mkdtemp(prefix=f"stopwatch-{self.name}-"))
-        os.chmod(self.folder, 0o755)
-        try:
-            self._make_environment()
-            self._make_xdg_folders()
-            self._start_buses()
-            self._start_shell()
-        except BaseException:
-            self.stop()
-            raise
+    def _start_display_and_buses(self):
+        # The buses only: sway makes the display, and it and what it starts use the buses.
+        self._start_buses()
 
     def _start_shell(self):
         ready = os.path.join(self.folder, "session")
@@ -404,6 +429,10 @@ class Sway(Shell):
         # XWayland starts on the first X client; these settings are what Xvfb got elsewhere.
         self.run("xset", "r", "off", timeout=20)
 
+    def start_tray(self):
+        self.run("swaymsg", "exec waybar")
+        wait_until("waybar's tray", lambda: self.bus_name_owner(WATCHER) == "waybar", 20, 0.1)
+
     def activate(self, window):
         self.run("swaymsg", f"[id={window}] focus")
         wait_until("the window to become active", lambda: self.active_window() == window, 5)
@@ -413,6 +442,17 @@ class Sway(Shell):
         for key in keys:
             self.run("xdotool", "keydown", key, "keyup", key)
             time.sleep(0.1)
+
+    def wayland_window_of(self, pid):
+        """(x, y, width, height) of the Wayland (xdg-shell) window of process pid, or None."""
+        nodes = [json.loads(self.run("swaymsg", "-t", "get_tree", "-r").stdout)]
+        while nodes:
+            node = nodes.pop()
+            if node.get("pid") == pid and node.get("shell") == "xdg_shell":
+                rect = node["rect"]
+                return rect["x"], rect["y"], rect["width"], rect["height"]
+            nodes.extend(node.get("nodes", []) + node.get("floating_nodes", []))
+        return None
 
     def work_area(self):
         """The focused workspace: the output less waybar (XWayland tells no work area)."""
@@ -490,6 +530,15 @@ class Gnome(Shell):
         except Exception:  # not yet exported
             return False
 
+    def stop_tray(self):
+        self.run("gnome-extensions", "disable", "ubuntu-appindicators@ubuntu.com")
+        wait_until("the AppIndicator watcher to go", lambda: self.bus_name_owner(WATCHER) is None, 10, 0.1)
+
+    def start_tray(self):
+        self.run("gnome-extensions", "enable", "ubuntu-appindicators@ubuntu.com")
+        wait_until("the AppIndicator extension's watcher",
+                   lambda: self.bus_name_owner(WATCHER) == "gnome-shell", 10, 0.1)
+
     def leave_overview(self):
         self._probe("HideOverview")
 
@@ -516,6 +565,15 @@ class Kde(Shell):
         self.spawn(["kded5"], "kded5.log")
         wait_until("kded5's watcher", lambda: self.bus_name_owner(WATCHER) == "kded5", 30, 0.1)
         self.spawn(["plasmashell", "--no-respawn"], "plasmashell.log")
+        self.wait_for_bus_name(NOTIFICATIONS, "plasmashell", 60)
+        wait_until("the panel's system tray as a host", self._host_registered, 60, 0.2)
+
+    def stop_tray(self):
+        # kded5 keeps the watcher; the host (and the notification server) is plasmashell.
+        self.end_processes("plasmashell")
+
+    def start_tray(self):
+        self.spawn(["plasmashell", "--no-respawn"], "plasmashell-2.log")
         self.wait_for_bus_name(NOTIFICATIONS, "plasmashell", 60)
         wait_until("the panel's system tray as a host", self._host_registered, 60, 0.2)
 

@@ -38,6 +38,7 @@ class StatusNotifierHostTest(BusDesktopTest):
         item = self.item(watcher)
         tip = self.item_property(item, "ToolTip")  # (icon name, pictures, title, text)
         self.assertEqual(str(tip[2]), "Quorbel StopWatch")
+        self.assertEqual(str(self.item_property(item, "Title")), "Quorbel StopWatch")
         menu_path = str(self.item_property(item, "Menu"))
         self.assertNotEqual(menu_path, "/NO_DBUSMENU", "the item exports no menu")
         menu = dbus.Interface(self.desktop.bus().get_object(item[0], menu_path), MENU)
@@ -120,6 +121,22 @@ class NotificationTest(BusDesktopTest):
         self.assertTrue(picture, "no picture of the program's icon")
         self.assertEqual((picture["bits"], picture["channels"]), (8, 4))
         self.assertEqual(picture["bytes"], picture["height"] * picture["width"] * 4)
+
+    # Found on KDE Plasma: every later end named the first, long-closed notification, and Plasma
+    # only updated that entry in its history.
+    def test_a_notification_the_server_has_closed_is_not_replaced_by_the_next_end(self):
+        server = self.desktop.start_bus_services("expiring-notifications")
+        program = self.start_program(self.install_countdown(2))
+
+        for run in range(2):
+            program.click_on_clock(START)
+            harness.wait_until(f"notification {run + 1}", lambda: len(server.calls("Notify")) > run, 6)
+            harness.wait_until(f"notification {run + 1} closed",
+                               lambda: len(server.calls("NotificationClosed")) > run, 3)
+            program.wait_fields("the preset after the end", lambda fields: fields == ("00", "00", "02", "00"), 3)
+        first, second = server.calls("Notify")
+        self.assertEqual((first["replaces_id"], second["replaces_id"]), (0, 0),
+                         "the second end replaced a notification already closed")
 
     def test_without_a_notification_server_a_countdown_ends_as_ever(self):
         program = self.start_program(self.install_countdown(5))  # ends 4 s after Start

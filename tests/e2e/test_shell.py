@@ -52,7 +52,12 @@ CHECKS = (
     "keeps a dialog open when the shell minimizes it",
     "keeps Settings from the tray above the clock a countdown brings back",
     "has a second countdown's end shown too",
+    "can be reached when its tray goes away while minimized",
+    "shows its icon again in a tray that comes back",
     "ends by the tray menu's Exit",
+    "shows its icon in a tray that starts after it",
+    "runs on Wayland alone with see-through corners",
+    "stays on Wayland when the X display does not answer",
 )
 TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
@@ -60,14 +65,21 @@ TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators l
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
 NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: the item exports no menu while "
                  "the clock shows")
+X_SESSION = "an X11 session: no Wayland display"
 NOT_OFFERED = {
     "kde": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
     },
     "i3": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "names its tray item by the program's title": "an XEmbed icon has no title",
     },
     "gnome": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
@@ -83,57 +95,56 @@ NOT_OFFERED = {
                                                                         "which XTEST does not move; checked: "
                                                                         "the clock stays put",
     },
+    "xfce": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
+    },
 }
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-CREEP = "i3 moves the borderless clock by a normal window's border offset (+2, +18) on every map"
-I3_DIALOG = "i3: a dialog's client goes where its centred frame belongs, so the frame sits 2 px left, 18 px high"
 QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
                "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
-PLASMA_REPLACE = ("Plasma: the second end names the first, timed-out notification as the one to replace; "
-                  "Plasma only updates that entry in its history and pops nothing up")
-ITEM_TITLE = "the tray item's Title is \"StopWatch\", not the program's title"
-CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
-                     "stay-on-top clock comes back above its modal Settings")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
+STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
+            "off the window list, with no icon anywhere")
+LATE_HOST = ("a StatusNotifierItem host that starts after the program never gets its icon: the item is "
+             "never registered with the watcher that appears")
+MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
+               "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
 KNOWN_FAULTS = {
     "kde": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "has a second countdown's end shown too": PLASMA_REPLACE,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "names its tray item by the program's title": ITEM_TITLE,
-        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "sway": {
-        "names its tray item by the program's title": ITEM_TITLE,
-        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
     },
     "xfce": {
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
         "opens no menu from its tray icon while it shows": PANEL_MENU,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "names its tray item by the program's title": ITEM_TITLE,
     },
     "gnome": {
-        "names its tray item by the program's title": ITEM_TITLE,
+        "moves when dragged by its surface": MUTTER_MOVE,
+        "shows its icon in a tray that starts after it": LATE_HOST,
+        "can be reached when its tray goes away while minimized": STRANDED,
     },
     "i3": {
+        "can be reached when its tray goes away while minimized": STRANDED,
         "stays put after a quick click on its surface while inactive": QUICK_CLICK,
-        "maps at its stored place": CREEP,
-        "hides on Minimize and Restore from the tray menu brings it back in place": CREEP,
-        "opens Settings centred and modal": I3_DIALOG,
-        "opens About centred and modal": I3_DIALOG,
     },
 }
 
 
-def shell_idle_point(shell):
-    """A point of the screen far from the clock and the windows the scenario opens."""
-    return 60, harness.SCREEN[1] // 2
+# A point of the screen far from the clock and the windows the scenario opens.
+IDLE_POINT = (60, harness.SCREEN[1] // 2)
 
 
 def near(colour, expected, tolerance=40):
@@ -337,11 +348,7 @@ class ShellScenario(unittest.TestCase):
                 self._wait_place(place)
             else:
                 shell.activate(program.clock_window())
-                try:
-                    place = harness.put_clock(shell, program, *target)
-                except AssertionError:
-                    raise AssertionError(f"the clock went from {place} to {program.clock_origin()}, "
-                                         f"not to {target}") from None
+                place = self._drag_clock(place, target)
 
         with check("has see-through corners"):
             self._over_green(program)
@@ -376,7 +383,7 @@ class ShellScenario(unittest.TestCase):
                 self._quick_click_leaves_clock_in_place()
         shell.activate(program.clock_window())
 
-        tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+        tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
         with check("shows its icon in the shell's tray"):
             tray.wait_shown()
 
@@ -420,18 +427,8 @@ class ShellScenario(unittest.TestCase):
                 self._dialog(title, key, close)
 
         with check("keeps a dialog open when the shell minimizes it"):
-            clock = program.clock_window()
-            shell.press_on(clock, "s")
-            dialog = shell.shown_window("Stopwatch Settings", 5)
-            try:
-                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
-                wait_until("Settings and the clock on show", lambda: (
-                    shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
-                time.sleep(0.5)
-                if shell.map_state(dialog) != "IsViewable":
-                    raise AssertionError("Settings ended when the shell minimized it")
-            finally:
-                self._close(dialog, "Escape")
+            for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
+                self._outlasts_minimize(title, key, close)
 
         with check("keeps Settings from the tray above the clock a countdown brings back"):
             self._wait_notifications_gone()
@@ -447,12 +444,26 @@ class ShellScenario(unittest.TestCase):
                     raise AssertionError("Settings closed when the clock came back")
                 if clock in order and dialog in order and order.index(dialog) < order.index(clock):
                     shot = shell.screenshot()
-                    raise AssertionError(f"the clock came back above its modal Settings (stacking order; "
-                                         f"screen in {os.path.basename(shot.path)})")
+                    raise AssertionError(f"the clock {clock:#x} came back above its modal Settings, transient "
+                                         f"for {self._transient_for(dialog)} (stacking order; screen in "
+                                         f"{os.path.basename(shot.path)})")
             finally:
                 with check("has a second countdown's end shown too"):
                     self._notification_shown()
                 self._close(dialog, "Escape")
+
+        with check("can be reached when its tray goes away while minimized"):
+            program.minimize_to_tray()
+            clock = program.clock_window(viewable=False)
+            shell.stop_tray()
+            wait_until("the clock on show or in the window list", lambda: (
+                shell.map_state(clock) == "IsViewable" or clock in shell.client_list()), 5)
+
+        with check("shows its icon again in a tray that comes back"):
+            shell.start_tray()
+            tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
+            tray.wait_shown()
+            self._bring_back(clock)
 
         with check("ends by the tray menu's Exit"):
             program.minimize_to_tray()
@@ -460,9 +471,69 @@ class ShellScenario(unittest.TestCase):
             tray.choose("Exit")
             self.assertEqual(program.wait_exit(10), 0)
 
+        with check("shows its icon in a tray that starts after it"):
+            # As when the session starts the program before its panel.
+            shell.stop_tray()
+            later = self._start_program()
+            later.clock_window(timeout=15)
+            shell.start_tray()
+            try:
+                (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            finally:
+                self._end(later)  # a second start would hand over to it and end
+
+        with check("runs on Wayland alone with see-through corners"):
+            if not self._not_offered("runs on Wayland alone with see-through corners"):
+                native = self._start_program(display=None)
+                self.addCleanup(self._end, native)
+                x, y, _, _ = self._wayland_window(native)
+                seen = []
+
+                def corner_shows_through():
+                    shot = shell.screenshot()
+                    seen[:] = [shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]),
+                               shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1])]
+                    return near(seen[0], GREEN) and not near(seen[1], GREEN)
+
+                try:
+                    wait_until("the corner to show the window below", corner_shows_through, 3, 0.2)
+                except AssertionError:
+                    raise AssertionError(f"corner is {seen[0]}, the skin {seen[1]}; the window below is green") from None
+
+        with check("stays on Wayland when the X display does not answer"):
+            if not self._not_offered("stays on Wayland when the X display does not answer"):
+                for earlier in shell.programs:
+                    self._end(earlier)
+                self._wayland_window(self._start_program(display=self._unused_display()))
+
     # --- steps ----------------------------------------------------------------------------
 
-    def _start_program(self):
+    @staticmethod
+    def _end(program):
+        """Ends a run of the program as the session would (SIGTERM); it must end well."""
+        fault = program.finish()
+        if fault:
+            raise AssertionError(fault)
+
+    def _wayland_window(self, program):
+        """(x, y, width, height) of the program's own Wayland window, once sway shows it."""
+        def probe():
+            if not program.running():
+                raise AssertionError(f"the program ended: {program.log().strip()[-300:]}")
+            return self.shell.wayland_window_of(program.pid)
+
+        return wait_until("the program's Wayland window", probe, 10, 0.1)
+
+    @staticmethod
+    def _unused_display():
+        number = 150
+        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            number += 1
+        return f":{number}"
+
+    def _start_program(self, display=""):
+        """The program with the scenario's options; display None starts it with no DISPLAY at all
+        (and no platform asked for), any other text with that DISPLAY."""
         shell = self.shell
         executable = shell.install()
         with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
@@ -472,7 +543,49 @@ class ShellScenario(unittest.TestCase):
         with open(shell.hive_path, "w") as hive:
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
-        return shell.start_program(executable, env=shell.program_env())
+        if display == "":
+            return shell.start_program(executable, env=shell.program_env())
+        saved = shell.env.pop("DISPLAY")
+        try:
+            return shell.start_program(executable, env={"DISPLAY": display} if display else {})
+        finally:
+            shell.env["DISPLAY"] = saved
+
+    def _drag_clock(self, place, target):
+        """Drags the clock by its skin from place to target, holding the button until it is there: a
+        loaded compositor moves the window a frame behind the pointer and ends the move at the
+        release."""
+        shell, program = self.shell, self.program
+        grip = (place[0] + FREE_SKIN[0], place[1] + FREE_SKIN[1])
+        end = (grip[0] + target[0] - place[0], grip[1] + target[1] - place[1])
+        shell.move(*grip)
+        time.sleep(0.1)
+        shell.run("xdotool", "mousedown", "1")
+        try:
+            time.sleep(0.15)
+            for step in range(1, 13):
+                shell.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
+                time.sleep(0.03)
+            def arrived():
+                if program.clock_origin() == target:
+                    return True
+                # A compositor that dropped the last motion gets a new one, as from a hand held still.
+                shell.move(end[0] + 1, end[1])
+                shell.move(*end)
+                return False
+
+            try:
+                wait_until(f"the clock at {target}", arrived, 3, 0.1)
+            except AssertionError:
+                stopped = program.clock_origin()
+                shell.run("xdotool", "mouseup", "1")
+                self._end_window_manager_move()
+                raise AssertionError(f"the clock went from {place} to {stopped}, not to {target}") from None
+        finally:
+            shell.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+        self._wait_place(target)
+        return target
 
     def _quick_click_leaves_clock_in_place(self):
         shell, program = self.shell, self.program
@@ -516,13 +629,22 @@ class ShellScenario(unittest.TestCase):
     def _end_window_manager_move(self):
         """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""
         shell, program = self.shell, self.program
-        for end in (lambda: shell.click(*shell_idle_point(shell)), lambda: shell.key("Escape")):
+        for end in (lambda: shell.click(*IDLE_POINT), lambda: shell.key("Escape")):
             end()
             before = program.clock_origin()
             shell.move(before[0] + 50, before[1] + 20)
             time.sleep(0.3)
             if program.clock_origin() == before:
                 return
+
+    def _bring_back(self, clock):
+        """The clock on show again, however it was left: hidden, iconified or shown."""
+        if self.shell.map_state(clock) != "IsViewable":
+            if clock in self.shell.client_list():
+                self.shell.activate(clock)
+            else:
+                self.tray.choose("Restore")
+        self.program.clock_window(timeout=5)
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})
@@ -581,10 +703,37 @@ class ShellScenario(unittest.TestCase):
         finally:
             self._close(dialog, close)
 
+    def _outlasts_minimize(self, title, key, close, tries=3):
+        """The shell's Minimize on a dialog, a few times as it races the program's answer: the
+        dialog and its clock stay on show, and the dialog ends only by its own key."""
+        shell, program = self.shell, self.program
+        clock = program.clock_window()
+        shell.press_on(clock, key)
+        dialog = shell.shown_window(title, 5)
+        try:
+            for attempt in range(1, tries + 1):
+                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
+                try:
+                    wait_until(f"{title} and the clock on show", lambda: (
+                        shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
+                except AssertionError:
+                    raise AssertionError(f"{title} is {shell.map_state(dialog)}, the clock "
+                                         f"{shell.map_state(clock)} after Minimize {attempt}") from None
+                time.sleep(0.5)  # an end of the dialog would show by now
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError(f"{title} ended when the shell minimized it (try {attempt})")
+        finally:
+            self._close(dialog, close)
+
     def _close(self, dialog, key):
         if self.shell.map_state(dialog) == "IsViewable":
             self.shell.press_on(dialog, key)
             wait_until("the dialog to close", lambda: self.shell.map_state(dialog) != "IsViewable", 5)
+
+    def _transient_for(self, window):
+        match = re.search(r"window id # (0x[0-9a-f]+)", self.shell.output("xprop", "-id", str(window),
+                                                                         "WM_TRANSIENT_FOR"))
+        return match.group(1) if match else "nothing"
 
     def _stacking(self):
         """Managed windows, bottom first."""

@@ -107,6 +107,7 @@ class SingleInstanceTest(harness.DesktopTest):
         self.desktop.press_on(first.clock_window(), "ctrl+q")
         self.assertEqual(first.wait_exit(), 0)
         second = self.start_program(executable)
+        second.expected_status = -signal.SIGKILL
         os.killpg(second.pid, signal.SIGKILL)
         second.expected_status = -signal.SIGKILL
         second.wait_exit()

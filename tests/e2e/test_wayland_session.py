@@ -70,6 +70,14 @@ class WaylandSessionTest(harness.DesktopTest):
         self.assertTrue(program.running(), "the program did not run on the chosen platform")
         self.assertEqual(clocks, [], "the program ran on X11 although Wayland was chosen")
 
+    # Found in a Wayland session whose X display refused the program: forced onto X11, it aborted.
+    def test_an_x_display_that_does_not_answer_leaves_the_program_on_wayland(self):
+        self.desktop.env["DISPLAY"] = ":250"  # no server there
+        program = self.desktop.start_program(self.desktop.install())
+        # Qt aborts while it starts, within a second; a program still running after 3 s has started.
+        with self.assertRaises(AssertionError, msg=f"the program ended: {program.log()[-300:]}"):
+            harness.wait_until("the program to end", lambda: not program.running(), 3)
+
 
 class PureWaylandTest(harness.DesktopTest):
     """No X display at all (a sandbox with only the Wayland socket): weston draws a green desktop

@@ -141,6 +141,22 @@ TEST_F(AtomicFileTest, AFileThatAlreadyHoldsTheBytesIsNotWrittenButLeftoversGo) 
   EXPECT_EQ(calls, (std::vector<std::string>{"write", "sync", "rename"}));
 }
 
+// Only the first piece read was compared with the file's size left to go: a saved hive larger
+// than one read was rewritten, and parsed again, every time.
+TEST_F(AtomicFileTest, ALargeFileIsComparedWholeBeforeItIsWritten) {
+  const std::string large(1 << 20, 'x');
+  WriteFile(file_, large);
+  std::vector<std::string> calls;
+  EXPECT_TRUE(FileHolds(file_, large));
+  ASSERT_TRUE(WriteFileAtomically(file_, large, RecordingCalls(calls)));
+  EXPECT_EQ(calls, std::vector<std::string>{});
+  const std::string lastByteChanged = large.substr(0, large.size() - 1) + "y";
+  EXPECT_FALSE(FileHolds(file_, lastByteChanged));
+  ASSERT_TRUE(WriteFileAtomically(file_, lastByteChanged, RecordingCalls(calls)));
+  EXPECT_EQ(calls, (std::vector<std::string>{"write", "sync", "rename"}));
+  EXPECT_EQ(ReadFile(file_), lastByteChanged);
+}
+
 TEST_F(AtomicFileTest, FailedSaveLeavesLeftoversAlone) {
   const std::string leftover = file_ + ".tmp" + std::to_string(FinishedProcess()) + "-0";
   WriteFile(file_, "old");
@@ -313,9 +329,12 @@ FileCalls StoppingAt(std::size_t At, Stop How, std::size_t& Made) {
 
 // Every entry of both texts as the profile rules read it from Text.
 std::vector<std::string> ProfileReading(const std::string& Text) {
+  const ScratchFolder folder;  // the file's own folder refuses new files here
+  const std::string file = folder / "read.INI";
+  WriteFile(file, Text);
   std::vector<std::string> read;
   for (const char* key : {"Mode", "CountDownM", "CountDownS"})
-    read.push_back(ReadProfileString(Text, "Setting", key, "(none)"));
+    read.push_back(GetPrivateProfileString("Setting", key, "(none)", file));
   return read;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "platform/ProfileFile.h"
 #include "support/ScratchFolder.h"
@@ -18,6 +19,28 @@ using test_support::Exists;
 using test_support::ReadFile;
 using test_support::ScratchFolder;
 using test_support::WriteFile;
+
+// The functions on a scratch file that holds Bytes: what a read gives, and the file after a write
+// (nothing when the write is refused, and then the file must be as it was).
+std::string ReadProfileString(const std::string& Bytes, const std::string& Section,
+                              const std::string& Key, const std::string& Default) {
+  const ScratchFolder folder;
+  const std::string file = folder / "Timer.INI";
+  WriteFile(file, Bytes);
+  return GetPrivateProfileString(Section, Key, Default, file);
+}
+
+std::optional<std::string> ApplyProfileWrite(const std::string& Bytes, const char* Section,
+                                             const char* Key, const char* Value) {
+  const ScratchFolder folder;
+  const std::string file = folder / "Timer.INI";
+  WriteFile(file, Bytes);
+  const bool written = WritePrivateProfileString(Section, Key, Value, file);
+  const std::string after = ReadFile(file);
+  if (written) return after;
+  EXPECT_EQ(after, Bytes) << "a refused write changed the file";
+  return std::nullopt;
+}
 
 // ---- Reading ---------------------------------------------------------------------------------
 
@@ -113,7 +136,7 @@ TEST(ProfileReadTest, TellsAMissingKeyFromAnEmptyValue) {
   EXPECT_EQ(ReadProfileString("", "S", "k", "d"), "d");
 }
 
-// ---- Writing to bytes ------------------------------------------------------------------------
+// ---- Writing ------------------------------------------------------------------------
 
 struct WriteRow {
   const char* Name;
@@ -263,12 +286,11 @@ TEST_F(ProfileFileOnDiskTest, ReadsAFileAsItsBytesRead) {
   const std::string file =
       "\xEF\xBB\xBF[Other]\r\nk=x\r\n[ s ]\r\nj=1\rk = \" v \"\n\n[S]\nk=2\r\n[T]\r\nk=3";
   WriteFile(file_, file);
-  const std::pair<const char*, const char*> wanted[] = {
-      {"S", "k"}, {"S", "j"}, {"Other", "k"}, {"T", "k"}, {"S", "missing"}, {"U", "k"}};
-  for (const auto& [section, key] : wanted)
-    EXPECT_EQ(GetPrivateProfileString(section, key, "d", file_),
-              ReadProfileString(file, section, key, "d"))
-        << section << "/" << key;
+  const std::tuple<const char*, const char*, const char*> wanted[] = {
+      {"S", "k", " v "}, {"S", "j", "1"},       {"Other", "k", "x"},
+      {"T", "k", "3"},   {"S", "missing", "d"}, {"U", "k", "d"}};
+  for (const auto& [section, key, value] : wanted)
+    EXPECT_EQ(GetPrivateProfileString(section, key, "d", file_), value) << section << "/" << key;
 }
 
 TEST_F(ProfileFileOnDiskTest, FolderInPlaceOfTheFileGivesTheDefault) {
