@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Debian packages the build, the program and the tests need. Sourced by scripts/run and scripts/test.
 STOPWATCH_PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop

@@ -22,7 +22,7 @@ bool StartDefaultBrowser(const QUrl& Address) {
 
 QUrl WebAddress(const char* File) {
   if (File == nullptr) return {};
-  const QUrl address(QString::fromUtf8(File), QUrl::StrictMode);
+  QUrl address(QString::fromUtf8(File), QUrl::StrictMode);
   const bool web =
       address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
   if (!address.isValid() || !web || address.host().isEmpty()) return {};

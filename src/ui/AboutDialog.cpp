@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogFont.h"
@@ -80,7 +81,7 @@ void AboutCommand(QWidget& ClockWindow, platform::IShellExecute& Shell) {
   dialog->ProgramLabel->setAccessibleName(
       TfrmAbout::tr("Program %1").arg(QLatin1String(ProgramShortName)));
   dialog->VersionLabel->setAccessibleName(TfrmAbout::tr("Version %1").arg(ProgramVersion));
-  dialog->exec();
+  desktop::RunModal(*dialog);
 }
 
 }  // namespace ui

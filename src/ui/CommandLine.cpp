@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "ui/ProgramName.h"
@@ -120,9 +122,13 @@ std::optional<CommandLineAnswer> AnswerBeforeDisplay(int ArgumentCount, char** A
 }
 
 int Print(const CommandLineAnswer& Answer) {
-  std::fputs(Answer.Out.toLocal8Bit().constData(), stdout);
+  // An answer that never reached its reader (a full disk) fails the command, as any command's.
+  const bool written =
+      std::fputs(Answer.Out.toLocal8Bit().constData(), stdout) >= 0 && std::fflush(stdout) == 0;
   std::fputs(Answer.Err.toLocal8Bit().constData(), stderr);
-  return Answer.ExitCode;
+  if (written) return Answer.ExitCode;
+  std::fprintf(stderr, "%s: write error: %s\n", ProgramShortName, std::strerror(errno));
+  return CommandLineWriteError;
 }
 
 }  // namespace ui

@@ -28,6 +28,8 @@ using CommandLineOutcome = std::variant<CommandLineAnswer, RunRequest>;
 
 // The exit code of a command line the program does not understand.
 inline constexpr int CommandLineUsageError = 2;
+// The exit code of an answer that could not be written out.
+inline constexpr int CommandLineWriteError = 1;
 
 // What Arguments (the program's name first, Qt's own options already taken out) ask for.
 // -h/--help prints the options and -v/--version "<ProgramShortName> <version>" and the licence,
@@ -42,7 +44,8 @@ CommandLineOutcome ReadCommandLine(const QStringList& Arguments);
 // the toolkit may know is read by the toolkit on a platform that needs no display.
 std::optional<CommandLineAnswer> AnswerBeforeDisplay(int ArgumentCount, char** ArgumentValues);
 
-// Prints the answer and gives its exit code.
+// Prints the answer and gives its exit code, or CommandLineWriteError when standard output
+// could not take the answer (a message on stderr says why).
 int Print(const CommandLineAnswer& Answer);
 
 }  // namespace ui

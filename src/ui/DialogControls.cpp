@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/DialogControls.h"
 
-#include "desktop/WindowManagerWorkarounds.h"
 #include "ui/DesktopCentring.h"
 #include "ui/DialogFont.h"
 
@@ -12,7 +11,6 @@ void SetUpFixedDialog(QDialog& Dialog, const char* Name, const QString& Title, c
   Dialog.setWindowTitle(Title);
   Dialog.setFont(DialogFont());
   new DesktopCentring(Dialog);
-  desktop::KeepWithinReach(Dialog);
   Dialog.setFixedSize(Size);
 }
 

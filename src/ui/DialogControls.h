@@ -18,7 +18,7 @@ inline constexpr Qt::WindowFlags FixedDialogBorder = Qt::Dialog | Qt::MSWindowsF
                                                      Qt::WindowCloseButtonHint;
 
 // Names and titles a dialog made with FixedDialogBorder, gives it the dialogs' face and the fixed
-// Size, keeps it at the desktop's centre each time it shows and within reach of the user.
+// Size and keeps it at the desktop's centre each time it shows. Run it with desktop::RunModal.
 void SetUpFixedDialog(QDialog& Dialog, const char* Name, const QString& Title, const QSize& Size);
 
 // Places Control at Geometry in its parent, mirrored in a right-to-left parent.

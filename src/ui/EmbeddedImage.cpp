@@ -14,7 +14,7 @@ QImage EmbeddedImage(const QString& Name) {
     if (Name != QLatin1String(picture.Name.data(), static_cast<qsizetype>(picture.Name.size())))
       continue;
     return QImage(reinterpret_cast<const uchar*>(picture.Pixels), picture.Width, picture.Height,
-                  picture.Width * 4,
+                  qsizetype{picture.Width} * 4,
                   picture.HasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   }
   return {};

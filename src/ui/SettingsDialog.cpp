@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/ComboBoxes.h"
 #include "ui/DialogControls.h"
@@ -147,7 +148,7 @@ void OpenSettingsCommand(QWidget& ClockWindow, app::ClockState& State, QCheckBox
   if (State.ClockMode == app::TClockMode::cmNormal) dialog->ModeRadioGroup->SetItemIndex(0);
   if (State.ClockMode == app::TClockMode::cmCountdown) dialog->ModeRadioGroup->SetItemIndex(1);
 
-  const int result = dialog->exec();
+  const int result = desktop::RunModal(*dialog);
   if (!dialog || result != QDialog::Accepted) return;
 
   ClockAlwaysOnTop.setChecked(dialog->AlwaysOnTopCheckBox->isChecked());

@@ -106,6 +106,7 @@ struct DeviceColumn {
 std::vector<DeviceColumn> DeviceColumns(int Count, qreal Ratio, int WindowWidth) {
   const double toPictureX = double(SkinPictureSize.width()) / WindowWidth;
   std::vector<DeviceColumn> columns;
+  columns.reserve(static_cast<std::size_t>(std::max(Count, 0)));
   for (int x = 0; x < Count; ++x) {
     columns.push_back(
         {TouchedPixels(x, Ratio, WindowWidth), ColumnAt((x + 0.5) / Ratio * toPictureX - 0.5)});

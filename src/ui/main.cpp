@@ -36,6 +36,9 @@
 #include "ui/ProgramName.h"
 #include "ui/Translations.h"
 
+// An exception thrown outside the guarded start ends the program through std::terminate, with
+// the exception's text, which is all that is left to do.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   if (const auto answer = ui::AnswerBeforeDisplay(argc, argv)) return ui::Print(*answer);
   // The skinned clock needs X11: a Wayland session runs it through XWayland.

@@ -44,13 +44,16 @@ EXECUTABLE = os.environ.get("STOPWATCH_EXECUTABLE", "")
 
 
 # A sanitized program runs several times slower than the optimised one: its test run allows every
-# bounded wait this many times as long (the optimised run holds the program to the times as given).
+# bounded wait this many times as long, and probes that long apart, so that a probe comparing two
+# reads sees a slow change (the optimised run holds the program to the times as given).
 WAIT_SCALE = float(os.environ.get("STOPWATCH_WAIT_SCALE", "1"))
 
 
 def wait_until(what, probe, timeout, interval=0.05):
-    """Returns the first true value of probe(); fails after timeout seconds (times WAIT_SCALE)."""
+    """Returns the first true value of probe(); fails after timeout seconds (both times
+    WAIT_SCALE)."""
     timeout *= WAIT_SCALE
+    interval *= WAIT_SCALE
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
@@ -334,33 +337,33 @@ def seconds_of(fields):
 
 
 def put_clock(desktop, program, x, y):
-    """Moves the clock to (x, y) by dragging its skin, as a person would. Returns (x, y).
+    """Moves the clock to (x, y) by dragging its skin, as a person would: press, move, and steer
+    the mouse until the window is there, then let go. Returns (x, y).
 
-    The window manager takes the move once the program has answered the press, and anchors it
-    where the toolkit last saw the mouse, which on a busy machine may be after a later motion. So
-    the mouse first nudges to and fro at the grip until the window follows, which tells where the
-    move was anchored; the button is let go only once the window is at its place."""
-    ox, oy = program.clock_origin()
-    grip = (ox + FREE_SKIN[0], oy + FREE_SKIN[1])
-    desktop.move(*grip)
-    time.sleep(0.1)
-    desktop.run("xdotool", "mousedown", "1")
+    A busy program answers the press late; the window manager then anchors the move where the
+    toolkit last saw the mouse, after some of its motion, and the window trails the mouse by that
+    much. Steering makes up for it, and wiggles the mouse while the move has not begun."""
+    origin = program.clock_origin()
+    grip = (origin[0] + FREE_SKIN[0], origin[1] + FREE_SKIN[1])
+    desktop.press_and_move(grip, (grip[0] + x - origin[0], grip[1] + y - origin[1]))
+    mouse = [grip[0] + x - origin[0], grip[1] + y - origin[1]]
+    wiggle = [1]
 
-    def taken():
-        desktop.move(grip[0] + 3, grip[1])
-        nudged = program.clock_origin()
-        desktop.move(*grip)
-        back = program.clock_origin()
-        return nudged != back and (back[0] - ox, back[1] - oy)
+    def there():
+        now = program.clock_origin()
+        if now == (x, y):
+            return True
+        if now == origin:
+            wiggle[0] = -wiggle[0]
+            desktop.move(mouse[0] + wiggle[0], mouse[1])
+        else:
+            mouse[0] += x - now[0]
+            mouse[1] += y - now[1]
+            desktop.move(*mouse)
+        return False
 
     try:
-        shift = wait_until("the window manager to take the move", taken, 10, interval=0.05)
-        end = (grip[0] + x - ox - shift[0], grip[1] + y - oy - shift[1])
-        for step in range(1, 13):
-            desktop.move(grip[0] + (end[0] - grip[0]) * step // 12, grip[1] + (end[1] - grip[1]) * step // 12)
-            time.sleep(0.03)
-        wait_until(f"the clock to follow the mouse to {x}, {y}",
-                   lambda: program.clock_origin() == (x, y), 5, interval=0.1)
+        wait_until(f"the clock to follow the mouse to {x}, {y}", there, 5, interval=0.2)
     finally:
         desktop.run("xdotool", "mouseup", "1")
     return wait_until(f"the clock to stay at {x}, {y}", lambda: program.clock_origin() == (x, y) and (x, y), 5)
@@ -895,6 +898,13 @@ class Desktop:
 
     def drag(self, start, end, steps=12):
         """Press, wait, move in steps, release: a window manager loses a move that is too fast."""
+        self.press_and_move(start, end, steps)
+        time.sleep(0.15)
+        self.run("xdotool", "mouseup", "1")
+        time.sleep(0.1)
+
+    def press_and_move(self, start, end, steps=12):
+        """The first half of a drag: the left button pressed at start and held, moved to end."""
         self.move(*start)
         time.sleep(0.1)
         self.run("xdotool", "mousedown", "1")
@@ -903,9 +913,6 @@ class Desktop:
             self.move(start[0] + (end[0] - start[0]) * step // steps,
                       start[1] + (end[1] - start[1]) * step // steps)
             time.sleep(0.03)
-        time.sleep(0.15)
-        self.run("xdotool", "mouseup", "1")
-        time.sleep(0.1)
 
     def key(self, *keys):
         for name in keys:

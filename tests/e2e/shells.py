@@ -443,6 +443,17 @@ class Sway(Shell):
             self.run("xdotool", "keydown", key, "keyup", key)
             time.sleep(0.1)
 
+    def wayland_window_of(self, pid):
+        """(x, y, width, height) of the Wayland (xdg-shell) window of process pid, or None."""
+        nodes = [json.loads(self.run("swaymsg", "-t", "get_tree", "-r").stdout)]
+        while nodes:
+            node = nodes.pop()
+            if node.get("pid") == pid and node.get("shell") == "xdg_shell":
+                rect = node["rect"]
+                return rect["x"], rect["y"], rect["width"], rect["height"]
+            nodes.extend(node.get("nodes", []) + node.get("floating_nodes", []))
+        return None
+
     def work_area(self):
         """The focused workspace: the output less waybar (XWayland tells no work area)."""
         workspaces = json.loads(self.run("swaymsg", "-t", "get_workspaces", "-r").stdout)

@@ -34,6 +34,13 @@ class WithoutADisplayTest(unittest.TestCase):
                 self.assertIn(out, result.stdout)
                 self.assertIn(err, result.stderr)
 
+    def test_an_answer_that_cannot_be_written_fails(self):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([harness.EXECUTABLE, "--version"], stdout=full, capture_output=False,
+                                    stderr=subprocess.PIPE, text=True, timeout=30, stdin=subprocess.DEVNULL)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn("write error", result.stderr)
+
 
 class StartMinimizedTest(TraySteps, harness.DesktopTest):
     """Desktop: Xvfb, openbox, trayer."""

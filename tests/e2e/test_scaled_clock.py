@@ -46,17 +46,21 @@ class ScaledClockTest(harness.DesktopTest):
         return program, harness.wait_until("the clock window at scale 2", shown, 15)
 
     def drawn(self, origin):
-        """A screenshot once the skin is on the screen: the colour key behind a window not yet
-        drawn passes for a face colour, so the skin's pixel must be another."""
+        """A screenshot once the skin and the Start panel are on the screen (the panel is drawn
+        after the skin, which a slow program shows between the two). The colour key behind a
+        window not yet drawn passes for a face colour, so the skin's pixel must be another."""
         x, y = origin
         grip = (x + FREE_SKIN[0] * SCALE, y + FREE_SKIN[1] * SCALE)
+        start = (x + (START_PANEL[0] + START_PANEL[2] // 2) * SCALE, y + START_PANEL[1] * SCALE)
 
-        def skin(shot):
-            pixel = shot.pixel(*grip)
+        def skin(pixel):
             return pixel != BACKGROUND and face_colour(pixel)
 
         return harness.wait_until(
-            "the skin on the screen", lambda: (lambda shot: skin(shot) and shot)(self.desktop.screenshot()), 10)
+            "the skin and the Start panel on the screen",
+            lambda: (lambda shot: skin(shot.pixel(*grip)) and shot.pixel(*start) != BACKGROUND
+                     and shot)(self.desktop.screenshot()),
+            10)
 
     def test_a_position_kept_at_scale_one_shows_the_whole_clock(self):
         # Left 443, Top 343 at scale 2 once put Start and Reset below the screen's edge.

@@ -56,6 +56,8 @@ CHECKS = (
     "shows its icon again in a tray that comes back",
     "ends by the tray menu's Exit",
     "shows its icon in a tray that starts after it",
+    "runs on Wayland alone with see-through corners",
+    "stays on Wayland when the X display does not answer",
 )
 TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators left out
 
@@ -63,14 +65,21 @@ TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators l
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
 NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: the item exports no menu while "
                  "the clock shows")
+X_SESSION = "an X11 session: no Wayland display"
 NOT_OFFERED = {
     "kde": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
     },
     "i3": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "names its tray item by the program's title": "an XEmbed icon has no title",
     },
     "gnome": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
         "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
@@ -86,6 +95,10 @@ NOT_OFFERED = {
                                                                         "which XTEST does not move; checked: "
                                                                         "the clock stays put",
     },
+    "xfce": {
+        "runs on Wayland alone with see-through corners": X_SESSION,
+        "stays on Wayland when the X display does not answer": X_SESSION,
+    },
 }
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
@@ -94,8 +107,6 @@ QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after 
                "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
-CLOCK_OVER_DIALOG = ("when a countdown ends while minimized with Settings opened from the tray, the "
-                     "stay-on-top clock comes back above its modal Settings")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
 STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
@@ -112,12 +123,10 @@ KNOWN_FAULTS = {
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens Settings centred and modal": KWIN_CENTRE,
         "opens About centred and modal": KWIN_CENTRE,
-        "keeps Settings from the tray above the clock a countdown brings back": "sometimes: " + CLOCK_OVER_DIALOG,
     },
     "sway": {
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
-        "keeps Settings from the tray above the clock a countdown brings back": CLOCK_OVER_DIALOG,
     },
     "xfce": {
         "shows its icon in a tray that starts after it": LATE_HOST,
@@ -421,18 +430,8 @@ class ShellScenario(unittest.TestCase):
                 self._dialog(title, key, close)
 
         with check("keeps a dialog open when the shell minimizes it"):
-            clock = program.clock_window()
-            shell.press_on(clock, "s")
-            dialog = shell.shown_window("Stopwatch Settings", 5)
-            try:
-                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
-                wait_until("Settings and the clock on show", lambda: (
-                    shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
-                time.sleep(0.5)
-                if shell.map_state(dialog) != "IsViewable":
-                    raise AssertionError("Settings ended when the shell minimized it")
-            finally:
-                self._close(dialog, "Escape")
+            for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
+                self._outlasts_minimize(title, key, close)
 
         with check("keeps Settings from the tray above the clock a countdown brings back"):
             self._wait_notifications_gone()
@@ -448,8 +447,9 @@ class ShellScenario(unittest.TestCase):
                     raise AssertionError("Settings closed when the clock came back")
                 if clock in order and dialog in order and order.index(dialog) < order.index(clock):
                     shot = shell.screenshot()
-                    raise AssertionError(f"the clock came back above its modal Settings (stacking order; "
-                                         f"screen in {os.path.basename(shot.path)})")
+                    raise AssertionError(f"the clock {clock:#x} came back above its modal Settings, transient "
+                                         f"for {self._transient_for(dialog)} (stacking order; screen in "
+                                         f"{os.path.basename(shot.path)})")
             finally:
                 with check("has a second countdown's end shown too"):
                     self._notification_shown()
@@ -480,11 +480,63 @@ class ShellScenario(unittest.TestCase):
             later = self._start_program()
             later.clock_window(timeout=15)
             shell.start_tray()
-            (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            try:
+                (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, later).wait_shown(timeout=5)
+            finally:
+                self._end(later)  # a second start would hand over to it and end
+
+        with check("runs on Wayland alone with see-through corners"):
+            if not self._not_offered("runs on Wayland alone with see-through corners"):
+                native = self._start_program(display=None)
+                self.addCleanup(self._end, native)
+                x, y, _, _ = self._wayland_window(native)
+                seen = []
+
+                def corner_shows_through():
+                    shot = shell.screenshot()
+                    seen[:] = [shot.pixel(x + SEE_THROUGH_CORNER[0], y + SEE_THROUGH_CORNER[1]),
+                               shot.pixel(x + FREE_SKIN[0], y + FREE_SKIN[1])]
+                    return near(seen[0], GREEN) and not near(seen[1], GREEN)
+
+                try:
+                    wait_until("the corner to show the window below", corner_shows_through, 3, 0.2)
+                except AssertionError:
+                    raise AssertionError(f"corner is {seen[0]}, the skin {seen[1]}; the window below is green") from None
+
+        with check("stays on Wayland when the X display does not answer"):
+            if not self._not_offered("stays on Wayland when the X display does not answer"):
+                for earlier in shell.programs:
+                    self._end(earlier)
+                self._wayland_window(self._start_program(display=self._unused_display()))
 
     # --- steps ----------------------------------------------------------------------------
 
-    def _start_program(self):
+    @staticmethod
+    def _end(program):
+        """Ends a run of the program as the session would (SIGTERM); it must end well."""
+        fault = program.finish()
+        if fault:
+            raise AssertionError(fault)
+
+    def _wayland_window(self, program):
+        """(x, y, width, height) of the program's own Wayland window, once sway shows it."""
+        def probe():
+            if not program.running():
+                raise AssertionError(f"the program ended: {program.log().strip()[-300:]}")
+            return self.shell.wayland_window_of(program.pid)
+
+        return wait_until("the program's Wayland window", probe, 10, 0.1)
+
+    @staticmethod
+    def _unused_display():
+        number = 150
+        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            number += 1
+        return f":{number}"
+
+    def _start_program(self, display=""):
+        """The program with the scenario's options; display None starts it with no DISPLAY at all
+        (and no platform asked for), any other text with that DISPLAY."""
         shell = self.shell
         executable = shell.install()
         with open(os.path.join(os.path.dirname(executable), "StopWatch.INI"), "w") as ini:
@@ -494,7 +546,13 @@ class ShellScenario(unittest.TestCase):
         with open(shell.hive_path, "w") as hive:
             hive.write('REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Ostrel\\StopWatchFrm]\n'
                        f'"Top"="{STORED_PLACE[1]}"\n"Left"="{STORED_PLACE[0]}"\n"InitMax"="0"\n')
-        return shell.start_program(executable, env=shell.program_env())
+        if display == "":
+            return shell.start_program(executable, env=shell.program_env())
+        saved = shell.env.pop("DISPLAY")
+        try:
+            return shell.start_program(executable, env={"DISPLAY": display} if display else {})
+        finally:
+            shell.env["DISPLAY"] = saved
 
     def _drag_clock(self, place, target):
         """Drags the clock by its skin from place to target, holding the button until it is there: a
@@ -663,10 +721,37 @@ class ShellScenario(unittest.TestCase):
         finally:
             self._close(dialog, close)
 
+    def _outlasts_minimize(self, title, key, close, tries=3):
+        """The shell's Minimize on a dialog, a few times as it races the program's answer: the
+        dialog and its clock stay on show, and the dialog ends only by its own key."""
+        shell, program = self.shell, self.program
+        clock = program.clock_window()
+        shell.press_on(clock, key)
+        dialog = shell.shown_window(title, 5)
+        try:
+            for attempt in range(1, tries + 1):
+                shell.run("xdotool", "windowminimize", str(dialog))  # what a Minimize button asks
+                try:
+                    wait_until(f"{title} and the clock on show", lambda: (
+                        shell.map_state(dialog) == "IsViewable" and shell.map_state(clock) == "IsViewable"), 5)
+                except AssertionError:
+                    raise AssertionError(f"{title} is {shell.map_state(dialog)}, the clock "
+                                         f"{shell.map_state(clock)} after Minimize {attempt}") from None
+                time.sleep(0.5)  # an end of the dialog would show by now
+                if shell.map_state(dialog) != "IsViewable":
+                    raise AssertionError(f"{title} ended when the shell minimized it (try {attempt})")
+        finally:
+            self._close(dialog, close)
+
     def _close(self, dialog, key):
         if self.shell.map_state(dialog) == "IsViewable":
             self.shell.press_on(dialog, key)
             wait_until("the dialog to close", lambda: self.shell.map_state(dialog) != "IsViewable", 5)
+
+    def _transient_for(self, window):
+        match = re.search(r"window id # (0x[0-9a-f]+)", self.shell.output("xprop", "-id", str(window),
+                                                                         "WM_TRANSIENT_FOR"))
+        return match.group(1) if match else "nothing"
 
     def _stacking(self):
         """Managed windows, bottom first."""

@@ -109,6 +109,7 @@ class SingleInstanceTest(harness.DesktopTest):
         second = self.start_program(executable)
         second.expected_status = -signal.SIGKILL
         os.killpg(second.pid, signal.SIGKILL)
+        second.expected_status = -signal.SIGKILL
         second.wait_exit()
         runtime = self.desktop.env["XDG_RUNTIME_DIR"]
         self.assertTrue([name for name in os.listdir(runtime) if name.startswith("quorbel-stopwatch-x11")],

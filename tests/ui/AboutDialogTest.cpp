@@ -161,6 +161,18 @@ TEST_F(AboutCommand, EscapeLeavesTheDialogOpen) {
   });
 }
 
+// Under KWin a Minimize on the dialog once ended it: only Close or the close box may.
+TEST_F(AboutCommand, NeitherAHideNorAnIconifyTheDialogDidNotAskForEndsIt) {
+  Run([](TfrmAbout& Dialog) {
+    Dialog.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Dialog.isVisible(); }, 1000)) << "ended by a hide";
+    Dialog.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Dialog.isMinimized(); }, 1000));
+    EXPECT_TRUE(Dialog.isVisible());
+    Dialog.BitBtn1->click();
+  });
+}
+
 TEST_F(AboutCommand, EachLinkClickOpensTheSiteOnceAndTheDialogStaysOpen) {
   Run([this](TfrmAbout& Dialog) {
     for (int click = 1; click <= 3; ++click) {
