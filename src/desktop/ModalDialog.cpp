@@ -18,21 +18,25 @@ namespace {
 // Watches the dialog and the window it belongs to while the dialog runs.
 class ModalGuard : public QObject {
  public:
-  ModalGuard(QDialog& Dialog, const bool& Done) : dialog_(&Dialog), done_(Done) {
+  ModalGuard(QDialog& Dialog, const bool& Done)
+      : dialog_(&Dialog), dialogObject_(&Dialog), done_(Done) {
     Dialog.installEventFilter(this);
     KeepWithinReach(Dialog);
     if (QWidget* parent = Dialog.parentWidget()) {
       owner_ = parent->window();
+      ownerObject_ = owner_.data();
       owner_->installEventFilter(this);
     }
   }
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Watched == dialog_ && Event->type() == QEvent::Hide) ShowAgainUnlessDone();
+    // Compared as objects: a widget being destroyed still sends events from its base class's
+    // destructor, when it no longer is the dialog or widget a guarded pointer would name.
+    if (Watched == dialogObject_ && Event->type() == QEvent::Hide) ShowAgainUnlessDone();
     // A show from the window system is the owner's return from the iconified state, which the
     // window manager stacks itself; the program's own show brings it back from hidden.
-    if (Watched == owner_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
+    if (Watched == ownerObject_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
       BringInFrontOfOwner();
     }
     return false;
@@ -63,8 +67,10 @@ class ModalGuard : public QObject {
   }
 
   QPointer<QDialog> dialog_;
+  const QObject* const dialogObject_;  // only compared, never used
   const bool& done_;
   QPointer<QWidget> owner_;
+  const QObject* ownerObject_ = nullptr;  // only compared, never used
 };
 
 }  // namespace
