@@ -18,7 +18,8 @@ namespace {
 // Watches the dialog and the window it belongs to while the dialog runs.
 class ModalGuard : public QObject {
  public:
-  ModalGuard(QDialog& Dialog, const bool& Done) : dialog_(&Dialog), done_(Done) {
+  ModalGuard(QDialog& Dialog, const bool& Done)
+      : dialogObject_(&Dialog), dialog_(&Dialog), done_(Done) {
     Dialog.installEventFilter(this);
     KeepWithinReach(Dialog);
     if (QWidget* parent = Dialog.parentWidget()) {
@@ -29,7 +30,7 @@ class ModalGuard : public QObject {
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Watched == dialog_ && Event->type() == QEvent::Hide) ShowAgainUnlessDone();
+    if (Watched == dialogObject_ && Event->type() == QEvent::Hide) ShowAgainUnlessDone();
     // A show from the window system is the owner's return from the iconified state, which the
     // window manager stacks itself; the program's own show brings it back from hidden.
     if (Watched == owner_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
@@ -62,6 +63,9 @@ class ModalGuard : public QObject {
     });
   }
 
+  // The dialog's identity for the events it sends: a dialog being deleted hides itself when it is
+  // only a QWidget any more, and the guarded pointer would cast it to a QDialog to compare.
+  const QObject* dialogObject_;
   QPointer<QDialog> dialog_;
   const bool& done_;
   QPointer<QWidget> owner_;
