@@ -31,12 +31,12 @@ Qt::KeyboardModifier ModifierOf(int VirtualKey) {
 
 }  // namespace
 
-QtShell::QtShell(WindowTable& Windows, QObject* Parent)
+QtShell::QtShell(WindowTable& Windows, QDBusConnection Bus, QObject* Parent)
     : QObject(Parent),
       windows_(Windows),
       messageWindows_(Windows),
       session_(messageWindows_),
-      notificationArea_(messageWindows_, exportedMenu_.Exported()) {}
+      notificationArea_(messageWindows_, exportedMenu_.Exported(), std::move(Bus)) {}
 
 QtShell::~QtShell() = default;
 
@@ -73,7 +73,7 @@ bool QtShell::IsWindowVisible(HWND Wnd) {
 }
 
 bool QtShell::HasNotificationArea() {
-  return QSystemTrayIcon::isSystemTrayAvailable();
+  return notificationArea_.HasNotificationArea();
 }
 
 void QtShell::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
@@ -93,6 +93,10 @@ bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {
     case SW_SHOWNORMAL:
     case SW_RESTORE:
       ShowRestored(*widget);
+      break;
+    case SW_SHOWMINNOACTIVE:
+      // On the task bar, where the window list brings it back.
+      widget->showMinimized();
       break;
     default:
       break;

@@ -1,26 +1,112 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/TrayHost.h"
 
-#include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
-#include <QGuiApplication>
+#include <utility>
 
 namespace desktop {
 
-bool TrayIconsUseDBus() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
-  const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected() || !bus.interface()->isServiceRegistered(watcher)) return false;
+namespace {
+
+const QString WatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
+
+QDBusMessage HostRegisteredQuery() {
   QDBusMessage get = QDBusMessage::createMethodCall(
-      watcher, QStringLiteral("/StatusNotifierWatcher"),
-      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-  get << watcher << QStringLiteral("IsStatusNotifierHostRegistered");
-  const QDBusReply<QDBusVariant> reply = bus.call(get);
-  return reply.isValid() && reply.value().variant().toBool();
+      WatcherName, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+      QStringLiteral("Get"));
+  get << WatcherName << QStringLiteral("IsStatusNotifierHostRegistered");
+  return get;
+}
+
+}  // namespace
+
+StatusNotifierHosts::StatusNotifierHosts(QDBusConnection Bus, std::function<void()> OnChange,
+                                         QObject* Parent)
+    : QObject(Parent), bus_(std::move(Bus)), onChange_(std::move(OnChange)) {
+  if (!bus_.isConnected()) return;
+  watcher_ =
+      new QDBusServiceWatcher(WatcherName, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+          [this](const QString&, const QString&, const QString& NewOwner) {
+            WatcherChanged(NewOwner);
+          });
+  // Heard from whichever program owns the name; a watcher that is not there says nothing.
+  bus_.connect(QString(), WatcherPath, WatcherName, QStringLiteral("StatusNotifierHostRegistered"),
+               this, SLOT(HostCame()));
+  bus_.connect(QString(), WatcherPath, WatcherName,
+               QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(HostWent()));
+}
+
+bool StatusNotifierHosts::Hosted() {
+  if (!hosted_) {
+    if (!bus_.isConnected()) return false;
+    const QDBusReply<QString> owner = bus_.interface()->serviceOwner(WatcherName);
+    watcherOwner_ = owner.isValid() ? owner.value() : QString();
+    const QDBusReply<QDBusVariant> reply =
+        watcherOwner_.isEmpty() ? QDBusReply<QDBusVariant>() : bus_.call(HostRegisteredQuery());
+    hosted_ = reply.isValid() && reply.value().variant().toBool();
+  }
+  return *hosted_;
+}
+
+bool StatusNotifierHosts::WatcherRuns() const {
+  if (hosted_) return !watcherOwner_.isEmpty();
+  return bus_.isConnected() && bus_.interface()->isServiceRegistered(WatcherName);
+}
+
+void StatusNotifierHosts::Register(const QString& Item) {
+  items_.append(Item);
+  if (WatcherRuns()) RegisterWithWatcher(Item);
+}
+
+// A watcher that starts knows no item yet, and one that ends takes its host along.
+void StatusNotifierHosts::WatcherChanged(const QString& NewOwner) {
+  watcherOwner_ = NewOwner;
+  if (NewOwner.isEmpty()) {
+    hosted_ = false;
+    onChange_();
+    return;
+  }
+  for (const QString& item : items_) RegisterWithWatcher(item);
+  AskWhetherHosted();
+}
+
+void StatusNotifierHosts::HostCame() {
+  if (watcherOwner_.isEmpty()) return AskWhetherHosted();
+  hosted_ = true;
+  onChange_();
+}
+
+// The watcher may know more hosts than the one that went.
+void StatusNotifierHosts::HostWent() {
+  AskWhetherHosted();
+}
+
+void StatusNotifierHosts::AskWhetherHosted() {
+  auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(HostRegisteredQuery()), this);
+  connect(pending, &QDBusPendingCallWatcher::finished, this,
+          [this](QDBusPendingCallWatcher* Answer) {
+            const QDBusPendingReply<QDBusVariant> reply = *Answer;
+            Answer->deleteLater();
+            if (reply.isValid() && watcherOwner_.isEmpty()) watcherOwner_ = reply.reply().service();
+            hosted_ = reply.isValid() && reply.value().variant().toBool();
+            onChange_();
+          });
+}
+
+void StatusNotifierHosts::RegisterWithWatcher(const QString& Item) {
+  QDBusMessage registration = QDBusMessage::createMethodCall(
+      WatcherName, WatcherPath, WatcherName, QStringLiteral("RegisterStatusNotifierItem"));
+  registration << Item;
+  // Nothing waits for the answer: a watcher that refuses has no place for the icon anyway.
+  bus_.asyncCall(registration);
 }
 
 }  // namespace desktop
