@@ -37,8 +37,11 @@ void ExportedTrayMenu::BringWindowToFront() {
 }
 
 bool ExportedTrayMenu::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == window_ && (Event->type() == QEvent::Show || Event->type() == QEvent::Hide)) {
-    // A window minimized the ordinary way gets a hide event too, yet counts as visible.
+  const QEvent::Type type = Event->type();
+  // A window minimized the ordinary way gets a hide event too, yet counts as visible; one hidden
+  // while minimized gets no second hide event, only the one to its parent.
+  if (Watched == window_ && (type == QEvent::Show || type == QEvent::Hide ||
+                             type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
     Offer(!window_->isVisible());
   }
   return QObject::eventFilter(Watched, Event);

@@ -32,7 +32,7 @@ class ExportedTrayMenu : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   QMenu exported_;
-  QAction* toFront_ = nullptr;  // owned by exported_'s parent, this
+  QAction* toFront_ = nullptr;  // owned by this object
   QPointer<QMenu> trayMenu_;
   QPointer<QWidget> window_;
 };

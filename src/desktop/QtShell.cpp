@@ -3,8 +3,10 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QWindow>
 #include <utility>
 
+#include "desktop/WindowManagerWorkarounds.h"
 #include "desktop/WindowRestore.h"
 
 namespace desktop {
@@ -27,6 +29,16 @@ Qt::KeyboardModifier ModifierOf(int VirtualKey) {
     default:
       return Qt::NoModifier;
   }
+}
+
+// An iconified window that is hidden would be mapped iconified again when shown, and its native
+// window, de-iconified, would be mapped at once: a native window made anew, not minimized, asks
+// for neither.
+void ForgetIconic(QWidget& Window) {
+  ForgetIconicRequest(Window);
+  Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
+  // Without a native window the window could not be closed.
+  if (QWindow* native = Window.windowHandle()) native->create();
 }
 
 }  // namespace
@@ -89,6 +101,7 @@ bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {
     case SW_HIDE:
       // Hidden, not minimized: the window leaves the task bar too.
       widget->hide();
+      if (widget->isMinimized()) ForgetIconic(*widget);
       break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:

@@ -43,7 +43,8 @@ ItemPixmaps PixmapsOf(const QIcon& Icon);
 // menu (com.canonical.dbusmenu), with the host's clicks reported as the activations a tray icon
 // has. Left click (Activate) is a Trigger, middle click (SecondaryActivate) a MiddleClick, and a
 // host that shows no menu itself asks for a Context; scrolling does nothing. Register it on a bus
-// connection with ExportAllContents; it announces its changes with the New* signals.
+// connection with ExportAllContents; it announces a new picture or tip by its signals (the
+// title and status never change).
 class StatusNotifierItem : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierItem")
@@ -85,10 +86,8 @@ class StatusNotifierItem : public QObject {
   void Scroll(int Delta, const QString& Orientation);
 
  Q_SIGNALS:
-  void NewTitle();
   void NewIcon();
   void NewToolTip();
-  void NewStatus(const QString& Status);
 
  private:
   QString title_;

@@ -37,11 +37,12 @@ StatusNotifierHosts::StatusNotifierHosts(QDBusConnection Bus, std::function<void
           [this](const QString&, const QString&, const QString& NewOwner) {
             WatcherChanged(NewOwner);
           });
-  // Heard from whichever program owns the name; a watcher that is not there says nothing.
-  bus_.connect(QString(), WatcherPath, WatcherName, QStringLiteral("StatusNotifierHostRegistered"),
+  // Heard from whichever program owns the name, at any path: KDE's watcher speaks from the path of
+  // its daemon's module too.
+  bus_.connect(QString(), QString(), WatcherName, QStringLiteral("StatusNotifierHostRegistered"),
                this, SLOT(HostCame()));
-  bus_.connect(QString(), WatcherPath, WatcherName,
-               QStringLiteral("StatusNotifierHostUnregistered"), this, SLOT(HostWent()));
+  bus_.connect(QString(), QString(), WatcherName, QStringLiteral("StatusNotifierHostUnregistered"),
+               this, SLOT(HostWent()));
 }
 
 bool StatusNotifierHosts::Hosted() {

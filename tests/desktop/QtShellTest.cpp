@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDBusConnection>
 #include <QMenu>
 #include <QPixmap>
@@ -429,6 +430,36 @@ TEST_F(QtShellTest, RestoreBringsAMinimizedWindowBackToNormal) {
 
   EXPECT_TRUE(widget.isVisible());
   EXPECT_FALSE(widget.isMinimized());
+}
+
+// Found on XFCE: a clock iconified while its tray was gone and hidden into the tray that came
+// back was mapped again by the toolkit at once, and, without a native window, could not be closed.
+TEST_F(QtShellTest, HidingAnIconifiedWindowLeavesItHiddenNotMinimizedAndClosable) {
+  struct Counting : QWidget {
+    int Closes = 0;
+    void closeEvent(QCloseEvent* Event) override {
+      ++Closes;
+      QWidget::closeEvent(Event);
+    }
+  } widget;
+  widget.showMinimized();
+  const HWND window = windows.Register(&widget);
+
+  shell.ShowWindow(window, SW_HIDE);
+
+  EXPECT_FALSE(widget.isVisible());
+  EXPECT_FALSE(widget.isMinimized()) << "it would be mapped iconified when shown";
+  EXPECT_TRUE(widget.close());
+  EXPECT_EQ(widget.Closes, 1);
+}
+
+TEST_F(QtShellTest, AWindowMinimizedOnTheTaskBarStaysVisible) {
+  QWidget widget;
+  widget.show();
+  const HWND window = windows.Register(&widget);
+  shell.ShowWindow(window, SW_SHOWMINNOACTIVE);
+  EXPECT_TRUE(widget.isMinimized());
+  EXPECT_TRUE(shell.IsWindowVisible(window)) << "a window on the task bar counts as shown";
 }
 
 TEST_F(QtShellTest, UnknownAndVanishedWindowsAreNeitherVisibleNorShown) {
