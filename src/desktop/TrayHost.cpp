@@ -15,6 +15,10 @@ namespace desktop {
 namespace {
 
 const QString WatcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString HostNamePrefix = QStringLiteral("org.kde.StatusNotifierHost-");
+// A service watcher follows a pattern as the bus's namespace of whole name components (org.kde
+// and below), the hosts' names among them; "org.kde.*" would name none.
+const QString HostNamePattern = QStringLiteral("org.kde*");
 const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 
 QDBusMessage HostRegisteredQuery() {
@@ -37,6 +41,12 @@ StatusNotifierHosts::StatusNotifierHosts(QDBusConnection Bus, std::function<void
           [this](const QString&, const QString&, const QString& NewOwner) {
             WatcherChanged(NewOwner);
           });
+  auto* hostNames = new QDBusServiceWatcher(HostNamePattern, bus_,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(hostNames, &QDBusServiceWatcher::serviceOwnerChanged, this,
+          [this](const QString& Name, const QString&, const QString& NewOwner) {
+            if (Name.startsWith(HostNamePrefix)) HostNameChanged(Name, !NewOwner.isEmpty());
+          });
   // Heard from whichever program owns the name, at any path: KDE's watcher speaks from the path of
   // its daemon's module too.
   bus_.connect(QString(), QString(), WatcherName, QStringLiteral("StatusNotifierHostRegistered"),
@@ -54,7 +64,28 @@ bool StatusNotifierHosts::Hosted() {
         watcherOwner_.isEmpty() ? QDBusReply<QDBusVariant>() : bus_.call(HostRegisteredQuery());
     hosted_ = reply.isValid() && reply.value().variant().toBool();
   }
-  return *hosted_;
+  if (!hostNamesListed_) ListHostNames();
+  return *hosted_ && HostNamesAllowHost();
+}
+
+void StatusNotifierHosts::ListHostNames() {
+  hostNamesListed_ = true;
+  const QDBusReply<QStringList> names = bus_.interface()->registeredServiceNames();
+  for (const QString& name : names.value()) {
+    if (name.startsWith(HostNamePrefix) && !hostNames_.contains(name)) hostNames_.append(name);
+  }
+  hostNamesSeen_ = hostNamesSeen_ || !hostNames_.isEmpty();
+}
+
+bool StatusNotifierHosts::HostNamesAllowHost() const {
+  return !hostNamesSeen_ || !hostNames_.isEmpty();
+}
+
+void StatusNotifierHosts::HostNameChanged(const QString& Name, bool Owned) {
+  hostNames_.removeAll(Name);
+  if (Owned) hostNames_.append(Name);
+  hostNamesSeen_ = hostNamesSeen_ || Owned;
+  onChange_();
 }
 
 bool StatusNotifierHosts::WatcherRuns() const {

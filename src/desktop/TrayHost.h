@@ -16,7 +16,9 @@ namespace desktop {
 // Follows the StatusNotifierWatcher on a bus from construction on: whether a host shows the items
 // registered with it, and the items of this program registered with every watcher that takes the
 // name, however late it starts or often it restarts. Hosted() may change whenever the watcher's
-// name changes owner or the watcher tells that a host came or went; OnChange runs after each such
+// name changes owner, the watcher tells that a host came or went, or a host's own bus name
+// (org.kde.StatusNotifierHost-...) comes or goes: KDE's watcher keeps reporting a host that
+// ended, so where hosts own such names, one of them must be there. OnChange runs after each such
 // news (not only on a change). A bus that cannot be reached has no host.
 class StatusNotifierHosts : public QObject {
   Q_OBJECT
@@ -41,6 +43,9 @@ class StatusNotifierHosts : public QObject {
 
  private:
   void WatcherChanged(const QString& NewOwner);
+  void HostNameChanged(const QString& Name, bool Owned);
+  void ListHostNames();
+  bool HostNamesAllowHost() const;
   void AskWhetherHosted();
   void RegisterWithWatcher(const QString& Item);
 
@@ -50,6 +55,9 @@ class StatusNotifierHosts : public QObject {
   QString watcherOwner_;
   std::optional<bool> hosted_;
   QStringList items_;
+  QStringList hostNames_;       // the hosts' own bus names there are
+  bool hostNamesSeen_ = false;  // hosts on this bus own names
+  bool hostNamesListed_ = false;
 };
 
 }  // namespace desktop

@@ -6,12 +6,15 @@
 
 watcher: a StatusNotifierWatcher with a host registered, as a panel of KDE Plasma or GNOME's
 AppIndicator extension provides; the test's own SetHostRegistered(b) makes its host go or come
-back while the watcher stays, as when plasmashell ends and KDE's kded5 keeps the watcher. notifications: a notification server (org.freedesktop.Notifications).
+back while the watcher stays, as when plasmashell ends and KDE's kded5 keeps the watcher. host-name: the bus name a host of KDE Plasma owns (org.kde.StatusNotifierHost-PID), as
+plasmashell does; KDE's watcher (kded5) goes on reporting a registered host after it ended.
+notifications: a notification server (org.freedesktop.Notifications).
 expiring-notifications: the same server, closing each notification half a second after it came,
 as a server does when a notification times out.
 """
 
 import json
+import os
 import sys
 
 import dbus
@@ -161,6 +164,8 @@ def main():
     for kind in kinds:
         if kind == "watcher":
             keep.append((dbus.service.BusName(WATCHER, bus), Watcher(bus, record)))
+        elif kind == "host-name":
+            keep.append(dbus.service.BusName(f"org.kde.StatusNotifierHost-{os.getpid()}", bus))
         elif kind == "notifications":
             keep.append((dbus.service.BusName(NOTIFICATIONS, bus), Notifications(bus, record)))
         elif kind == "expiring-notifications":

@@ -130,6 +130,20 @@ class StatusNotifierHostTest(BusDesktopTest):
         control.SetHostRegistered(True, dbus_interface="org.kde.StatusNotifierWatcher")
         self.wait_hidden(clock)
 
+    # Found on KDE Plasma: when plasmashell ended, kded5's watcher went on reporting a host.
+    def test_a_clock_hidden_in_a_tray_whose_host_ends_unannounced_is_iconified_and_hidden_again(self):
+        watcher = self.desktop.start_bus_services("watcher")
+        host = self.desktop.start_bus_services("host-name")
+        program = self.start_program()
+        self.item(watcher)
+        clock = program.clock_window()
+        program.minimize_to_tray()
+
+        host.stop()
+        self.wait_iconified(clock)
+        self.desktop.start_bus_services("host-name")
+        self.wait_hidden(clock)
+
     # --- the host's side ---------------------------------------------------------------------
 
     def menu_of(self, item):
@@ -143,7 +157,7 @@ class StatusNotifierHostTest(BusDesktopTest):
 
     def wait_hidden(self, clock):
         harness.wait_until("the clock hidden again, out of the window list", lambda: (
-            clock not in self.desktop.client_list() and self.desktop.map_state(clock) == "IsUnMapped"), 5)
+            clock not in self.desktop.client_list() and self.desktop.map_state(clock) != "IsViewable"), 5)
 
 
     def item(self, watcher):

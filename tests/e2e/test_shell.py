@@ -450,12 +450,15 @@ class ShellScenario(unittest.TestCase):
                 shell.map_state(clock) == "IsViewable" or clock in shell.client_list()), 5)
 
         with check("shows its icon again in a tray that comes back"):
+            # KWin maps the clock on show rather than iconified; a clock still minimized goes back
+            # into the tray, out of the window list.
+            iconified = shell.map_state(clock) != "IsViewable" and clock in shell.client_list()
             shell.start_tray()
             tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
             tray.wait_shown()
-            # Still minimized: back into the tray, out of the window list.
-            wait_until("the clock hidden in the tray again", lambda: (
-                shell.map_state(clock) != "IsViewable" and clock not in shell.client_list()), 5)
+            if iconified:
+                wait_until("the clock hidden in the tray again", lambda: (
+                    shell.map_state(clock) != "IsViewable" and clock not in shell.client_list()), 5)
             self._bring_back(clock)
 
         with check("ends by the tray menu's Exit"):

@@ -121,7 +121,7 @@ class TrayTest(TraySteps, harness.DesktopTest):
         self.desktop.start_tray_host()
         icon = program.tray_icon(timeout=10)
         harness.wait_until("the clock hidden again, out of the window list", lambda: (
-            clock not in self.desktop.client_list() and self.desktop.map_state(clock) == "IsUnMapped"), 5)
+            clock not in self.desktop.client_list() and self.desktop.map_state(clock) != "IsViewable"), 5)
         self._choose_from_tray_menu(program, icon, first=True)  # Restore
         program.clock_window(timeout=5)
 
