@@ -10,9 +10,7 @@
 #include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
-#include "ui/DialogFont.h"
 #include "ui/FocusRing.h"
-#include "ui/GlyphButtonFit.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/ScaledPictures.h"
@@ -44,10 +42,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
 
   BitBtn1 = MakeControl<QPushButton>(this, "BitBtn1", QRect(40, 174, 97, 29));
   BitBtn1->setText(tr("&Close"));
-  BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
-  BitBtn1->setIconSize(QSize(20, 16));
-  FitGlyphAndCaption(*BitBtn1);
-  BitBtn1->setDefault(false);
+  SetGlyph(*BitBtn1, QStringLiteral("close_glyph.bmp"), 1);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   // The link comes after the button, so the button still has the focus when the dialog opens.
   setTabOrder(BitBtn1, Label1);

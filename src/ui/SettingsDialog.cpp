@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ui/SettingsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleFactory>
 
 #include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
-#include "ui/ComboBoxes.h"
 #include "ui/DialogControls.h"
-#include "ui/DialogFont.h"
 #include "ui/FocusRing.h"
-#include "ui/GlyphButtonFit.h"
 #include "ui/ListAccessibility.h"
 #include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
@@ -31,13 +31,29 @@ QLabel* Caption(QWidget* Parent, const char* Name, const QRect& Geometry, const 
   return label;
 }
 
+// The application's style in every respect but one: lists drop down below their box (above when
+// the screen ends first), at most maxVisibleItems rows high. Some styles, Qt's default among them,
+// would pop the list up over the box instead, as tall as the screen.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  DropDownListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* ReturnData) const override {
+    if (Hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+  }
+};
+
 // A pick-from-list box whose item i reads i.
 QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, int Count,
                       const QString& AccessibleName) {
   QComboBox* box = MakeControl<QComboBox>(Parent, Name, Geometry);
   for (int i = 0; i < Count; ++i) box->addItem(QString::number(i));
   box->setMaxVisibleItems(20);
-  DropDownBelow(*box);
+  auto* style = new DropDownListStyle;
+  style->setParent(box);
+  box->setStyle(style);
   box->setCurrentIndex(-1);
   box->setAccessibleName(AccessibleName);
   SpeakChoices(*box);
@@ -48,9 +64,7 @@ QPushButton* GlyphButton(QWidget* Parent, const char* Name, const QRect& Geometr
                          const QString& Text, const char* Glyph) {
   QPushButton* button = MakeControl<QPushButton>(Parent, Name, Geometry);
   button->setText(Text);
-  button->setIcon(ButtonGlyph(QLatin1String(Glyph), 2));
-  button->setIconSize(QSize(18, 18));
-  FitGlyphAndCaption(*button);
+  SetGlyph(*button, QLatin1String(Glyph), 2);
   return button;
 }
 
@@ -142,9 +156,10 @@ void OpenSettingsCommand(QWidget& ClockWindow, app::ClockState& State, QCheckBox
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
 
   dialog->AlwaysOnTopCheckBox->setChecked(ClockAlwaysOnTop.isChecked());
-  SetItemIndex(*dialog->CountDownSComboBox, State.PresetSeconds);
-  SetItemIndex(*dialog->CountDownMComboBox, State.PresetMinutes);
-  SetItemIndex(*dialog->CountDownHComboBox, State.PresetHours);
+  // A preset outside a list's items (a hand-edited file) leaves nothing chosen there.
+  dialog->CountDownSComboBox->setCurrentIndex(State.PresetSeconds);
+  dialog->CountDownMComboBox->setCurrentIndex(State.PresetMinutes);
+  dialog->CountDownHComboBox->setCurrentIndex(State.PresetHours);
   if (State.ClockMode == app::TClockMode::cmNormal) dialog->ModeRadioGroup->SetItemIndex(0);
   if (State.ClockMode == app::TClockMode::cmCountdown) dialog->ModeRadioGroup->SetItemIndex(1);
 

@@ -24,7 +24,6 @@
 #include <ostream>
 
 #include "support/DialogTestSupport.h"
-#include "ui/ComboBoxes.h"
 #include "ui/DesktopCentring.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Translations.h"
