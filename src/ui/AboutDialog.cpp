@@ -24,7 +24,6 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
   ShowBanner(*Image1);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(tr("Quorbel banner"));
 
   Label1 = MakeControl<LinkLabel>(this, "Label1", QRect(8, 94, 76, 13));

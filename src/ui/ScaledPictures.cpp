@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 #include "ui/BannerPicture.h"
@@ -12,6 +13,11 @@
 namespace ui {
 
 namespace {
+
+QPixmap BannerAtRatio(qreal Ratio) {
+  if (Ratio == 1.0) return QPixmap::fromImage(EmbeddedImage(QStringLiteral("banner.jpg")));
+  return QPixmap::fromImage(DrawBanner(Ratio));
+}
 
 // Before each paint of its label, the banner again if the label's ratio has changed.
 class BannerForRatio : public QObject {
@@ -36,12 +42,8 @@ class BannerForRatio : public QObject {
 
 }  // namespace
 
-QPixmap BannerAtRatio(qreal Ratio) {
-  if (Ratio == 1.0) return QPixmap::fromImage(EmbeddedImage(QStringLiteral("banner.jpg")));
-  return QPixmap::fromImage(DrawBanner(Ratio));
-}
-
 void ShowBanner(QLabel& Label) {
+  Label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label.installEventFilter(new BannerForRatio(Label));
 }
 

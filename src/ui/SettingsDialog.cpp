@@ -85,7 +85,6 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   // Created in stacking order: the link lies over the bottom rows of the banner.
   Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
   ShowBanner(*Image1);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setAccessibleName(tr("Quorbel banner"));
   Image1->setAccessibleDescription(tr("Opens the web site"));

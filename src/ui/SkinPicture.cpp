@@ -156,14 +156,4 @@ QImage SkinAtRatio(const QImage& Stretched, qreal Ratio, QRgb ColourKey) {
   return skin;
 }
 
-QImage SkinWithClearKey(const QImage& Skin, QRgb ColourKey) {
-  QImage clear = Skin.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < clear.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(clear.scanLine(y));
-    // The skin is opaque, so its own pixels are already premultiplied.
-    for (int x = 0; x < clear.width(); ++x) row[x] = row[x] == ColourKey ? 0 : row[x];
-  }
-  return clear;
-}
-
 }  // namespace ui
