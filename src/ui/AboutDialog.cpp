@@ -28,8 +28,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
 
   Label1 = MakeControl<LinkLabel>(this, "Label1", QRect(8, 94, 76, 13));
   StyleAsLink(*Label1);
-  Label1->setText(
-      QLatin1String(WebSiteLinkText.data(), static_cast<qsizetype>(WebSiteLinkText.size())));
+  Label1->setText(WebSiteLinkText);
   KeepCaptionWhole(*Label1);
   Label1->setAccessibleDescription(tr("Opens the web site"));
   Label1->OnClick = [this] { Label1Click(); };

@@ -92,8 +92,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
 
   Label4 = MakeControl<LinkLabel>(this, "Label4", QRect(8, 47, 76, 13));
   StyleAsLink(*Label4);
-  SetAutoSizedCaption(*Label4, QLatin1String(WebSiteLinkText.data(),
-                                             static_cast<qsizetype>(WebSiteLinkText.size())));
+  SetAutoSizedCaption(*Label4, WebSiteLinkText);
   Label4->setAccessibleDescription(tr("Opens the web site"));
   Label4->OnClick = [this] { Label4Click(); };
 
