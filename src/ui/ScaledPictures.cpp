@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QObject>
-#include <QPixmap>
 #include <QString>
 
 #include "ui/BannerPicture.h"
@@ -14,15 +13,13 @@ namespace ui {
 
 namespace {
 
-QPixmap BannerAtRatio(qreal Ratio) {
-  if (Ratio == 1.0) return QPixmap::fromImage(EmbeddedImage(QStringLiteral("banner.jpg")));
-  return QPixmap::fromImage(DrawBanner(Ratio));
-}
-
-// Before each paint of its label, the banner again if the label's ratio has changed.
-class BannerForRatio : public QObject {
+// Before each paint of its label, the picture again if the label's ratio has changed.
+class PictureForRatio : public QObject {
  public:
-  explicit BannerForRatio(QLabel& Label) : QObject(&Label), label_(Label) { Refresh(); }
+  PictureForRatio(QLabel& Label, std::function<QPixmap(qreal)> Picture)
+      : QObject(&Label), label_(Label), picture_(std::move(Picture)) {
+    Refresh();
+  }
 
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Watched == &label_ && Event->type() == QEvent::Paint) Refresh();
@@ -33,18 +30,28 @@ class BannerForRatio : public QObject {
   void Refresh() {
     const qreal ratio = label_.devicePixelRatioF();
     if (label_.pixmap().isNull() || label_.pixmap().devicePixelRatio() != ratio) {
-      label_.setPixmap(BannerAtRatio(ratio));
+      label_.setPixmap(picture_(ratio));
     }
   }
 
   QLabel& label_;
+  std::function<QPixmap(qreal)> picture_;
 };
+
+QPixmap BannerAtRatio(qreal Ratio) {
+  if (Ratio == 1.0) return QPixmap::fromImage(EmbeddedImage(QStringLiteral("banner.jpg")));
+  return QPixmap::fromImage(DrawBanner(Ratio));
+}
 
 }  // namespace
 
-void ShowBanner(QLabel& Label) {
+void ShowForRatio(QLabel& Label, std::function<QPixmap(qreal Ratio)> Picture) {
   Label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label.installEventFilter(new BannerForRatio(Label));
+  Label.installEventFilter(new PictureForRatio(Label, std::move(Picture)));
+}
+
+void ShowBanner(QLabel& Label) {
+  ShowForRatio(Label, BannerAtRatio);
 }
 
 }  // namespace ui

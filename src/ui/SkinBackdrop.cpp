@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 
+#include "ui/ScaledPictures.h"
 #include "ui/SkinPicture.h"
 
 namespace ui {
@@ -25,23 +26,12 @@ QImage SkinWithClearKey(const QImage& Skin, QRgb ColourKey) {
 
 SkinBackdrop::SkinBackdrop(QWidget* Parent, QImage Stretched, QRgb ColourKey,
                            desktop::Compositing Compositor)
-    : QLabel(Parent),
-      stretched_(std::move(Stretched)),
-      colourKey_(ColourKey),
-      compositor_(Compositor) {
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ShowAtRatio(devicePixelRatioF());
-}
-
-void SkinBackdrop::paintEvent(QPaintEvent* Event) {
-  if (pixmap().devicePixelRatio() != devicePixelRatioF()) ShowAtRatio(devicePixelRatioF());
-  QLabel::paintEvent(Event);
-}
-
-void SkinBackdrop::ShowAtRatio(qreal Ratio) {
-  const QImage skin = SkinAtRatio(stretched_, Ratio, colourKey_);
-  setPixmap(QPixmap::fromImage(
-      compositor_ == desktop::Compositing::Present ? SkinWithClearKey(skin, colourKey_) : skin));
+    : QLabel(Parent) {
+  ShowForRatio(*this, [stretched = std::move(Stretched), ColourKey, Compositor](qreal Ratio) {
+    const QImage skin = SkinAtRatio(stretched, Ratio, ColourKey);
+    return QPixmap::fromImage(
+        Compositor == desktop::Compositing::Present ? SkinWithClearKey(skin, ColourKey) : skin);
+  });
 }
 
 }  // namespace ui
