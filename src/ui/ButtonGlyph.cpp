@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <algorithm>
+#include <utility>
 
 #include "ui/EmbeddedImage.h"
 #include "ui/GlyphPictures.h"

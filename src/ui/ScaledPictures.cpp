@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <utility>
 
 #include "ui/BannerPicture.h"
 #include "ui/EmbeddedImage.h"

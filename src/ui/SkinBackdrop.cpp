@@ -2,6 +2,7 @@
 #include "ui/SkinBackdrop.h"
 
 #include <QPixmap>
+#include <utility>
 
 #include "ui/ScaledPictures.h"
 #include "ui/SkinPicture.h"
