@@ -21,7 +21,7 @@ inline ui::CatalogueFolders Catalogues() {
 // The language of every catalogue the build embeds, as its file name says it ("de", "pt_BR").
 inline QStringList BuiltInLanguages() {
   QStringList languages;
-  const QDir folder(QLatin1String(ui::BuiltInCatalogues));
+  const QDir folder{QLatin1String(ui::BuiltInCatalogues)};
   for (const QString& file : folder.entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files))
     languages << file.mid(10).chopped(3);
   return languages;
