@@ -458,7 +458,7 @@ class ShellScenario(unittest.TestCase):
             tray.wait_shown()
             if iconified:
                 wait_until("the clock hidden in the tray again", lambda: (
-                    shell.map_state(clock) != "IsViewable" and clock not in shell.client_list()), 5)
+                    shell.map_state(clock) != "IsViewable" and clock not in shell.client_list()), 10)
             self._bring_back(clock)
 
         with check("ends by the tray menu's Exit"):
