@@ -28,12 +28,12 @@ void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString&
   box.exec();
 }
 
+namespace {
+
 std::string ExceptionMessageText(const std::string& Message) {
   if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
   return Message;
 }
-
-namespace {
 
 // The class name without its namespace, e.g. "EOutOfResources".
 std::string ClassNameOf(const std::exception& E) {
@@ -46,12 +46,14 @@ std::string ClassNameOf(const std::exception& E) {
   return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
 }
 
-}  // namespace
-
-std::string UnhandledExceptionText(const std::exception& E, const std::string& Module) {
-  return "Exception " + ClassNameOf(E) + " in module " + Module + ".\n" +
-         ExceptionMessageText(E.what());
+// The journal takes the system log, so a message nobody saw can still be found after logout.
+void LogMessage(const QString& Caption, const QString& Text) {
+  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", line.constData());
+  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
 }
+
+}  // namespace
 
 // The program is named by its desktop entry, not by a display name: Qt would append a display
 // name to every window title, and window managers then cut the dialogs' short captions.
@@ -175,27 +177,13 @@ void QtApplication::MainWindowStateChanged() {
   });
 }
 
-// Qt runs every queued event as soon as the running handler returns to the event loop, which is
-// what letting pending messages run asks for. Running them nested inside the handler instead would
-// open any modal dialog they start (a click on Settings, a menu command, an error box) inside that
-// handler, and Qt never fires a timer again while its handler runs: the clock would stand still
-// until the dialog closed.
+// Run nested, a queued click on Settings would open its modal dialog inside the timer's handler,
+// and Qt fires no timer again while its handler runs: the clock would stand still behind it.
 void QtApplication::ProcessMessages() {}
 
 void QtApplication::BringBackMainWindow() {
   if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
 }
-
-namespace {
-
-// The journal takes the system log, so a message nobody saw can still be found after logout.
-void LogMessage(const QString& Caption, const QString& Text) {
-  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
-  std::fprintf(stderr, "%s\n", line.constData());
-  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
-}
-
-}  // namespace
 
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
   if (sessionEnding_) {
@@ -213,7 +201,9 @@ void QtApplication::ShowException(const std::exception& E) {
 }
 
 void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
-  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+  const std::string text = "Exception " + ClassNameOf(E) + " in module " + Module + ".\n" +
+                           ExceptionMessageText(E.what());
+  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(text));
 }
 
 void QtApplication::Protect(const std::function<void()>& Handler) noexcept {
