@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "app/ClockOptions.h"
@@ -361,18 +363,12 @@ void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
   emit closed();
 }
 
+std::array<QLabel*, 4> TStopWatchFrm::TimeFields() const {
+  return {HoursLabel, MinutesLabel, SecondsLabel, TenthSecondLabel};
+}
+
 QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
-  switch (Field) {
-    case app::TimeField::Hours:
-      return HoursLabel;
-    case app::TimeField::Minutes:
-      return MinutesLabel;
-    case app::TimeField::Seconds:
-      return SecondsLabel;
-    case app::TimeField::Hundredths:
-      return TenthSecondLabel;
-  }
-  return TenthSecondLabel;
+  return TimeFields()[static_cast<std::size_t>(Field)];
 }
 
 // A field sizes itself to its text: three digits grow to the right over the neighbour.
@@ -392,10 +388,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
   if (width == label->width()) return;
   label->setFixedSize(width, TimeFieldHeight);
-  for (const app::TimeField field : {app::TimeField::Hours, app::TimeField::Minutes,
-                                     app::TimeField::Seconds, app::TimeField::Hundredths}) {
-    static_cast<TimeLabel*>(TimeField(field))->FollowControlsBelow();
-  }
+  for (QLabel* field : TimeFields()) static_cast<TimeLabel*>(field)->FollowControlsBelow();
 }
 
 std::string TStopWatchFrm::FieldText(app::TimeField Field) const {

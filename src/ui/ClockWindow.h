@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -155,6 +156,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void CreateControls();
   void CreateComponents();
   void CreateMenus();
+  // The time fields in the order of app::TimeField.
+  std::array<QLabel*, 4> TimeFields() const;
   QLabel* TimeField(app::TimeField Field) const;
   // Runs the command of a key as its button or menu would; false for a key without one.
   bool RunKeyCommand(const QKeyEvent& Event);

@@ -2,25 +2,21 @@
 #include "ui/CountdownNotice.h"
 
 #include <QCoreApplication>
+#include <string>
 
 namespace ui {
-
-namespace {
-
-QString TwoDigits(std::int32_t Value) {
-  return QString::fromStdString(app::StopWatchEngine::TwoDigits(Value));
-}
-
-}  // namespace
 
 QString CountdownEndSummary() {
   return QCoreApplication::translate("ui::TStopWatchFrm", "Countdown finished");
 }
 
 QString CountdownEndBody(const app::ClockState& Clock) {
+  using app::StopWatchEngine;
+  const std::string preset = StopWatchEngine::TwoDigits(Clock.PresetHours) + ':' +
+                             StopWatchEngine::TwoDigits(Clock.PresetMinutes) + ':' +
+                             StopWatchEngine::TwoDigits(Clock.PresetSeconds);
   return QCoreApplication::translate("ui::TStopWatchFrm", "%1 is up")
-      .arg(TwoDigits(Clock.PresetHours) + QLatin1Char(':') + TwoDigits(Clock.PresetMinutes) +
-           QLatin1Char(':') + TwoDigits(Clock.PresetSeconds));
+      .arg(QString::fromStdString(preset));
 }
 
 }  // namespace ui
