@@ -1380,21 +1380,8 @@ QImage OnScreen(QWidget& Window) {
 
 // The window's image with every time field drawn by a plain label in its place instead.
 QImage AsPlainLabelsDrawIt(QWidget& Window, const std::vector<QLabel*>& Fields) {
-  std::vector<std::unique_ptr<QLabel>> plain;
-  for (QLabel* field : Fields) {
-    auto twin = std::make_unique<QLabel>(field->text(), &Window);
-    twin->setGeometry(field->geometry());
-    twin->setFont(field->font());
-    twin->setPalette(field->palette());
-    twin->setAlignment(field->alignment());
-    twin->stackUnder(field);
-    twin->show();
-    field->hide();
-    plain.push_back(std::move(twin));
-  }
-  const QImage image = OnScreen(Window);
-  for (QLabel* field : Fields) field->show();
-  return image;
+  const test_support::PlainLabelsInstead plain(Window, Fields);
+  return OnScreen(Window);
 }
 
 struct DrawingRow {

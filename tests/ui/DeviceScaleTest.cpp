@@ -205,18 +205,7 @@ TEST_F(ClockAtThisScale, TimeFieldsDrawTheirDigitsAsPlainLabelsWould) {
   const QStringList texts{"07", "59", "30", "37"};
   for (int i = 0; i < 4; ++i) fields[i]->setText(texts[i]);
   const QImage shown = Drawn(*window);
-  std::vector<std::unique_ptr<QLabel>> plain;
-  for (QLabel* field : fields) {
-    auto twin = std::make_unique<QLabel>(field->text(), window.get());
-    twin->setGeometry(field->geometry());
-    twin->setFont(field->font());
-    twin->setPalette(field->palette());
-    twin->setAlignment(field->alignment());
-    twin->stackUnder(field);
-    twin->show();
-    field->hide();
-    plain.push_back(std::move(twin));
-  }
+  const test_support::PlainLabelsInstead plain(*window, fields);
   EXPECT_TRUE(Drawn(*window) == shown);
 }
 
