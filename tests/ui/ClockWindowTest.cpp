@@ -47,9 +47,13 @@
 
 namespace ui {
 
-// The clock's numbers, which the window keeps to itself.
+// The clock's numbers and the handlers a click, the timer and the settings command run, which
+// the window keeps to itself.
 struct TStopWatchFrmTestPeer {
   static app::ClockState& Clock(TStopWatchFrm& Window) { return Window.clock_; }
+  static void StartPanelClick(TStopWatchFrm& Window) { Window.StartPanelClick(); }
+  static void Timer1Timer(TStopWatchFrm& Window) { Window.Timer1Timer(); }
+  static void ApplySettings(TStopWatchFrm& Window) { Window.ApplySettings(); }
 };
 
 }  // namespace ui
@@ -59,6 +63,7 @@ namespace {
 using platform::DWORD;
 using platform::HWND;
 using test_support::Catalogues;
+using Peer = ui::TStopWatchFrmTestPeer;
 using ui::TStopWatchFrm;
 
 // The shell as the tray component sees it, recording what it is asked.
@@ -142,7 +147,7 @@ class StopWatchFrmTest : public ::testing::Test {
     ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
     ClockOf(*window).PresetSeconds = 2;
     ClockOf(*window).CountdownSeconds = 2;
-    window->ApplySettings();
+    Peer::ApplySettings(*window);
     return window;
   }
 
@@ -335,13 +340,13 @@ TEST_F(StopWatchFrmTest, ThreeDigitHoursGrowTheFieldToTheRight) {
   const auto window = MakeWindow();
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   ClockOf(*window).PresetHours = 150;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->HoursLabel->text(), "150");
   EXPECT_EQ(window->HoursLabel->x(), 14);
   EXPECT_GE(window->HoursLabel->width(),
             QFontMetrics(window->HoursLabel->font()).horizontalAdvance("150"));
   ClockOf(*window).PresetHours = 1;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->HoursLabel->geometry(), QRect(14, 27, 20, 24));
 }
 
@@ -350,10 +355,10 @@ TEST_F(StopWatchFrmTest, TimeFieldsKeepTheirNameAndGiveTheirDigitsAsTheirText) {
   const auto window = MakeWindow();
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   ClockOf(*window).PresetMinutes = 5;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(1230);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   const std::pair<QLabel*, const char*> fields[] = {{window->HoursLabel, "Hours"},
                                                     {window->MinutesLabel, "Minutes"},
                                                     {window->SecondsLabel, "Seconds"},
@@ -395,7 +400,7 @@ TEST_F(StopWatchFrmTest, StartStopResetAndTheCountdownsEndAreAnnouncedToScreenRe
       {"CountdownEnd",
        [this](TStopWatchFrm& W) {
          Advance(2100);
-         W.Timer1Timer();
+         Peer::Timer1Timer(W);
        },
        "Countdown finished"},
   };
@@ -695,7 +700,7 @@ TEST_F(StopWatchFrmTest, StartTickStopAndResetThroughTheWindow) {
   EXPECT_EQ(window->Timer1->timerType(), Qt::PreciseTimer);
 
   Advance(61'500);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "01", "01", "50"}));
   EXPECT_EQ(window->TrayIcon1->Hint(), "00:01:01");
 
@@ -736,11 +741,11 @@ TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
   const auto window = MakeTwoSecondCountdown();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(10);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "01", "01"}));
   EXPECT_TRUE(beeps.empty());
   Advance(1000);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(beeps, std::vector<platform::UINT>{0});
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_FALSE(window->Timer1->isActive());
@@ -751,10 +756,10 @@ TEST_F(StopWatchFrmTest, CountdownEndPostsOneDesktopNotificationNamingThePreset)
   const auto window = MakeTwoSecondCountdown();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(10);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_TRUE(notices.empty()) << "posted before the end";
   Advance(1000);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(notices, (std::vector<Message>{{"Countdown finished", "00:00:02 is up"}}));
 }
 
@@ -840,14 +845,14 @@ TEST_F(StopWatchFrmTest, StayOnTopChangesTheNativeWindowWithoutRecreatingIt) {
   const WId id = native->winId();
 
   window->AlwaysOnTopCheckBox->setChecked(true);
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->windowHandle(), native);
   EXPECT_EQ(native->winId(), id);
   EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window->isVisible());
 
   window->AlwaysOnTopCheckBox->setChecked(false);
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_FALSE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(native->flags().testFlag(Qt::FramelessWindowHint));
 }
@@ -1060,9 +1065,9 @@ class StopWatchFrmKeys : public StopWatchFrmTest {
   std::string WhatKeyDoes(QKeyCombination Key) {
     const auto window = MakeWindow();
     window->show();
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
     Advance(61'500);
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
     QSignalSpy closed(window.get(), &TStopWatchFrm::closed);
 
     const auto [dialog, onClock] = ModalDialogOf(window.get(), [&] { Press(*window, Key); });
@@ -1222,16 +1227,16 @@ TEST_F(StopWatchFrmTest, ControlsHiddenOrOfNoSizeAreNotShownToAssistiveTechnolog
 TEST_F(StopWatchFrmTest, FrameDescriptionGivesTheWholeTimeAndChangesOncePerSecond) {
   const auto window = MakeWindow();
   EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:00:00");
-  window->StartPanelClick();
+  Peer::StartPanelClick(*window);
   Advance(62'340);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:01:02");
 
   // Two seconds of 10 ms ticks change the hundredths two hundred times, the description twice.
   QStringList seen{window->accessibleDescription()};
   for (int tick = 0; tick < 200; ++tick) {
     Advance(10);
-    window->Timer1Timer();
+    Peer::Timer1Timer(*window);
     if (window->accessibleDescription() != seen.back())
       seen.append(window->accessibleDescription());
   }
@@ -1250,10 +1255,10 @@ TEST_F(StopWatchFrmTest, FrameDescriptionSaysTimeLeftWhenCountingDown) {
   const auto window = MakeWindow();
   // Both modes start at zero here: only the wording tells them apart.
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->accessibleDescription(), "Time left 00:00:00");
   ClockOf(*window).PresetMinutes = 5;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->accessibleDescription(), "Time left 00:05:00");
 }
 
@@ -1331,7 +1336,7 @@ TEST_F(StopWatchFrmTest, MinimizedTicksJustAfterEachSecondAndRestoreShowsTheTime
   window->show();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(250);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
 
   QTest::mouseClick(window->Panel1, Qt::LeftButton);
   ASSERT_TRUE(application.Minimized());
@@ -1340,7 +1345,7 @@ TEST_F(StopWatchFrmTest, MinimizedTicksJustAfterEachSecondAndRestoreShowsTheTime
   EXPECT_EQ(window->Timer1->interval(), 752) << "2 ms after the first whole second";
 
   Advance(752);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(window->TrayIcon1->Hint(), "00:00:01");
   EXPECT_TRUE(window->Timer1->isActive());
   EXPECT_EQ(window->Timer1->interval(), 1000);
@@ -1408,7 +1413,7 @@ TEST_F(StopWatchFrmTest, TimeFieldsRepaintAloneAndShowWhatPlainLabelsWould) {
     ClockOf(*window).PresetHours = row.Hours;
     ClockOf(*window).PresetMinutes = row.Minutes;
     ClockOf(*window).PresetSeconds = row.Seconds;
-    window->ApplySettings();
+    Peer::ApplySettings(*window);
     window->TenthSecondLabel->setText(QString::fromLatin1(row.Hundredths));
 
     const QImage shown = OnScreen(*window);
@@ -1464,9 +1469,9 @@ TEST_F(StopWatchFrmTest, InGermanTheClockShowsGermanCaptionsTipsMenusAndNotices)
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   EXPECT_EQ(window->StartPanel->Caption(), "Stopp");
   Advance(10);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   Advance(1000);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_EQ(notices, (std::vector<Message>{{"Countdown abgelaufen", "00:00:02 sind abgelaufen"}}));
   EXPECT_EQ(window->accessibleDescription(), "Verbleibende Zeit 00:00:02");
@@ -1477,10 +1482,10 @@ TEST_F(StopWatchFrmTest, InFrenchStartAndStopAlternateUnderTheirFrenchCaptions) 
   const ui::Translations french({QStringLiteral("fr-FR")}, Catalogues());
   const auto window = MakeWindow();
   EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
-  window->StartPanelClick();
+  Peer::StartPanelClick(*window);
   EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("Arr\u00eat"));
   EXPECT_TRUE(window->Timer1->isActive());
-  window->StartPanelClick();
+  Peer::StartPanelClick(*window);
   EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
   EXPECT_FALSE(window->Timer1->isActive());
 }
@@ -1525,8 +1530,8 @@ TEST_F(StopWatchFrmTest, EveryLanguagesRunAndResetCaptionsFitTheirPanels) {
     };
     expectFits(*window->StartPanel);
     expectFits(*window->ResetPanel);
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
     expectFits(*window->StartPanel);
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
   }
 }
