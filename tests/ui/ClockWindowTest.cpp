@@ -38,6 +38,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
 #include "support/Catalogues.h"
+#include "support/ClockWindowFixture.h"
 #include "support/DialogTestSupport.h"
 #include "ui/BundledFonts.h"
 #include "ui/ClockAccessibility.h"
@@ -63,43 +64,14 @@ namespace {
 using platform::DWORD;
 using platform::HWND;
 using test_support::Catalogues;
+using test_support::FakeShell;
+using test_support::Message;
 using Peer = ui::TStopWatchFrmTestPeer;
 using ui::TStopWatchFrm;
-
-// The shell as the tray component sees it, recording what it is asked.
-class FakeShell : public platform::IShell {
- public:
-  bool AcceptAdd = true;
-  std::vector<DWORD> NotifyCalls;
-  std::vector<std::pair<HWND, int>> ShowWindowCalls;
-
-  bool Shell_NotifyIconA(DWORD Message, const platform::NOTIFYICONDATAA&) override {
-    NotifyCalls.push_back(Message);
-    return Message != platform::NIM_ADD || AcceptAdd;
-  }
-  HWND AllocateHWnd(platform::WindowProcedure) override { return 9000 + allocated_++; }
-  void DeallocateHWnd(HWND) override {}
-  platform::SHORT GetKeyState(int) override { return 0; }
-  platform::TPoint GetCursorPos() override { return {}; }
-  bool IsWindowVisible(HWND) override { return true; }
-  bool ShowWindow(HWND Wnd, int CmdShow) override {
-    ShowWindowCalls.emplace_back(Wnd, CmdShow);
-    return true;
-  }
-
- private:
-  HWND allocated_ = 0;
-};
 
 app::ClockState& ClockOf(TStopWatchFrm& Window) {
   return ui::TStopWatchFrmTestPeer::Clock(Window);
 }
-
-struct Message {
-  QString Caption;
-  QString Text;
-  bool operator==(const Message&) const = default;
-};
 
 std::string Bytes(const QString& Path) {
   QFile file(Path);
@@ -113,34 +85,8 @@ void WriteBytes(const QString& Path, const std::string& Text) {
   file.write(Text.data(), static_cast<qint64>(Text.size()));
 }
 
-class StopWatchFrmTest : public ::testing::Test {
+class StopWatchFrmTest : public test_support::ClockWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    application.SetTitle("Quorbel StopWatch");
-  }
-
-  std::unique_ptr<TStopWatchFrm> MakeWindow(
-      desktop::Compositing Compositor = desktop::Compositing::Absent) {
-    return std::make_unique<TStopWatchFrm>(TStopWatchFrm::Services{
-        .Application = application,
-        .Shell = shell,
-        .ShellExecute = shellExecute,
-        .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
-        .Now =
-            [this] {
-              if (onNow) onNow();
-              return now;
-            },
-        .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
-        .Notify =
-            [this](const QString& Summary, const QString& Body) {
-              notices.push_back({Summary, Body});
-            },
-        .Compositor = Compositor,
-    });
-  }
-
   // A window in countdown mode with a two-second preset, shown as the mode starts.
   std::unique_ptr<TStopWatchFrm> MakeTwoSecondCountdown() {
     auto window = MakeWindow();
@@ -165,15 +111,6 @@ class StopWatchFrmTest : public ::testing::Test {
     return value.Data;
   }
 
-  void StoreValue(const std::string& Name, const std::string& Text) {
-    platform::HKEY key = 0;
-    ASSERT_EQ(hive.CreateKey(platform::HKEY_CURRENT_USER, "Software\\Ostrel\\StopWatchFrm", key),
-              platform::RegStatus::Success);
-    ASSERT_EQ(hive.SetValue(key, Name, platform::REG_SZ, Text + std::string(1, '\0')),
-              platform::RegStatus::Success);
-    hive.CloseKey(key);
-  }
-
   static std::vector<std::string> Fields(const TStopWatchFrm& Window) {
     return {Window.HoursLabel->text().toStdString(), Window.MinutesLabel->text().toStdString(),
             Window.SecondsLabel->text().toStdString(),
@@ -181,26 +118,6 @@ class StopWatchFrmTest : public ::testing::Test {
   }
 
   void Advance(int Milliseconds) { now += Milliseconds; }
-
-  QTemporaryDir folder;
-  QString iniPath = folder.filePath("StopWatch.INI");
-  platform::RegistryHive hive{folder.filePath("HKEY_CURRENT_USER.reg").toStdString()};
-  desktop::WindowTable windows;
-  std::vector<Message> messages;
-  // Error boxes are recorded, and shown modally as well when a test asks for it.
-  bool modalMessages = false;
-  desktop::QtApplication application{
-      windows, [this](QWidget* Parent, const QString& Caption, const QString& Text) {
-        messages.push_back({Caption, Text});
-        if (modalMessages) desktop::ShowCriticalMessage(Parent, Caption, Text);
-      }};
-  FakeShell shell;
-  test_support::RecordingShellExecute shellExecute;
-  platform::SteadyTime now = 12 * 3600 * 1000;
-  // Runs at every read of the clock.
-  std::function<void()> onNow;
-  std::vector<platform::UINT> beeps;
-  std::vector<Message> notices;
 };
 
 // --- The layout --------------------------------------------------------------------------------
