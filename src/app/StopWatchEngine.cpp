@@ -88,15 +88,10 @@ void StopWatchEngine::ResetPanelClick() {
 }
 
 void StopWatchEngine::Timer1Timer() {
-  switch (state_.ClockMode) {
-    case TClockMode::cmNormal:
-      StopwatchTick();
-      break;
-    case TClockMode::cmCountdown:
-      CountdownTick();
-      break;
-    default:
-      break;
+  if (state_.ClockMode == TClockMode::cmNormal) {
+    StopwatchTick();
+  } else if (state_.ClockMode == TClockMode::cmCountdown) {
+    CountdownTick();
   }
 }
 
