@@ -105,9 +105,8 @@ void QtApplication::SetMainWindow(QWidget& Window) {
 void QtApplication::Minimize() {
   if (minimized_) return;
   minimized_ = true;
-  // Whoever handles OnMinimize (the tray component) hides the window; the window system
-  // iconifies it only when nobody did. Passing through the iconified state on the way to hidden
-  // would make the toolkit drop the window's stay-on-top state when it comes back.
+  // Only a window nobody hid is iconified: passing through the iconified state on the way to
+  // hidden would make the toolkit drop the window's stay-on-top state when it comes back.
   if (OnMinimize) OnMinimize(this);
   if (mainWindow_ && mainWindow_->isVisible()) {
     mainWindow_->showMinimized();
