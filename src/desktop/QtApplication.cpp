@@ -66,10 +66,6 @@ QtApplication::~QtApplication() {
   if (mainHandle_ != 0) windows_.Unregister(mainHandle_);
 }
 
-std::string QtApplication::Title() const {
-  return title_;
-}
-
 // D-Bus tray hosts show the application's name as the title of its icons.
 void QtApplication::SetTitle(const std::string& NewTitle) {
   title_ = NewTitle;
@@ -165,7 +161,9 @@ void QtApplication::MainWindowStateChanged() {
   // A window manager that iconifies a modal dialog takes its parent, the clock, along; the
   // dialog comes back (KeepWithinReach), and so must the clock it belongs to.
   if (windowMinimized && !minimized_ && QApplication::activeModalWidget() != nullptr) {
-    QTimer::singleShot(0, this, [this] { BringBackMainWindow(); });
+    QTimer::singleShot(0, this, [this] {
+      if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
+    });
     return;
   }
   if (windowMinimized == minimized_) return;
@@ -174,14 +172,6 @@ void QtApplication::MainWindowStateChanged() {
     if (windowMinimized && OnMinimize) OnMinimize(this);
     if (!windowMinimized && OnRestore) OnRestore(this);
   });
-}
-
-// Run nested, a queued click on Settings would open its modal dialog inside the timer's handler,
-// and Qt fires no timer again while its handler runs: the clock would stand still behind it.
-void QtApplication::ProcessMessages() {}
-
-void QtApplication::BringBackMainWindow() {
-  if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
 }
 
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {

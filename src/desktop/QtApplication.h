@@ -42,7 +42,7 @@ class QtApplication : public QObject, public platform::TApplication {
                          ShowMessageFunction ShowUserMessage = ShowCriticalMessage);
   ~QtApplication() override;
 
-  std::string Title() const override;
+  std::string Title() const override { return title_; }
   void SetTitle(const std::string& NewTitle) override;
   platform::HICON IconHandle() const override { return iconHandle_; }
   // Icon is the picture of windows; ShellHandle is what the shell seam knows it by.
@@ -61,8 +61,9 @@ class QtApplication : public QObject, public platform::TApplication {
   bool Minimized() const override { return minimized_; }
 
   // Leaves the queued events to the event loop, which runs them when the caller returns to it;
-  // nothing runs nested, so no modal dialog ever opens inside a timer's handler.
-  void ProcessMessages() override;
+  // nothing runs nested, so no modal dialog ever opens inside a timer's handler, where Qt would
+  // fire the clock's timer no more until the dialog closed.
+  void ProcessMessages() override {}
 
   // The exception's message, with a full stop added when its last character sorts after ".".
   void ShowException(const std::exception& E) override;
@@ -86,7 +87,6 @@ class QtApplication : public QObject, public platform::TApplication {
   void ShowMessage(const QString& Caption, const QString& Text);
   void MainWindowStateChanged();
   void ShowTitleOnMainWindow();
-  void BringBackMainWindow();
 
   WindowTable& windows_;
   ShowMessageFunction showMessage_;
