@@ -21,9 +21,9 @@ const QByteArray RequestVerb = "activate ";
 const QByteArray StayLine = "stay";
 const QByteArray AnswerLine = "shown\n";
 
+// An unset variable reads as empty.
 QString FromEnvironment(const EnvironmentFunction& Environment, const char* Name) {
-  const char* value = Environment(Name);
-  return value == nullptr ? QString() : QString::fromLocal8Bit(value);
+  return QString::fromLocal8Bit(Environment(Name));
 }
 
 // Only characters that are safe in a file name; the rest become '_'.
@@ -99,8 +99,6 @@ SingleInstance::SingleInstance(QString SocketPath, int HandOverTimeoutMs)
       lock_(socketPath_ + QStringLiteral(".lock")) {
   lock_.setStaleLockTime(0);
 }
-
-SingleInstance::~SingleInstance() = default;
 
 InstanceClaim SingleInstance::Claim(const StartRequest& Request) {
   const QDeadlineTimer deadline(handOverTimeoutMs_);
