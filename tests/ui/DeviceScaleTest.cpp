@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -19,9 +18,6 @@
 #include <vector>
 
 #include "desktop/Compositing.h"
-#include "desktop/QtApplication.h"
-#include "desktop/WindowTable.h"
-#include "platform/RegistryHive.h"
 #include "support/ClockWindowFixture.h"
 #include "support/DialogTestSupport.h"
 #include "ui/AboutDialog.h"
