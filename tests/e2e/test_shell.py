@@ -32,6 +32,7 @@ COUNTDOWN_SECONDS = 3
 STORED_PLACE = (360, 300)
 BELOW = (300, 240, "#00ff00")  # x, y, colour of the normal window under the clock
 GREEN = (0, 255, 0)
+QUICK_CLICKS = 10  # quick clicks on the inactive clock's surface, each of which must move nothing
 
 # The checks, in the order the scenario runs them; their names read as sentences about the clock.
 CHECKS = (
@@ -103,8 +104,6 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
-               "follows the pointer until the next click")
 KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
                "centre (511,383): the program centres a frame KWin has not settled yet")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
@@ -132,7 +131,6 @@ KNOWN_FAULTS = {
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens no menu from its tray icon while it shows": PANEL_MENU,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
     },
     "gnome": {
         "moves when dragged by its surface": MUTTER_MOVE,
@@ -141,7 +139,6 @@ KNOWN_FAULTS = {
     },
     "i3": {
         "can be reached when its tray goes away while minimized": STRANDED,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
     },
 }
 
@@ -380,10 +377,11 @@ class ShellScenario(unittest.TestCase):
                 raise AssertionError("the normal window covers the clock")
 
         with check("stays put after a quick click on its surface while inactive"):
-            # The fault is a race with the window manager: three tries show it most times.
-            for _ in range(3):
+            # A move that outlives the click is a race with the window manager: a single click
+            # showed it in most runs, ten in every run.
+            for attempt in range(1, QUICK_CLICKS + 1):
                 shell.activate(below.window)
-                self._quick_click_leaves_clock_in_place()
+                self._quick_click_leaves_clock_in_place(attempt)
         shell.activate(program.clock_window())
 
         tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
@@ -590,7 +588,7 @@ class ShellScenario(unittest.TestCase):
         self._wait_place(target)
         return target
 
-    def _quick_click_leaves_clock_in_place(self):
+    def _quick_click_leaves_clock_in_place(self, attempt):
         shell, program = self.shell, self.program
         place = program.clock_origin()
         shell.click(*program.at(FREE_SKIN))
@@ -601,7 +599,7 @@ class ShellScenario(unittest.TestCase):
         moved = program.clock_origin()
         if moved != place:
             self._end_window_manager_move()
-            raise AssertionError(f"the clock followed the pointer from {place} to {moved}")
+            raise AssertionError(f"the clock followed the pointer from {place} to {moved} after click {attempt}")
 
     def _popups(self):
         """Override-redirect windows on show that are the size of a menu."""
