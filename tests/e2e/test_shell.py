@@ -90,7 +90,8 @@ NOT_OFFERED = {
                                                             "checked: the item exports no menu while the clock shows",
         "maps at its stored place": "sway centres floating X windows on map",
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
-                                             "the move out; checked: the drag leaves the clock in place",
+                                             "the move out; checked: the drag leaves the clock in place, "
+                                             "and a move by sway itself stays",
         "stays on top of a normal window": "sway ignores _NET_WM_STATE_ABOVE; floating windows stay over tiled ones",
         "stays put after a quick click on its surface while inactive": "sway's move follows sway's own pointer, "
                                                                         "which XTEST does not move; checked: "
@@ -345,6 +346,13 @@ class ShellScenario(unittest.TestCase):
                 # What can be checked: a drag the shell does not carry out leaves the clock as it was.
                 grip = program.at(FREE_SKIN)
                 shell.drag(grip, (grip[0] + 40, grip[1] + 30))
+                self._wait_place(place)
+                # As when the user moves it: the program must not put it back where it asked to be.
+                shell.run("swaymsg", f"[id={clock}] move absolute position {target[0]} {target[1]}")
+                self._wait_place(target)
+                self._stays_at(target)
+                # Back where sway centres it: sway centres it again on every map (a Restore).
+                shell.run("swaymsg", f"[id={clock}] move absolute position {place[0]} {place[1]}")
                 self._wait_place(place)
             else:
                 shell.activate(program.clock_window())
@@ -649,6 +657,15 @@ class ShellScenario(unittest.TestCase):
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})
+
+    def _stays_at(self, place):
+        """The clock does not leave place over the next moments: a move back has no event to wait for."""
+        try:
+            moved = wait_until("the clock to leave its place",
+                               lambda: self.program.clock_origin() != place and self.program.clock_origin(), 1)
+        except AssertionError:
+            return
+        raise AssertionError(f"the clock went from {place} to {moved} by itself")
 
     def _wait_place(self, place):
         try:
