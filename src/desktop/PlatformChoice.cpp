@@ -31,9 +31,10 @@ QtArguments::QtArguments(int ArgumentCount, char** ArgumentValues,
                          const EnvironmentFunction& Environment,
                          const DisplayAnswersFunction& DisplayAnswers)
     : arguments_(ArgumentValues, ArgumentValues + ArgumentCount) {
+  const bool chosen = IsSet(Environment, "QT_QPA_PLATFORM") || ChoosesPlatform(arguments_);
+  namesDisplay_ = chosen || IsSet(Environment, "WAYLAND_DISPLAY") || IsSet(Environment, "DISPLAY");
   // The display is asked last: a connection attempt is the one costly step.
-  const bool addX11 = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
-                      !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_) &&
+  const bool addX11 = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") && !chosen &&
                       DisplayAnswers(Environment("DISPLAY"));
   if (addX11) {
     // After the program's name, so that Qt reads it and removes it again.

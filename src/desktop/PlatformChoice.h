@@ -24,6 +24,10 @@ class QtArguments {
   QtArguments(int ArgumentCount, char** ArgumentValues, const EnvironmentFunction& Environment,
               const DisplayAnswersFunction& DisplayAnswers);
 
+  // False when no platform was chosen and neither WAYLAND_DISPLAY nor DISPLAY names a display:
+  // Qt would abort there rather than report it.
+  bool NamesDisplay() const { return namesDisplay_; }
+
   // Qt keeps both for the life of the application: this object must outlive it.
   int& Count() { return count_; }
   char** Values() { return pointers_.data(); }
@@ -32,6 +36,7 @@ class QtArguments {
   std::vector<std::string> arguments_;
   std::vector<char*> pointers_;
   int count_ = 0;
+  bool namesDisplay_ = true;
 };
 
 }  // namespace desktop
