@@ -105,8 +105,6 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
-               "centre (511,383): the program centres a frame KWin has not settled yet")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
 STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
@@ -121,8 +119,6 @@ MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or sto
 KNOWN_FAULTS = {
     "kde": {
         "can be reached when its tray goes away while minimized": STRANDED,
-        "opens Settings centred and modal": KWIN_CENTRE,
-        "opens About centred and modal": KWIN_CENTRE,
     },
     "sway": {
         "shows its icon in a tray that starts after it": LATE_HOST,
