@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,7 +15,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -39,6 +37,7 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "support/Catalogues.h"
 #include "support/DialogTestSupport.h"
 #include "ui/BundledFonts.h"
 #include "ui/ClockAccessibility.h"
@@ -59,6 +58,7 @@ namespace {
 
 using platform::DWORD;
 using platform::HWND;
+using test_support::Catalogues;
 using ui::TStopWatchFrm;
 
 // The shell as the tray component sees it, recording what it is asked.
@@ -1474,13 +1474,9 @@ TEST(CaptionRotationTest, TurnsAsThePainterWould) {
 
 // --- In the user's language ---------------------------------------------------------------------
 
-ui::CatalogueFolders Catalogues() {
-  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-}
-
 TEST_F(StopWatchFrmTest, InGermanTheClockShowsGermanCaptionsTipsMenusAndNotices) {
   const ui::Translations german({QStringLiteral("de-DE")}, Catalogues());
-  ASSERT_EQ(german.Language(), "de");
+  ASSERT_EQ(test_support::ShownLanguage(), "de");
   const auto window = MakeTwoSecondCountdown();
   EXPECT_EQ(window->ResetPanel->Caption(), "Reset") << "Zur\u00fccksetzen would not fit";
   EXPECT_EQ(window->ResetPanel->toolTip(), QString::fromUtf8("Zur\u00fccksetzen (R)"));
@@ -1542,14 +1538,12 @@ TEST_F(StopWatchFrmTest, InHebrewTheMenusMirrorButTheClockFaceKeepsItsPlaces) {
 // or a shorter one there, and the tooltip says it in full.
 TEST_F(StopWatchFrmTest, EveryLanguagesRunAndResetCaptionsFitTheirPanels) {
   ASSERT_TRUE(ui::AddBundledFonts());
-  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
-                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
-  ASSERT_FALSE(files.isEmpty());
-  for (const QString& file : files) {
-    const QString language = file.mid(10).chopped(3);
+  const QStringList languages = test_support::BuiltInLanguages();
+  ASSERT_FALSE(languages.isEmpty());
+  for (const QString& language : languages) {
     SCOPED_TRACE(language.toStdString());
     const ui::Translations translations({language}, Catalogues());
-    ASSERT_EQ(translations.Language(), language);
+    ASSERT_EQ(test_support::ShownLanguage(), language);
     const auto window = MakeWindow();
     const auto expectFits = [](const ui::PanelButton& Panel) {
       // Inside the one-pixel bevel on each side.
