@@ -116,6 +116,10 @@ bool ShowsLeftButtonUp(const QEvent& Event) {
 
 }  // namespace
 
+bool HandOverOnPress() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 SystemMove::SystemMove(QWindow& Window) : window_(&Window) {
   Window.installEventFilter(this);
 }

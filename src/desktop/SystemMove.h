@@ -18,6 +18,12 @@ enum class SystemMoveStart {
   NotOffered,  // no window manager takes such moves: the caller moves the window itself
 };
 
+// True where a drag is best handed over on the press itself: a Wayland compositor takes a move
+// only for a press whose button is still down (it checks the press's serial), so a quick click
+// leaves nothing running, and it moves the window from the point pressed. Elsewhere the drag is
+// handed over once it has gone the drag distance.
+bool HandOverOnPress();
+
 // One drag of Window handed over to the window manager, for as long as this object lives.
 //
 // Start asks the window manager to move Window with the pointer while the left button stays

@@ -20,6 +20,7 @@ bool WindowDrag::Press(QMouseEvent& Event) {
   phase_ = Phase::Pressed;
   pressedAt_ = Event.globalPosition().toPoint();
   grip_ = pressedAt_ - window_.frameGeometry().topLeft();
+  if (desktop::HandOverOnPress()) phase_ = HandOver();
   return true;
 }
 
@@ -37,6 +38,10 @@ bool WindowDrag::Move(const QMouseEvent& Event) {
 WindowDrag::Phase WindowDrag::Begin(const QMouseEvent& Event) {
   const QPoint travelled = Event.globalPosition().toPoint() - pressedAt_;
   if (travelled.manhattanLength() < QApplication::startDragDistance()) return Phase::Pressed;
+  return HandOver();
+}
+
+WindowDrag::Phase WindowDrag::HandOver() {
   QWindow* native = window_.windowHandle();
   if (native == nullptr) return Phase::Following;
   handedOver_ = std::make_unique<desktop::SystemMove>(*native);

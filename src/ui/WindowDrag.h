@@ -15,8 +15,9 @@ class SystemMove;
 namespace ui {
 
 // Moves a frameless window by a left-button drag on its surface: once the pointer has gone the
-// desktop's drag distance from the press, the window manager moves it where it can (the point
-// pressed staying under the pointer), otherwise the window follows the mouse itself. A click,
+// desktop's drag distance from the press (on Wayland at the press), the window manager moves it
+// where it can (the point pressed staying under the pointer), otherwise the window follows the
+// mouse itself. A click,
 // however quick, leaves no move running. Presses the window's controls keep for themselves never
 // reach it.
 class WindowDrag {
@@ -42,6 +43,7 @@ class WindowDrag {
   };
 
   Phase Begin(const QMouseEvent& Event);
+  Phase HandOver();
 
   QWidget& window_;
   Phase phase_ = Phase::Idle;
