@@ -87,7 +87,7 @@ void SendMoveResize(xcb_connection_t* Connection, const QWindow& Window, std::ui
 }
 
 SystemMoveStart StartX11Move(xcb_connection_t* Connection, const QWindow& Window,
-                             const QPoint& GrabbedAt) {
+                             const QPointF& GrabbedAt) {
   if (!WindowManagerTakes(Connection,
                           InternAtom(Connection, "_NET_WM_MOVERESIZE", AtomLookup::OnlyIfExists))) {
     return SystemMoveStart::NotOffered;
@@ -128,7 +128,7 @@ SystemMove::~SystemMove() {
   if (window_) window_->removeEventFilter(this);
 }
 
-SystemMoveStart SystemMove::Start(const QPoint& GrabbedAt) {
+SystemMoveStart SystemMove::Start(const QPointF& GrabbedAt) {
   if (!window_) return SystemMoveStart::NotOffered;
   xcb_connection_t* connection = X11Connection();
   // Off X11 the toolkit's own move keeps its own books on the button.

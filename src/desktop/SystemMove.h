@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QWindow>
 
@@ -45,7 +45,7 @@ class SystemMove : public QObject {
   SystemMove(const SystemMove&) = delete;
   SystemMove& operator=(const SystemMove&) = delete;
 
-  SystemMoveStart Start(const QPoint& GrabbedAt);
+  SystemMoveStart Start(const QPointF& GrabbedAt);
 
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;

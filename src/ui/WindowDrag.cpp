@@ -18,8 +18,8 @@ bool WindowDrag::Press(QMouseEvent& Event) {
   if (Event.button() != Qt::LeftButton) return false;
   Event.accept();
   phase_ = Phase::Pressed;
-  pressedAt_ = Event.globalPosition().toPoint();
-  grip_ = pressedAt_ - window_.frameGeometry().topLeft();
+  pressedAt_ = Event.globalPosition();
+  grip_ = pressedAt_.toPoint() - window_.frameGeometry().topLeft();
   if (desktop::HandOverOnPress()) phase_ = HandOver();
   return true;
 }
@@ -36,7 +36,7 @@ bool WindowDrag::Move(const QMouseEvent& Event) {
 // asked for only once the pointer has gone the drag distance with the button held, and from the
 // point pressed, so the window does not lag behind by that distance.
 WindowDrag::Phase WindowDrag::Begin(const QMouseEvent& Event) {
-  const QPoint travelled = Event.globalPosition().toPoint() - pressedAt_;
+  const QPoint travelled = (Event.globalPosition() - pressedAt_).toPoint();
   if (travelled.manhattanLength() < QApplication::startDragDistance()) return Phase::Pressed;
   return HandOver();
 }

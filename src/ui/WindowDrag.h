@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <memory>
 
 class QMouseEvent;
@@ -47,8 +48,8 @@ class WindowDrag {
 
   QWidget& window_;
   Phase phase_ = Phase::Idle;
-  QPoint pressedAt_;  // global
-  QPoint grip_;       // the point pressed, from the window's frame
+  QPointF pressedAt_;  // global, as precise as the event: the window system counts device pixels
+  QPoint grip_;        // the point pressed, from the window's frame
   // The last move handed over; kept past its release, which it may itself be delivering.
   std::unique_ptr<desktop::SystemMove> handedOver_;
 };
