@@ -703,6 +703,22 @@ TEST_F(StopWatchFrmTest, DraggingATimeFieldMovesTheWindow) {
   EXPECT_EQ(window->pos(), QPoint(130, 120));
 }
 
+// A move begun on the press outlived a quick click under KWin, xfwm4 and i3: the clock followed
+// the pointer until the next click. A press and a jitter short of the drag distance move nothing.
+TEST_F(StopWatchFrmTest, AClickThatWavesLessThanTheDragDistanceDoesNotMoveTheWindow) {
+  const auto window = MakeWindow();
+  window->move(100, 100);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::mousePress(window->HoursLabel, Qt::LeftButton, {}, QPoint(5, 5));
+  const QPoint pressed = window->HoursLabel->mapTo(window.get(), QPoint(5, 5));
+  const QPoint jitter(QApplication::startDragDistance() / 2, 0);
+  SendMouse(window.get(), QEvent::MouseMove, pressed + jitter, Qt::NoButton, Qt::LeftButton);
+  SendMouse(window.get(), QEvent::MouseButtonRelease, pressed + jitter, Qt::LeftButton,
+            Qt::NoButton);
+  EXPECT_EQ(window->pos(), QPoint(100, 100));
+}
+
 TEST_F(StopWatchFrmTest, PressingAPanelDoesNotMoveTheWindow) {
   const auto window = MakeWindow();
   window->move(100, 100);
