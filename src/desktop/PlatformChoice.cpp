@@ -13,12 +13,6 @@ bool IsSet(const EnvironmentFunction& Environment, const char* Name) {
   return value != nullptr && *value != '\0';
 }
 
-bool IsWaylandSession(const EnvironmentFunction& Environment) {
-  const char* type = Environment("XDG_SESSION_TYPE");
-  return IsSet(Environment, "WAYLAND_DISPLAY") ||
-         (type != nullptr && std::string_view(type) == "wayland");
-}
-
 bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
   return std::any_of(Arguments.begin(), Arguments.end(), [](const std::string& Argument) {
     return Argument == "-platform" || Argument == "--platform";
@@ -26,6 +20,12 @@ bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
 }
 
 }  // namespace
+
+bool IsWaylandSession(const EnvironmentFunction& Environment) {
+  const char* type = Environment("XDG_SESSION_TYPE");
+  return IsSet(Environment, "WAYLAND_DISPLAY") ||
+         (type != nullptr && std::string_view(type) == "wayland");
+}
 
 QtArguments::QtArguments(int ArgumentCount, char** ArgumentValues,
                          const EnvironmentFunction& Environment,
