@@ -18,8 +18,7 @@ QString LabelOf(const QString& Text) {
     if (c == u'_') {
       label += QStringLiteral("__");
     } else if (c == u'&' && i + 1 < Text.size()) {
-      label += Text[i + 1] == u'&' ? QChar(u'&') : QChar(u'_');
-      if (Text[i + 1] == u'&') ++i;
+      label += Text[i + 1] == u'&' ? Text[++i] : QChar(u'_');
     } else {
       label += c;
     }
@@ -93,7 +92,7 @@ void RegisterMenuTypes() {
   qDBusRegisterMetaType<QList<int>>();
 }
 
-DBusMenu::DBusMenu(QMenu& Menu, QObject* Parent) : QObject(Parent), menu_(&Menu) {
+DBusMenu::DBusMenu(QMenu& Menu, QObject* Parent) : QObject(Parent), menu_(Menu) {
   Menu.installEventFilter(this);
 }
 
@@ -101,15 +100,13 @@ DBusMenu::DBusMenu(QMenu& Menu, QObject* Parent) : QObject(Parent), menu_(&Menu)
 uint DBusMenu::GetLayout(int ParentId, int RecursionDepth, const QStringList& /*PropertyNames*/,
                          MenuLayout& Layout) {
   Layout = {};
-  if (ParentId != 0) {
-    QAction* action = ActionOf(ParentId);
-    if (action != nullptr) Layout = {ParentId, PropertiesOf(action), {}};
-    return revision_;
-  }
-  Layout.Properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-  if (RecursionDepth == 0 || menu_ == nullptr) return revision_;
-  for (QAction* action : menu_->actions()) {
-    Layout.Children.push_back({IdOf(action), PropertiesOf(action), {}});
+  const std::optional<QVariantMap> properties = PropertiesOf(ParentId);
+  if (!properties) return revision_;
+  Layout = {ParentId, *properties, {}};
+  if (ParentId != 0 || RecursionDepth == 0) return revision_;
+  for (QAction* action : menu_.actions()) {
+    const int id = IdOf(action);
+    Layout.Children.push_back({id, *PropertiesOf(id), {}});
   }
   return revision_;
 }
@@ -118,18 +115,14 @@ QList<MenuItemProperties> DBusMenu::GetGroupProperties(const QList<int>& Ids,
                                                        const QStringList& /*PropertyNames*/) {
   QList<MenuItemProperties> items;
   for (const int id : Ids) {
-    if (id == 0) {
-      items.append({0, {{QStringLiteral("children-display"), QStringLiteral("submenu")}}});
-    } else if (QAction* action = ActionOf(id)) {
-      items.append({id, PropertiesOf(action)});
-    }
+    if (const std::optional<QVariantMap> properties = PropertiesOf(id))
+      items.append({id, *properties});
   }
   return items;
 }
 
 QDBusVariant DBusMenu::GetProperty(int Id, const QString& Name) {
-  QAction* action = ActionOf(Id);
-  return QDBusVariant(action != nullptr ? PropertiesOf(action).value(Name) : QVariant());
+  return QDBusVariant(PropertiesOf(Id).value_or(QVariantMap()).value(Name));
 }
 
 void DBusMenu::Event(int Id, const QString& EventId, const QDBusVariant& /*Data*/,
@@ -165,9 +158,8 @@ QList<int> DBusMenu::AboutToShowGroup(const QList<int>& /*Ids*/, QList<int>& IdE
 }
 
 QAction* DBusMenu::ActionOf(int Id) const {
-  if (menu_ == nullptr) return nullptr;
   for (const auto& [action, id] : ids_) {
-    if (id == Id && action != nullptr && menu_->actions().contains(action.data())) return action;
+    if (id == Id && action != nullptr && menu_.actions().contains(action.data())) return action;
   }
   return nullptr;
 }
@@ -182,15 +174,17 @@ int DBusMenu::IdOf(QAction* Action) {
   return nextId_++;
 }
 
-QVariantMap DBusMenu::PropertiesOf(QAction* Action) const {
-  QVariantMap properties;
-  if (Action->isSeparator()) {
+std::optional<QVariantMap> DBusMenu::PropertiesOf(int Id) const {
+  if (Id == 0) return QVariantMap{{QStringLiteral("children-display"), QStringLiteral("submenu")}};
+  const QAction* action = ActionOf(Id);
+  if (action == nullptr) return std::nullopt;
+  QVariantMap properties{{QStringLiteral("enabled"), action->isEnabled()},
+                         {QStringLiteral("visible"), action->isVisible()}};
+  if (action->isSeparator()) {
     properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
   } else {
-    properties.insert(QStringLiteral("label"), LabelOf(Action->text()));
+    properties.insert(QStringLiteral("label"), LabelOf(action->text()));
   }
-  properties.insert(QStringLiteral("enabled"), Action->isEnabled());
-  properties.insert(QStringLiteral("visible"), Action->isVisible());
   return properties;
 }
 
@@ -210,8 +204,8 @@ void DBusMenu::Changed() {
 
 bool DBusMenu::eventFilter(QObject* Watched, QEvent* Happened) {
   const QEvent::Type type = Happened->type();
-  if (Watched == menu_ && (type == QEvent::ActionAdded || type == QEvent::ActionRemoved ||
-                           type == QEvent::ActionChanged)) {
+  if (Watched == &menu_ && (type == QEvent::ActionAdded || type == QEvent::ActionRemoved ||
+                            type == QEvent::ActionChanged)) {
     Changed();
   }
   return QObject::eventFilter(Watched, Happened);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,11 +85,12 @@ class DBusMenu : public QObject {
  private:
   QAction* ActionOf(int Id) const;
   int IdOf(QAction* Action);
-  QVariantMap PropertiesOf(QAction* Action) const;
+  // The root's or an item's properties; none for an id that names nothing.
+  std::optional<QVariantMap> PropertiesOf(int Id) const;
   void Changed();
   bool eventFilter(QObject* Watched, QEvent* Happened) override;
 
-  QPointer<QMenu> menu_;
+  QMenu& menu_;
   std::vector<std::pair<QPointer<QAction>, int>> ids_;
   int nextId_ = 1;
   uint revision_ = 1;

@@ -24,7 +24,6 @@ class ExportedTrayMenu : public QObject {
 
   // The menu the icons hand to D-Bus hosts.
   QMenu& Exported() { return exported_; }
-  const QMenu& Exported() const { return exported_; }
 
  private:
   void Offer(bool Offered);

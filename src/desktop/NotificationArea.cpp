@@ -57,12 +57,10 @@ std::vector<UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason) {
   }
 }
 
-NotificationArea::NotificationArea(MessageWindows& Windows, QMenu& DBusMenu, QDBusConnection Bus,
-                                   QObject* Parent)
+NotificationArea::NotificationArea(MessageWindows& Windows, QDBusConnection Bus, QObject* Parent)
     : QObject(Parent),
       windows_(Windows),
       bus_(std::move(Bus)),
-      menu_(DBusMenu),
       hosts_(bus_, [this] { AreasChanged(); }),
       xembed_([this] { AreasChanged(); }) {
   RegisterItemTypes();
@@ -115,7 +113,8 @@ bool NotificationArea::Notify(DWORD Message, const NOTIFYICONDATAA& Data) {
   }
 }
 
-void NotificationArea::WaitForWindow(QWidget& Window) {
+void NotificationArea::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
+  exported_.Export(Menu, Window);
   if (window_ != nullptr) window_->removeEventFilter(this);
   window_ = &Window;
   Window.installEventFilter(this);
@@ -203,11 +202,9 @@ void NotificationArea::AreasChanged() {
   const bool hosted = hosts_.Hosted();
   for (auto& [key, tray] : trays_) {
     if (!tray.Shown) continue;
-    if (hosted && tray.Docked != nullptr) {
-      tray.Docked->hide();
-      tray.Docked->deleteLater();
-      tray.Docked = nullptr;
-    } else if (!hosted) {
+    if (hosted) {
+      Undock(tray);
+    } else {
       Dock(key, tray);
     }
   }
@@ -217,13 +214,16 @@ void NotificationArea::AreasChanged() {
   for (const HWND window : windows_.Handles()) windows_.Post(window, NotificationAreaChanged, 0, 0);
 }
 
+void NotificationArea::Undock(Tray& Target) {
+  if (Target.Docked == nullptr) return;
+  Target.Docked->hide();
+  // The icon may be the one whose click is being handled right now.
+  Target.Docked->deleteLater();
+  Target.Docked = nullptr;
+}
+
 void NotificationArea::Remove(Tray& Target) {
-  if (Target.Docked != nullptr) {
-    Target.Docked->hide();
-    // The icon may be the one whose click is being handled right now.
-    Target.Docked->deleteLater();
-    Target.Docked = nullptr;
-  }
+  Undock(Target);
   if (Target.Item != nullptr) {
     bus_.unregisterObject(Target.ItemPath);
     Target.Item->deleteLater();

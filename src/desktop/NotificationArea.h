@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "desktop/DBusMenu.h"
+#include "desktop/ExportedTrayMenu.h"
 #include "desktop/MessageWindows.h"
 #include "desktop/StatusNotifierItem.h"
 #include "desktop/TrayHost.h"
@@ -38,32 +39,31 @@ TrayAppearance AppearanceOf(const platform::NOTIFYICONDATAA& Data);
 std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason);
 
 // One icon per (hidden window, icon id); mouse activity is posted to the hidden window as its
-// record asks. Each icon is a StatusNotifierItem on Bus, with DBusMenu (which must outlive this
-// object) as its menu, registered with every StatusNotifierWatcher that starts; while no
+// record asks. Each icon is a StatusNotifierItem on Bus, with the ExportedTrayMenu as its menu,
+// registered with every StatusNotifierWatcher that starts; while no
 // StatusNotifierItem host shows it, a QSystemTrayIcon docks it in an XEmbed tray on X11. Qt
 // settles once per run whether its tray icons go by D-Bus: they are made only after Qt settled
 // for XEmbed, while no watcher ran, so that an icon is never shown twice. An icon is accepted
 // even while the desktop has no notification area; it appears as soon as one starts. When the
 // desktop gets a notification area or loses its last one, NotificationAreaChanged is posted to
 // every hidden window. An added icon is shown once the event loop runs and the window of
-// WaitForWindow, if it is being shown, is on screen.
+// ExportTrayMenu, if it is being shown, is on screen.
 class NotificationArea : public QObject {
  public:
-  NotificationArea(MessageWindows& Windows, QMenu& DBusMenu, QDBusConnection Bus,
-                   QObject* Parent = nullptr);
+  NotificationArea(MessageWindows& Windows, QDBusConnection Bus, QObject* Parent = nullptr);
   ~NotificationArea() override;
 
   // Makes Icon known under a new handle for notification records.
   platform::HICON RegisterIcon(const QIcon& Icon);
-  QIcon IconOf(platform::HICON Handle) const;
 
   // Adds, modifies or deletes the icon of a record; false when the message does not fit the
   // icons there are, or is none of the three.
   bool Notify(platform::DWORD Message, const platform::NOTIFYICONDATAA& Data);
 
-  // Icons added while Window is on its way to the screen wait until it is there (or hidden, or a
-  // second has passed). Window must outlive this object.
-  void WaitForWindow(QWidget& Window);
+  // The icons' menu for D-Bus hosts offers Menu's items while Window is hidden (see
+  // ExportedTrayMenu). Icons added while Window is on its way to the screen wait until it is there
+  // (or hidden, or a second has passed). Menu and Window must outlive this object.
+  void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
   // True while a StatusNotifierItem host or an XEmbed tray shows the icons.
   bool HasNotificationArea();
@@ -81,6 +81,7 @@ class NotificationArea : public QObject {
     QPointer<QSystemTrayIcon> Docked;  // while no StatusNotifierItem host shows the item
   };
 
+  QIcon IconOf(platform::HICON Handle) const;
   void ShowTrayIconAfterWindow(TrayKey Key);
   bool WindowOnItsWay() const;
   void ShowIconsAfterWindow();
@@ -89,6 +90,7 @@ class NotificationArea : public QObject {
   void Dock(TrayKey Key, Tray& Target);
   bool QtIconsDock();
   void AreasChanged();
+  void Undock(Tray& Target);
   void Remove(Tray& Target);
   void Apply(Tray& Target, const TrayAppearance& Appearance);
   void Activated(TrayKey Key, QSystemTrayIcon::ActivationReason Reason);
@@ -96,7 +98,8 @@ class NotificationArea : public QObject {
 
   MessageWindows& windows_;
   QDBusConnection bus_;
-  DBusMenu menu_;
+  ExportedTrayMenu exported_;
+  DBusMenu menu_{exported_.Exported()};
   bool menuExported_ = false;
   StatusNotifierHosts hosts_;
   XEmbedTray xembed_;

@@ -48,7 +48,7 @@ QtShell::QtShell(WindowTable& Windows, QDBusConnection Bus, QObject* Parent)
       windows_(Windows),
       messageWindows_(Windows),
       session_(messageWindows_),
-      notificationArea_(messageWindows_, exportedMenu_.Exported(), std::move(Bus)) {}
+      notificationArea_(messageWindows_, std::move(Bus)) {}
 
 QtShell::~QtShell() = default;
 
@@ -89,8 +89,7 @@ bool QtShell::HasNotificationArea() {
 }
 
 void QtShell::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
-  exportedMenu_.Export(Menu, Window);
-  notificationArea_.WaitForWindow(Window);
+  notificationArea_.ExportTrayMenu(Menu, Window);
 }
 
 bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {

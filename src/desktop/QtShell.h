@@ -6,12 +6,8 @@
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
-#include <QSystemTrayIcon>
 #include <QWidget>
-#include <cstdint>
-#include <functional>
 
-#include "desktop/ExportedTrayMenu.h"
 #include "desktop/MessageWindows.h"
 #include "desktop/NotificationArea.h"
 #include "desktop/SessionEnd.h"
@@ -47,8 +43,8 @@ class QtShell : public QObject, public platform::IShell {
   // The menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves: Menu's
   // items while Window is hidden, as the tray component offers its popup menu, else one item that
   // brings Window to the front. XEmbed icons keep reporting their clicks instead. Menu and Window
-  // must outlive the shell's icons. Icons added while Window is on its way to the screen wait until
-  // it is there (or hidden, or a second has passed).
+  // must outlive the shell. Icons added while Window is on its way to the screen wait until it is
+  // there (or hidden, or a second has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
  private:
@@ -59,7 +55,6 @@ class QtShell : public QObject, public platform::IShell {
   WindowTable& windows_;
   MessageWindows messageWindows_;
   SessionEnd session_;
-  desktop::ExportedTrayMenu exportedMenu_;
   NotificationArea notificationArea_;
 };
 

@@ -4,7 +4,6 @@
 #include <QDBusMetaType>
 #include <QImage>
 #include <QtEndian>
-#include <cstring>
 #include <utility>
 
 namespace desktop {
@@ -14,16 +13,12 @@ namespace {
 // Panels draw their icons at these sizes; a host picks the nearest.
 constexpr int PictureSizes[] = {16, 22, 24, 32, 48};
 
+// The rows of a 32-bit image follow each other with no padding.
 ItemPixmap PixmapOf(const QIcon& Icon, int Size) {
   const QImage image =
-      Icon.pixmap(Size, Size).toImage().convertToFormat(QImage::Format_ARGB32).scaled(Size, Size);
-  ItemPixmap pixmap{image.width(), image.height(), {}};
-  pixmap.Pixels.resize(static_cast<qsizetype>(image.width()) * image.height() * 4);
-  auto* out = reinterpret_cast<quint32*>(pixmap.Pixels.data());
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) *out++ = qToBigEndian(row[x]);
-  }
+      Icon.pixmap(Size, Size).toImage().scaled(Size, Size).convertToFormat(QImage::Format_ARGB32);
+  ItemPixmap pixmap{Size, Size, QByteArray(image.sizeInBytes(), Qt::Uninitialized)};
+  qToBigEndian<quint32>(image.constBits(), qsizetype{Size} * Size, pixmap.Pixels.data());
   return pixmap;
 }
 
@@ -57,13 +52,6 @@ const QDBusArgument& operator>>(const QDBusArgument& Argument, ItemToolTip& Tip)
   return Argument;
 }
 
-ItemPixmaps PixmapsOf(const QIcon& Icon) {
-  ItemPixmaps pixmaps;
-  if (Icon.isNull()) return pixmaps;
-  for (const int size : PictureSizes) pixmaps.append(PixmapOf(Icon, size));
-  return pixmaps;
-}
-
 void RegisterItemTypes() {
   qDBusRegisterMetaType<ItemPixmap>();
   qDBusRegisterMetaType<ItemPixmaps>();
@@ -78,7 +66,10 @@ StatusNotifierItem::StatusNotifierItem(QString Title, QDBusObjectPath MenuPath,
       onActivated_(std::move(OnActivated)) {}
 
 void StatusNotifierItem::SetIcon(const QIcon& Icon) {
-  pixmaps_ = PixmapsOf(Icon);
+  pixmaps_.clear();
+  if (!Icon.isNull()) {
+    for (const int size : PictureSizes) pixmaps_.append(PixmapOf(Icon, size));
+  }
   Q_EMIT NewIcon();
 }
 

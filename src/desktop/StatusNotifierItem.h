@@ -36,9 +36,6 @@ const QDBusArgument& operator>>(const QDBusArgument& Argument, ItemPixmap& Pixma
 QDBusArgument& operator<<(QDBusArgument& Argument, const ItemToolTip& Tip);
 const QDBusArgument& operator>>(const QDBusArgument& Argument, ItemToolTip& Tip);
 
-// The pictures of Icon at the sizes panels draw, as the hosts read them.
-ItemPixmaps PixmapsOf(const QIcon& Icon);
-
 // The object a StatusNotifierItem host reads and calls: the icon, its tip and the path of its
 // menu (com.canonical.dbusmenu), with the host's clicks reported as the activations a tray icon
 // has. Left click (Activate) is a Trigger, middle click (SecondaryActivate) a MiddleClick, and a

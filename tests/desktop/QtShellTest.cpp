@@ -35,8 +35,12 @@ struct QtShellTestPeer {
     const auto it = trays.find({Wnd, ID});
     return it == trays.end() || !it->second.Shown ? nullptr : &it->second.Appearance;
   }
-  static const QMenu& ExportedMenu(const QtShell& Shell) { return Shell.exportedMenu_.Exported(); }
-  static const NotificationArea& Icons(const QtShell& Shell) { return Shell.notificationArea_; }
+  static const QMenu& ExportedMenu(QtShell& Shell) {
+    return Shell.notificationArea_.exported_.Exported();
+  }
+  static QIcon IconOf(const QtShell& Shell, platform::HICON Handle) {
+    return Shell.notificationArea_.IconOf(Handle);
+  }
   static MessageWindows& HiddenWindows(QtShell& Shell) { return Shell.messageWindows_; }
   static SessionEnd& Session(QtShell& Shell) { return Shell.session_; }
 };
@@ -74,7 +78,7 @@ const desktop::TrayAppearance* TrayIconOf(const QtShell& Shell, HWND Wnd, UINT I
   return desktop::QtShellTestPeer::TrayIconOf(Shell, Wnd, ID);
 }
 
-const QMenu& ExportedMenu(const QtShell& Shell) {
+const QMenu& ExportedMenu(QtShell& Shell) {
   return desktop::QtShellTestPeer::ExportedMenu(Shell);
 }
 
@@ -168,11 +172,11 @@ TEST_F(QtShellTest, RegisteredIconsAreFoundByTheirHandles) {
 
   EXPECT_NE(first, 0u);
   EXPECT_NE(first, second);
-  EXPECT_EQ(desktop::QtShellTestPeer::Icons(shell).IconOf(first).pixmap(16).toImage().pixel(0, 0),
+  EXPECT_EQ(desktop::QtShellTestPeer::IconOf(shell, first).pixmap(16).toImage().pixel(0, 0),
             QColor(Qt::red).rgb());
-  EXPECT_EQ(desktop::QtShellTestPeer::Icons(shell).IconOf(second).pixmap(16).toImage().pixel(0, 0),
+  EXPECT_EQ(desktop::QtShellTestPeer::IconOf(shell, second).pixmap(16).toImage().pixel(0, 0),
             QColor(Qt::blue).rgb());
-  EXPECT_TRUE(desktop::QtShellTestPeer::Icons(shell).IconOf(0).isNull());
+  EXPECT_TRUE(desktop::QtShellTestPeer::IconOf(shell, 0).isNull());
 }
 
 // --- hidden windows -------------------------------------------------------------------------
@@ -298,7 +302,7 @@ class ExportedTrayMenuTest : public QtShellTest {
     window.resize(136, 81);
   }
 
-  std::vector<QAction*> Exported() const {
+  std::vector<QAction*> Exported() {
     const QList<QAction*> actions = ExportedMenu(shell).actions();
     return {actions.begin(), actions.end()};
   }
