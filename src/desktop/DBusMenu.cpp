@@ -2,6 +2,7 @@
 #include "desktop/DBusMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDBusMetaType>
 #include <QEvent>
 #include <algorithm>
@@ -92,8 +93,20 @@ void RegisterMenuTypes() {
   qDBusRegisterMetaType<QList<int>>();
 }
 
-DBusMenu::DBusMenu(QMenu& Menu, QObject* Parent) : QObject(Parent), menu_(Menu) {
+DBusMenu::DBusMenu(QObject* Parent) : QObject(Parent), toFront_(new QAction(this)) {
+  connect(toFront_, &QAction::triggered, this, &DBusMenu::BringWindowToFront);
+}
+
+void DBusMenu::Export(QMenu& Menu, QWidget& Window) {
+  if (trayMenu_ != nullptr) trayMenu_->removeEventFilter(this);
+  if (window_ != nullptr) window_->removeEventFilter(this);
+  trayMenu_ = &Menu;
+  window_ = &Window;
   Menu.installEventFilter(this);
+  Window.installEventFilter(this);
+  // The application's title is set by the time the window shows.
+  toFront_->setText(QCoreApplication::applicationName());
+  Changed();
 }
 
 // The whole menu is one level deep: the root holds every item, an item holds none.
@@ -104,7 +117,7 @@ uint DBusMenu::GetLayout(int ParentId, int RecursionDepth, const QStringList& /*
   if (!properties) return revision_;
   Layout = {ParentId, *properties, {}};
   if (ParentId != 0 || RecursionDepth == 0) return revision_;
-  for (QAction* action : menu_.actions()) {
+  for (QAction* action : Offered()) {
     const int id = IdOf(action);
     Layout.Children.push_back({id, *PropertiesOf(id), {}});
   }
@@ -157,9 +170,27 @@ QList<int> DBusMenu::AboutToShowGroup(const QList<int>& /*Ids*/, QList<int>& IdE
   return {};
 }
 
+// The offered items share the tray menu's actions, so a host's click runs the same command.
+QList<QAction*> DBusMenu::Offered() const {
+  if (TrayMenuOffered()) return trayMenu_->actions();
+  if (window_ == nullptr) return {};
+  return {toFront_};
+}
+
+bool DBusMenu::TrayMenuOffered() const {
+  return trayMenu_ != nullptr && window_ != nullptr && !window_->isVisible();
+}
+
+void DBusMenu::BringWindowToFront() {
+  if (window_ == nullptr) return;
+  if (window_->isMinimized()) window_->showNormal();
+  window_->raise();
+  window_->activateWindow();
+}
+
 QAction* DBusMenu::ActionOf(int Id) const {
   for (const auto& [action, id] : ids_) {
-    if (id == Id && action != nullptr && menu_.actions().contains(action.data())) return action;
+    if (id == Id && action != nullptr && Offered().contains(action.data())) return action;
   }
   return nullptr;
 }
@@ -202,10 +233,18 @@ void DBusMenu::Changed() {
       Qt::QueuedConnection);
 }
 
+// A window minimized the ordinary way gets a hide event too, yet counts as visible; one hidden
+// while minimized gets no second hide event, only the one to its parent.
 bool DBusMenu::eventFilter(QObject* Watched, QEvent* Happened) {
   const QEvent::Type type = Happened->type();
-  if (Watched == &menu_ && (type == QEvent::ActionAdded || type == QEvent::ActionRemoved ||
-                            type == QEvent::ActionChanged)) {
+  const bool windowEvent = type == QEvent::Show || type == QEvent::Hide ||
+                           type == QEvent::ShowToParent || type == QEvent::HideToParent;
+  const bool menuEvent =
+      type == QEvent::ActionAdded || type == QEvent::ActionRemoved || type == QEvent::ActionChanged;
+  if (Watched == window_ && windowEvent) {
+    toFront_->setText(QCoreApplication::applicationName());
+    Changed();
+  } else if (Watched == trayMenu_ && menuEvent && TrayMenuOffered()) {
     Changed();
   }
   return QObject::eventFilter(Watched, Happened);

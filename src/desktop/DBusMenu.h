@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A menu for D-Bus tray hosts: the com.canonical.dbusmenu object over a QMenu's actions.
+// The tray menu for D-Bus tray hosts: the com.canonical.dbusmenu object over its actions.
 #pragma once
 
 #include <QDBusArgument>
@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <QWidget>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -46,12 +47,16 @@ const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuItemPropertie
 QDBusArgument& operator<<(QDBusArgument& Argument, const MenuEvent& Event);
 const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuEvent& Event);
 
-// The items of a flat QMenu as hosts read them: a root (id 0) whose children are the menu's
-// actions (labels with "_" before the mnemonic, separators, enabled and visible), numbered for
-// as long as the action lives. A host's "clicked" triggers the action once the event loop runs,
-// so a command that opens a modal dialog does not hold up the host's call. Any change of the
-// menu's actions raises the revision, announced once per turn of the event loop by
-// LayoutUpdated. Register it on a bus connection with ExportAllContents; Menu must outlive it.
+// The tray menu as D-Bus tray hosts (StatusNotifierItem) read it: the tray menu's items while its
+// window is hidden, as the tray component offers its popup menu; while the window shows (also
+// minimized the ordinary way), one item named by the application that brings the window to the
+// front, since a host shows its own menu for an item whose menu is empty (a panel's, with
+// commands that remove the tray). Nothing before Export. The items are a root (id 0) whose
+// children are the actions (labels with "_" before the mnemonic, separators, enabled and
+// visible), numbered for as long as the action lives. A host's "clicked" triggers the action once
+// the event loop runs, so a command that opens a modal dialog does not hold up the host's call.
+// Any change of the items raises the revision, announced once per turn of the event loop by
+// LayoutUpdated. Register it on a bus connection with ExportAllContents.
 class DBusMenu : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
@@ -61,7 +66,10 @@ class DBusMenu : public QObject {
   Q_PROPERTY(QStringList IconThemePath READ IconThemePath)
 
  public:
-  explicit DBusMenu(QMenu& Menu, QObject* Parent = nullptr);
+  explicit DBusMenu(QObject* Parent = nullptr);
+
+  // Offers Menu's items while Window is hidden. Menu and Window must outlive the hosts' calls.
+  void Export(QMenu& Menu, QWidget& Window);
 
   uint Version() const { return 3; }
   QString TextDirection() const { return QStringLiteral("ltr"); }
@@ -83,6 +91,12 @@ class DBusMenu : public QObject {
   void LayoutUpdated(uint Revision, int Parent);
 
  private:
+  // The shell's tests look at the items offered through a peer of their own.
+  friend struct QtShellTestPeer;
+
+  QList<QAction*> Offered() const;
+  bool TrayMenuOffered() const;
+  void BringWindowToFront();
   QAction* ActionOf(int Id) const;
   int IdOf(QAction* Action);
   // The root's or an item's properties; none for an id that names nothing.
@@ -90,7 +104,9 @@ class DBusMenu : public QObject {
   void Changed();
   bool eventFilter(QObject* Watched, QEvent* Happened) override;
 
-  QMenu& menu_;
+  QAction* toFront_ = nullptr;  // owned by this object
+  QPointer<QMenu> trayMenu_;
+  QPointer<QWidget> window_;
   std::vector<std::pair<QPointer<QAction>, int>> ids_;
   int nextId_ = 1;
   uint revision_ = 1;

@@ -114,7 +114,7 @@ bool NotificationArea::Notify(DWORD Message, const NOTIFYICONDATAA& Data) {
 }
 
 void NotificationArea::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
-  exported_.Export(Menu, Window);
+  menu_.Export(Menu, Window);
   if (window_ != nullptr) window_->removeEventFilter(this);
   window_ = &Window;
   Window.installEventFilter(this);

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "desktop/DBusMenu.h"
-#include "desktop/ExportedTrayMenu.h"
 #include "desktop/MessageWindows.h"
 #include "desktop/StatusNotifierItem.h"
 #include "desktop/TrayHost.h"
@@ -39,7 +38,7 @@ TrayAppearance AppearanceOf(const platform::NOTIFYICONDATAA& Data);
 std::vector<platform::UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason);
 
 // One icon per (hidden window, icon id); mouse activity is posted to the hidden window as its
-// record asks. Each icon is a StatusNotifierItem on Bus, with the ExportedTrayMenu as its menu,
+// record asks. Each icon is a StatusNotifierItem on Bus, with the exported DBusMenu as its menu,
 // registered with every StatusNotifierWatcher that starts; while no
 // StatusNotifierItem host shows it, a QSystemTrayIcon docks it in an XEmbed tray on X11. Qt
 // settles once per run whether its tray icons go by D-Bus: they are made only after Qt settled
@@ -60,9 +59,9 @@ class NotificationArea : public QObject {
   // icons there are, or is none of the three.
   bool Notify(platform::DWORD Message, const platform::NOTIFYICONDATAA& Data);
 
-  // The icons' menu for D-Bus hosts offers Menu's items while Window is hidden (see
-  // ExportedTrayMenu). Icons added while Window is on its way to the screen wait until it is there
-  // (or hidden, or a second has passed). Menu and Window must outlive this object.
+  // The icons' menu for D-Bus hosts offers Menu's items while Window is hidden (see DBusMenu).
+  // Icons added while Window is on its way to the screen wait until it is there (or hidden, or a
+  // second has passed). Menu and Window must outlive this object.
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
   // True while a StatusNotifierItem host or an XEmbed tray shows the icons.
@@ -98,8 +97,7 @@ class NotificationArea : public QObject {
 
   MessageWindows& windows_;
   QDBusConnection bus_;
-  ExportedTrayMenu exported_;
-  DBusMenu menu_{exported_.Exported()};
+  DBusMenu menu_;
   bool menuExported_ = false;
   StatusNotifierHosts hosts_;
   XEmbedTray xembed_;

@@ -6,6 +6,7 @@
 #include <QDBusMetaType>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class DBusMenuTest : public ::testing::Test {
     restore = menu.addAction("&Restore");
     menu.addSeparator();
     exit = menu.addAction("E&xit");
+    exported.Export(menu, window);
   }
 
   MenuLayout Layout(int Parent = 0, int Depth = -1) {
@@ -50,7 +52,8 @@ class DBusMenuTest : public ::testing::Test {
   QMenu menu;
   QAction* restore = nullptr;
   QAction* exit = nullptr;
-  DBusMenu exported{menu};
+  QWidget window;  // hidden: the menu's items are offered
+  DBusMenu exported;
 };
 
 TEST_F(DBusMenuTest, TheLayoutIsARootHoldingTheMenusItemsWithTheHostsMnemonics) {

@@ -35,8 +35,8 @@ struct QtShellTestPeer {
     const auto it = trays.find({Wnd, ID});
     return it == trays.end() || !it->second.Shown ? nullptr : &it->second.Appearance;
   }
-  static const QMenu& ExportedMenu(QtShell& Shell) {
-    return Shell.notificationArea_.exported_.Exported();
+  static QList<QAction*> ExportedMenu(const QtShell& Shell) {
+    return Shell.notificationArea_.menu_.Offered();
   }
   static QIcon IconOf(const QtShell& Shell, platform::HICON Handle) {
     return Shell.notificationArea_.IconOf(Handle);
@@ -78,7 +78,7 @@ const desktop::TrayAppearance* TrayIconOf(const QtShell& Shell, HWND Wnd, UINT I
   return desktop::QtShellTestPeer::TrayIconOf(Shell, Wnd, ID);
 }
 
-const QMenu& ExportedMenu(QtShell& Shell) {
+QList<QAction*> ExportedMenu(const QtShell& Shell) {
   return desktop::QtShellTestPeer::ExportedMenu(Shell);
 }
 
@@ -302,8 +302,8 @@ class ExportedTrayMenuTest : public QtShellTest {
     window.resize(136, 81);
   }
 
-  std::vector<QAction*> Exported() {
-    const QList<QAction*> actions = ExportedMenu(shell).actions();
+  std::vector<QAction*> Exported() const {
+    const QList<QAction*> actions = ExportedMenu(shell);
     return {actions.begin(), actions.end()};
   }
   std::vector<QAction*> Source() const {
