@@ -4,7 +4,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
@@ -29,15 +28,21 @@ QDBusMessage HostRegisteredQuery() {
   return get;
 }
 
+// An error, or no watcher to answer, is no host.
+bool HostRegistered(const QDBusMessage& Answer) {
+  const QDBusReply<QDBusVariant> reply(Answer);
+  return reply.isValid() && reply.value().variant().toBool();
+}
+
 }  // namespace
 
 StatusNotifierHosts::StatusNotifierHosts(QDBusConnection Bus, std::function<void()> OnChange,
                                          QObject* Parent)
     : QObject(Parent), bus_(std::move(Bus)), onChange_(std::move(OnChange)) {
   if (!bus_.isConnected()) return;
-  watcher_ =
+  auto* watcher =
       new QDBusServiceWatcher(WatcherName, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
-  connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+  connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this](const QString&, const QString&, const QString& NewOwner) {
             WatcherChanged(NewOwner);
           });
@@ -60,12 +65,10 @@ bool StatusNotifierHosts::Hosted() {
     if (!bus_.isConnected()) return false;
     const QDBusReply<QString> owner = bus_.interface()->serviceOwner(WatcherName);
     watcherOwner_ = owner.isValid() ? owner.value() : QString();
-    const QDBusReply<QDBusVariant> reply =
-        watcherOwner_.isEmpty() ? QDBusReply<QDBusVariant>() : bus_.call(HostRegisteredQuery());
-    hosted_ = reply.isValid() && reply.value().variant().toBool();
+    hosted_ = !watcherOwner_.isEmpty() && HostRegistered(bus_.call(HostRegisteredQuery()));
   }
   if (!hostNamesListed_) ListHostNames();
-  return *hosted_ && HostNamesAllowHost();
+  return *hosted_ && (!hostNamesSeen_ || !hostNames_.isEmpty());
 }
 
 void StatusNotifierHosts::ListHostNames() {
@@ -75,10 +78,6 @@ void StatusNotifierHosts::ListHostNames() {
     if (name.startsWith(HostNamePrefix) && !hostNames_.contains(name)) hostNames_.append(name);
   }
   hostNamesSeen_ = hostNamesSeen_ || !hostNames_.isEmpty();
-}
-
-bool StatusNotifierHosts::HostNamesAllowHost() const {
-  return !hostNamesSeen_ || !hostNames_.isEmpty();
 }
 
 void StatusNotifierHosts::HostNameChanged(const QString& Name, bool Owned) {
@@ -125,10 +124,11 @@ void StatusNotifierHosts::AskWhetherHosted() {
   auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(HostRegisteredQuery()), this);
   connect(pending, &QDBusPendingCallWatcher::finished, this,
           [this](QDBusPendingCallWatcher* Answer) {
-            const QDBusPendingReply<QDBusVariant> reply = *Answer;
             Answer->deleteLater();
-            if (reply.isValid() && watcherOwner_.isEmpty()) watcherOwner_ = reply.reply().service();
-            hosted_ = reply.isValid() && reply.value().variant().toBool();
+            const QDBusMessage reply = Answer->reply();
+            const bool answered = reply.type() == QDBusMessage::ReplyMessage;
+            if (answered && watcherOwner_.isEmpty()) watcherOwner_ = reply.service();
+            hosted_ = HostRegistered(reply);
             onChange_();
           });
 }

@@ -9,8 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QDBusServiceWatcher;
-
 namespace desktop {
 
 // Follows the StatusNotifierWatcher on a bus from construction on: whether a host shows the items
@@ -45,13 +43,11 @@ class StatusNotifierHosts : public QObject {
   void WatcherChanged(const QString& NewOwner);
   void HostNameChanged(const QString& Name, bool Owned);
   void ListHostNames();
-  bool HostNamesAllowHost() const;
   void AskWhetherHosted();
   void RegisterWithWatcher(const QString& Item);
 
   QDBusConnection bus_;
   std::function<void()> onChange_;
-  QDBusServiceWatcher* watcher_ = nullptr;
   QString watcherOwner_;
   std::optional<bool> hosted_;
   QStringList items_;
