@@ -98,8 +98,6 @@ DBusMenu::DBusMenu(QObject* Parent) : QObject(Parent), toFront_(new QAction(this
 }
 
 void DBusMenu::Export(QMenu& Menu, QWidget& Window) {
-  if (trayMenu_ != nullptr) trayMenu_->removeEventFilter(this);
-  if (window_ != nullptr) window_->removeEventFilter(this);
   trayMenu_ = &Menu;
   window_ = &Window;
   Menu.installEventFilter(this);

@@ -68,7 +68,7 @@ class DBusMenu : public QObject {
  public:
   explicit DBusMenu(QObject* Parent = nullptr);
 
-  // Offers Menu's items while Window is hidden. Menu and Window must outlive the hosts' calls.
+  // Once: offers Menu's items while Window is hidden.
   void Export(QMenu& Menu, QWidget& Window);
 
   uint Version() const { return 3; }

@@ -89,7 +89,7 @@ bool NotificationArea::Notify(DWORD Message, const NOTIFYICONDATAA& Data) {
   const auto existing = trays_.find(key);
   switch (Message) {
     case NIM_ADD: {
-      // No notification area yet is no refusal: Qt shows the icon once a host starts.
+      // No notification area yet is no refusal: the icon shows once a host or tray starts.
       if (existing != trays_.end()) return false;
       trays_[key].Appearance = AppearanceOf(Data);
       // Docking an icon takes round trips to the X server and the session bus, and makes the
@@ -115,7 +115,6 @@ bool NotificationArea::Notify(DWORD Message, const NOTIFYICONDATAA& Data) {
 
 void NotificationArea::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
   menu_.Export(Menu, Window);
-  if (window_ != nullptr) window_->removeEventFilter(this);
   window_ = &Window;
   Window.installEventFilter(this);
 }

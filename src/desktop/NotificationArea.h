@@ -59,9 +59,9 @@ class NotificationArea : public QObject {
   // icons there are, or is none of the three.
   bool Notify(platform::DWORD Message, const platform::NOTIFYICONDATAA& Data);
 
-  // The icons' menu for D-Bus hosts offers Menu's items while Window is hidden (see DBusMenu).
-  // Icons added while Window is on its way to the screen wait until it is there (or hidden, or a
-  // second has passed). Menu and Window must outlive this object.
+  // Once: the icons' menu for D-Bus hosts offers Menu's items while Window is hidden (see
+  // DBusMenu). Icons added while Window is on its way to the screen wait until it is there (or
+  // hidden, or a second has passed). Menu and Window must outlive the icons.
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
   // True while a StatusNotifierItem host or an XEmbed tray shows the icons.

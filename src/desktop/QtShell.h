@@ -40,11 +40,11 @@ class QtShell : public QObject, public platform::IShell {
   bool ShowWindow(platform::HWND Wnd, int CmdShow) override;
   bool HasNotificationArea() override;
 
-  // The menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves: Menu's
+  // Once: the menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves: Menu's
   // items while Window is hidden, as the tray component offers its popup menu, else one item that
   // brings Window to the front. XEmbed icons keep reporting their clicks instead. Menu and Window
-  // must outlive the shell. Icons added while Window is on its way to the screen wait until it is
-  // there (or hidden, or a second has passed).
+  // must outlive the shell's icons. Icons added while Window is on its way to the screen wait until
+  // it is there (or hidden, or a second has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
  private:
