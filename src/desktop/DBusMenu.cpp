@@ -56,20 +56,6 @@ const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuLayout& Layou
   return Argument;
 }
 
-QDBusArgument& operator<<(QDBusArgument& Argument, const MenuItemProperties& Item) {
-  Argument.beginStructure();
-  Argument << Item.Id << Item.Properties;
-  Argument.endStructure();
-  return Argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuItemProperties& Item) {
-  Argument.beginStructure();
-  Argument >> Item.Id >> Item.Properties;
-  Argument.endStructure();
-  return Argument;
-}
-
 QDBusArgument& operator<<(QDBusArgument& Argument, const MenuEvent& Event) {
   Argument.beginStructure();
   Argument << Event.Id << Event.EventId << Event.Data << Event.Timestamp;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -26,11 +27,8 @@ struct MenuLayout {
   std::vector<MenuLayout> Children;
 };
 
-// An item's properties, as a host asks for a group of items.
-struct MenuItemProperties {
-  int Id = 0;
-  QVariantMap Properties;
-};
+// An item's id and properties, as a host asks for a group of items.
+using MenuItemProperties = QPair<int, QVariantMap>;
 
 // One of a group of events a host sends at once.
 struct MenuEvent {
@@ -42,8 +40,6 @@ struct MenuEvent {
 
 QDBusArgument& operator<<(QDBusArgument& Argument, const MenuLayout& Layout);
 const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuLayout& Layout);
-QDBusArgument& operator<<(QDBusArgument& Argument, const MenuItemProperties& Item);
-const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuItemProperties& Item);
 QDBusArgument& operator<<(QDBusArgument& Argument, const MenuEvent& Event);
 const QDBusArgument& operator>>(const QDBusArgument& Argument, MenuEvent& Event);
 
@@ -119,5 +115,4 @@ void RegisterMenuTypes();
 }  // namespace desktop
 
 Q_DECLARE_METATYPE(desktop::MenuLayout)
-Q_DECLARE_METATYPE(desktop::MenuItemProperties)
 Q_DECLARE_METATYPE(desktop::MenuEvent)

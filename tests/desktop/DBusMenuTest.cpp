@@ -111,7 +111,7 @@ TEST_F(DBusMenuTest, AnItemsLayoutAndPropertiesAreThoseOfTheRootsChild) {
   EXPECT_EQ(item.Properties.value("label").toString(), "E_xit");
   const auto group = exported.GetGroupProperties({id, 999}, {});
   ASSERT_EQ(group.size(), 1);
-  EXPECT_EQ(group.front().Properties.value("label").toString(), "E_xit");
+  EXPECT_EQ(group.front().second.value("label").toString(), "E_xit");
   EXPECT_EQ(exported.GetProperty(id, "label").variant().toString(), "E_xit");
 }
 
@@ -142,6 +142,9 @@ TEST_F(DBusMenuTest, TheLayoutGoesOnTheBusAsHostsReadIt) {
   EXPECT_STREQ(QDBusMetaType::typeToSignature(QMetaType::fromType<MenuLayout>()), "(ia{sv}av)");
   EXPECT_STREQ(QDBusMetaType::typeToSignature(QMetaType::fromType<QList<desktop::MenuEvent>>()),
                "a(isvu)");
+  EXPECT_STREQ(
+      QDBusMetaType::typeToSignature(QMetaType::fromType<QList<desktop::MenuItemProperties>>()),
+      "a(ia{sv})");
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ class StatusNotifierHostTest(BusDesktopTest):
         program.minimize_to_tray()
         entries = harness.wait_until("the menu while minimized", lambda: self.entries(menu), 5)
         self.assertEqual([label for _, label in entries], TRAY_MENU)
+        ids = [item_id for item_id, _ in entries]
+        group = menu.GetGroupProperties(dbus.Array(ids, signature="i"), dbus.Array([], signature="s"))
+        self.assertEqual([int(item_id) for item_id, _ in group], ids, "KDE's hosts ask for items so")
 
         self.click(menu, entries, "Restore")
         program.clock_window(timeout=5)
