@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/HiveFile.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <utility>
 #include <vector>
 
@@ -16,37 +15,22 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view DamagedSuffix = ".damaged";
+namespace fs = std::filesystem;
+
 constexpr unsigned long long DamagedCopiesKept = 5;
-
-// Creates the hive's folder and the missing ones above it, private to the user.
-void MakeFolders(const std::string& Folder) {
-  for (std::size_t slash = Folder.find('/', 1);; slash = Folder.find('/', slash + 1)) {
-    if (::mkdir(Folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return;
-    if (slash == std::string::npos) return;
-  }
-}
-
-std::string StripTrailingSlashes(std::string Path) {
-  while (Path.size() > 1 && Path.back() == '/') Path.pop_back();
-  return Path;
-}
 
 // The damaged copies beside Path by number: "<file>.damaged" is 1, "<file>.damaged.<n>" is n.
 std::vector<std::pair<unsigned long long, std::string>> DamagedCopies(const std::string& Path) {
+  const std::string file = fs::path(Path).filename();
+  const std::regex copy(R"(\.damaged(\.([0-9]{1,17}))?)");
   std::vector<std::pair<unsigned long long, std::string>> copies;
-  const std::string stem = std::filesystem::path(Path).filename().string() + DamagedSuffix.data();
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(Path), error)) {
-    const std::string file = entry.path().filename();
-    std::string_view name = file;
-    if (!name.starts_with(stem)) continue;
-    name.remove_prefix(stem.size());
-    if (!name.empty() && (name.size() < 2 || name.size() > 18 || name.front() != '.' ||
-                          name.find_first_not_of("0123456789", 1) != name.npos))
-      continue;
-    copies.emplace_back(name.empty() ? 1 : std::stoull(std::string(name.substr(1))),
-                        entry.path().string());
+  for (const auto& entry : fs::directory_iterator(FolderOf(Path), error)) {
+    const std::string name = entry.path().filename();
+    std::smatch number;
+    if (name.starts_with(file) &&
+        std::regex_match(name.begin() + static_cast<long>(file.size()), name.end(), number, copy))
+      copies.emplace_back(number[2].matched ? std::stoull(number[2]) : 1, entry.path());
   }
   std::sort(copies.begin(), copies.end());
   return copies;
@@ -57,38 +41,17 @@ std::vector<std::pair<unsigned long long, std::string>> DamagedCopies(const std:
 void KeepDamagedCopy(const std::string& Path, const std::string& Bytes) {
   const auto copies = DamagedCopies(Path);
   for (std::size_t i = copies.size() - std::min<std::size_t>(copies.size(), DamagedCopiesKept);
-       i < copies.size(); ++i) {
-    std::string existing;
-    if (ReadFileIfExists(copies[i].second, existing) == FileReadResult::Read && existing == Bytes)
-      return;
-  }
+       i < copies.size(); ++i)
+    if (FileHolds(copies[i].second, Bytes)) return;
   const unsigned long long number = copies.empty() ? 1 : copies.back().first + 1;
-  const std::string copy =
-      Path + DamagedSuffix.data() + (number == 1 ? std::string() : "." + std::to_string(number));
-  if (!WriteFileAtomically(copy, Bytes)) return;
+  if (!WriteFileAtomically(
+          Path + ".damaged" + (number == 1 ? std::string() : "." + std::to_string(number)), Bytes))
+    return;
   for (const auto& [old, oldPath] : copies)
     if (old + DamagedCopiesKept <= number) ::unlink(oldPath.c_str());
 }
 
 }  // namespace
-
-std::string HivePathFrom(const char* XdgConfigHome, const char* Home) {
-  std::string base;
-  if (XdgConfigHome != nullptr && XdgConfigHome[0] == '/')
-    base = StripTrailingSlashes(XdgConfigHome);
-  else
-    base = StripTrailingSlashes(Home != nullptr ? Home : "") + "/.config";
-  return base + "/quorbel-stopwatch/HKEY_CURRENT_USER.reg";
-}
-
-std::string DefaultHivePath() {
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
-    const struct passwd* user = ::getpwuid(::getuid());
-    home = user != nullptr ? user->pw_dir : nullptr;
-  }
-  return HivePathFrom(std::getenv("XDG_CONFIG_HOME"), home);
-}
 
 HiveKey& HiveFile::Load() {
   // The file compared as it is read: a large hive is not held twice.
@@ -107,7 +70,11 @@ bool HiveFile::Store() {
   // The keys now hold a change the file may not: unless it is written, the file is read again.
   loaded_ = false;
   if (read_ == FileReadResult::Failed) return false;
-  MakeFolders(FolderOf(path_));
+  const std::string folder = FolderOf(path_);
+  for (std::size_t slash = folder.find('/', 1); slash != folder.npos;
+       slash = folder.find('/', slash + 1))
+    ::mkdir(folder.substr(0, slash).c_str(), 0700);
+  ::mkdir(folder.c_str(), 0700);
   if (!parsed_.Problems.empty()) KeepDamagedCopy(path_, bytes_);
   std::string().swap(bytes_);  // not needed again: the file is read afresh or holds the new text
   bytes_ = HiveToText(parsed_.Root);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The registry hive's file: where it lives, reading it, replacing it, keeping a damaged one.
+// The registry hive's file: reading it, replacing it, keeping a damaged one.
 #pragma once
 
 #include <string>
@@ -8,11 +8,6 @@
 #include "platform/HiveText.h"
 
 namespace platform {
-
-// ${XDG_CONFIG_HOME:-$HOME/.config}/quorbel-stopwatch/HKEY_CURRENT_USER.reg. A relative or empty
-// XDG_CONFIG_HOME is ignored, as the base-directory convention asks.
-std::string HivePathFrom(const char* XdgConfigHome, const char* Home);
-std::string DefaultHivePath();
 
 // The hive's keys as its file holds them. A missing file, or one that cannot be read, is an empty
 // hive. A file with lines that cannot be understood is copied beside itself ("<file>.damaged",
@@ -24,8 +19,9 @@ class HiveFile {
 
   // The file read afresh, and parsed again only when its bytes changed since.
   HiveKey& Load();
-  // Replaces the file with the keys as Load gave them and changed since. False when the file
-  // cannot be replaced, or was there but could not be read; the change is then forgotten.
+  // Replaces the file (and makes its missing folders, private to the user) with the keys as Load
+  // gave them and changed since. False when the file cannot be replaced, or was there but could
+  // not be read; the change is then forgotten.
   bool Store();
 
  private:

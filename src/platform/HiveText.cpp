@@ -36,14 +36,13 @@ std::optional<std::uint32_t> ParseHex(std::string_view Digits, std::size_t MaxDi
 std::optional<std::string> ParseHexList(std::string_view List) {
   std::string bytes;
   if (Trim(List).empty()) return bytes;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = List.find(',', start);
+  for (std::size_t start = 0, comma = 0; comma != List.npos; start = comma + 1) {
+    comma = List.find(',', start);
     const auto byte = ParseHex(Trim(List.substr(start, comma - start)), 2);
     if (!byte) return std::nullopt;
     bytes.push_back(static_cast<char>(*byte));
-    if (comma == std::string_view::npos) return bytes;
-    start = comma + 1;
   }
+  return bytes;
 }
 
 // A quoted text with the escapes \\ and \". On success Rest is what follows the closing quote.
@@ -88,10 +87,10 @@ std::optional<RegValue> ParseValueData(std::string_view Data) {
     return RegValue{REG_DWORD, bytes};
   }
   std::optional<std::uint32_t> type = REG_BINARY;
+  const std::size_t close = Data.find("):");
   if (StartsWithNoCase(Data, "hex:")) {
     rest = Data.substr(4);
-  } else if (const std::size_t close = Data.find("):");
-             StartsWithNoCase(Data, "hex(") && close != Data.npos) {
+  } else if (StartsWithNoCase(Data, "hex(") && close != Data.npos) {
     type = ParseHex(Data.substr(4, close - 4), 8);
     rest = Data.substr(close + 2);
   } else {
@@ -148,14 +147,10 @@ void WriteKey(const HiveKey& Key, const std::string& Path, bool IsRoot, std::str
 class HiveTextReader {
  public:
   HiveParseResult Read(std::string_view Text) {
-    for (std::size_t at = 0; at < Text.size();) {
-      const std::size_t end = std::min(Text.find('\n', at), Text.size());
-      ReadLine(Text.substr(at, end - at));
-      at = end + 1;
-    }
-    if (continuing_) ReadValueText(joined_ + "\\");
-    // Blank text is an empty hive, not one without its header.
-    if (!sawText_) return {};
+    for (std::size_t at = 0; at < Text.size(); at = std::min(Text.find('\n', at), Text.size()) + 1)
+      ReadLine(Text.substr(at, Text.find('\n', at) - at));
+    if (!joined_.empty()) ReadValue(joined_ + "\\");
+    if (!sawText_) return {};  // blank text is an empty hive, not one without its header
     return std::move(result_);
   }
 
@@ -164,31 +159,29 @@ class HiveTextReader {
     if (Line.ends_with('\r')) Line.remove_suffix(1);
     if (++lineNumber_ == 1 && Line.starts_with("\xEF\xBB\xBF")) Line.remove_prefix(3);
     sawText_ = sawText_ || Line.find_first_not_of(" \t\r") != std::string_view::npos;
-    if (continuing_) return ReadValueLine(Trim(Line));
-    if (lineNumber_ == 1 && TrimRight(Line) == Header) return;
-    if (lineNumber_ == 1) Problem("missing REGEDIT4 header");
     const std::string_view trimmed = Trim(Line);
+    if (!joined_.empty()) return ReadValueLine(trimmed);
+    if (lineNumber_ == 1 && TrimRight(Line) == Header) return;
+    if (lineNumber_ == 1) Problem();  // no header
     if (trimmed.empty() || trimmed.front() == ';') return;
     if (trimmed.front() == '[') return ReadKeyLine(trimmed);
     if (trimmed.front() == '"' || trimmed.front() == '@') return ReadValueLine(trimmed);
-    Problem("line not understood");
+    Problem();
   }
 
-  void Problem(std::string What) {
-    if (result_.Problems.size() > MaxProblemsKept) return;
-    if (result_.Problems.size() == MaxProblemsKept) What = "more problems follow";
-    result_.Problems.push_back(HiveProblem{lineNumber_, std::move(What)});
+  void Problem() {
+    if (result_.Problems.size() < MaxProblemsKept) result_.Problems.push_back(lineNumber_);
   }
 
+  // A key outside HKEY_CURRENT_USER, or one whose path is invalid, is a problem.
   void ReadKeyLine(std::string_view Line) {
     current_ = nullptr;
-    if (Line.back() != ']') return Problem("key line without closing bracket");
     const std::string_view path = Line.substr(1, Line.size() - 2);
     const std::string_view root = path.substr(0, path.find('\\'));
-    if (!SameNameIgnoringCase(root, RootName)) return Problem("key outside HKEY_CURRENT_USER");
     const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
-    if (!levels || (root.size() < path.size() && levels->empty()))
-      return Problem("invalid key path");
+    if (!Line.ends_with(']') || !SameNameIgnoringCase(root, RootName) || !levels ||
+        (root.size() < path.size() && levels->empty()))
+      return Problem();
     current_ = &result_.Root;
     for (const std::string& level : *levels) current_ = &current_->SubKey(level);
   }
@@ -197,102 +190,39 @@ class HiveTextReader {
   // ends without one (or the end of the text) completes the value.
   void ReadValueLine(std::string_view Line) {
     joined_.append(Line);
-    continuing_ = joined_.ends_with('\\');
-    if (continuing_) return joined_.pop_back();
-    ReadValueText(joined_);
+    if (joined_.ends_with('\\')) return joined_.pop_back();
+    ReadValue(joined_);
     joined_.clear();
   }
 
-  void ReadValueText(std::string_view Rest) {
+  void ReadValue(std::string_view Rest) {
     std::string name;
     if (Rest.front() == '"') {
       auto quoted = ParseQuoted(Rest, Rest);
-      if (!quoted || !IsValidValueName(*quoted)) return Problem("invalid value name");
+      if (!quoted || !IsValidValueName(*quoted)) return Problem();
       name = std::move(*quoted);
     } else {
       Rest.remove_prefix(1);  // "@", the default value
     }
     Rest = TrimLeft(Rest);
-    if (!Rest.starts_with('=')) return Problem("value without \"=\"");
-    auto value = ParseValueData(TrimLeft(Rest.substr(1)));
-    if (!value) return Problem("invalid value data");
-    if (current_ == nullptr) return Problem("value outside a key");
+    auto value = Rest.starts_with('=') ? ParseValueData(TrimLeft(Rest.substr(1))) : std::nullopt;
+    if (!value || current_ == nullptr) return Problem();
     current_->Put(name, std::move(*value));
   }
 
   std::string joined_;  // a value line continued over several lines, so far
-  bool continuing_ = false;
   bool sawText_ = false;
   std::size_t lineNumber_ = 0;
   HiveParseResult result_;
   HiveKey* current_ = nullptr;
 };
 
-// The index holds hashes of the names in upper case and positions, never copies of the names.
-std::size_t FoldedHash(std::string_view Name) {
-  std::string folded(Name);
-  std::transform(folded.begin(), folded.end(), folded.begin(), UpperAscii);
-  return std::hash<std::string>()(folded);
-}
-
-using NameIndex = std::unordered_multimap<std::size_t, std::size_t>;
-
-// Where Name sits in List, List.size() when it is not there. The index follows its list by count:
-// it is rebuilt when entries came in another way than SubKey or Put.
-template <class List>
-std::size_t PositionIn(const List& Entries, NameIndex& At, std::string_view Name,
-                       std::size_t Hash) {
-  if (At.size() != Entries.size()) {
-    At.clear();
-    for (std::size_t i = 0; i < Entries.size(); ++i) At.emplace(FoldedHash(Entries[i].Name), i);
-  }
-  const auto [from, to] = At.equal_range(Hash);
-  for (auto entry = from; entry != to; ++entry)
-    if (SameNameIgnoringCase(Entries[entry->second].Name, Name)) return entry->second;
-  return Entries.size();
-}
-
-template <class List>
-auto* Find(List& Entries, NameIndex& At, std::string_view Name) {
-  const std::size_t at = PositionIn(Entries, At, Name, FoldedHash(Name));
-  return at < Entries.size() ? &Entries[at] : nullptr;
-}
-
-// One look in the index finds the entry or makes its place.
-template <class List>
-auto& FindOrAdd(List& Entries, NameIndex& At, std::string_view Name) {
-  const std::size_t hash = FoldedHash(Name);
-  const std::size_t at = PositionIn(Entries, At, Name, hash);
-  if (at < Entries.size()) return Entries[at];
-  At.emplace(hash, Entries.size());
-  Entries.emplace_back().Name = Name;
-  return Entries.back();
-}
-
 }  // namespace
 
-const HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) const {
-  return Find(SubKeys, subKeyAt_, SubKeyName);
-}
-
-HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) {
-  return Find(SubKeys, subKeyAt_, SubKeyName);
-}
-
-const HiveValue* HiveKey::FindValue(std::string_view ValueName) const {
-  return Find(Values, valueAt_, ValueName);
-}
-
-HiveValue* HiveKey::FindValue(std::string_view ValueName) {
-  return Find(Values, valueAt_, ValueName);
-}
-
-HiveKey& HiveKey::SubKey(std::string_view SubKeyName) {
-  return FindOrAdd(SubKeys, subKeyAt_, SubKeyName);
-}
-
-void HiveKey::Put(std::string_view ValueName, RegValue Value) {
-  FindOrAdd(Values, valueAt_, ValueName).Value = std::move(Value);
+std::string HiveKey::Folded(std::string_view Name) {
+  std::string upper(Name);
+  std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
+  return upper;
 }
 
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>  // unordered_multimap
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/WinTypes.h"
@@ -43,41 +43,57 @@ struct HiveValue {
 };
 
 // One key with its values and subkeys, each in the order in which it was first created. Names keep
-// their first spelling and are matched without regard to case. Entries are added through SubKey
-// and Put; the lists may be read, and values changed in place.
+// their first spelling and are matched without regard to case. Entries are added only through
+// SubKey and Put; the lists may be read, and values changed in place.
 struct HiveKey {
   std::string Name;
-  std::deque<HiveValue> Values;  // no spike of two copies as it grows
+  std::vector<HiveValue> Values;
   std::vector<HiveKey> SubKeys;
-  bool operator==(const HiveKey& Other) const {
-    return Name == Other.Name && Values == Other.Values && SubKeys == Other.SubKeys;
+  bool operator==(const HiveKey&) const = default;
+
+  const HiveKey* FindSubKey(std::string_view Wanted) const {
+    return Find(SubKeys, subKeyAt_, Wanted);
+  }
+  HiveKey* FindSubKey(std::string_view Wanted) { return Find(SubKeys, subKeyAt_, Wanted); }
+  const HiveValue* FindValue(std::string_view Wanted) const {
+    return Find(Values, valueAt_, Wanted);
+  }
+  HiveValue* FindValue(std::string_view Wanted) { return Find(Values, valueAt_, Wanted); }
+  // The subkey of that name, added last when there is none.
+  HiveKey& SubKey(std::string_view Wanted) { return FindOrAdd(SubKeys, subKeyAt_, Wanted); }
+  // Sets the value of that name, added last when there is none.
+  void Put(std::string_view Wanted, RegValue Value) {
+    FindOrAdd(Values, valueAt_, Wanted).Value = std::move(Value);
   }
 
-  const HiveKey* FindSubKey(std::string_view SubKeyName) const;
-  HiveKey* FindSubKey(std::string_view SubKeyName);
-  const HiveValue* FindValue(std::string_view ValueName) const;
-  HiveValue* FindValue(std::string_view ValueName);
-  // The subkey of that name, added last when there is none.
-  HiveKey& SubKey(std::string_view SubKeyName);
-  // Sets the value of that name, added last when there is none.
-  void Put(std::string_view ValueName, RegValue Value);
-
  private:
-  // Where each name sits in its list, so that a key with many entries is not searched through.
-  mutable std::unordered_multimap<std::size_t, std::size_t> valueAt_;
-  mutable std::unordered_multimap<std::size_t, std::size_t> subKeyAt_;
+  // Where each name, in upper case, sits in its list, so that a key with many entries is not
+  // searched through.
+  using Index = std::unordered_map<std::string, std::size_t>;
+  static std::string Folded(std::string_view Name);
+  template <class List>
+  static auto Find(List& Entries, const Index& At, std::string_view Wanted)
+      -> decltype(&Entries.front()) {
+    const auto at = At.find(Folded(Wanted));
+    return at == At.end() ? nullptr : &Entries[at->second];
+  }
+  // One look in the index finds the entry or makes its place.
+  template <class List>
+  static auto FindOrAdd(List& Entries, Index& At, std::string_view Wanted)
+      -> decltype(Entries.front()) {
+    const auto [at, added] = At.try_emplace(Folded(Wanted), Entries.size());
+    if (added) Entries.emplace_back().Name = Wanted;
+    return Entries[at->second];
+  }
+  Index valueAt_;
+  Index subKeyAt_;
 };
 
-struct HiveProblem {
-  std::size_t Line = 0;  // 1-based
-  std::string What;
-};
-
-// The hive below HKEY_CURRENT_USER as read from its text, and every line that could not be
-// understood (skipped; the rest is kept).
+// The hive below HKEY_CURRENT_USER as read from its text, and the number of every line that could
+// not be understood (skipped; the rest is kept), the first hundred of them.
 struct HiveParseResult {
   HiveKey Root;
-  std::vector<HiveProblem> Problems;
+  std::vector<std::size_t> Problems;
 };
 
 // Reads the regedit export format ("REGEDIT4"). Takes any bytes; never throws on bad input.

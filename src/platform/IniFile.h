@@ -1,16 +1,46 @@
 // SPDX-License-Identifier: MIT
-// The INI-file class over the profile-file functions.
+// The settings file: the profile-file (INI) functions that read and write one key of it, with the
+// semantics the Windows ones have, and the INI-file class over them.
+// - "[" name "]" starts a section (the name trimmed, text after "]" ignored); "key = value" is an
+//   entry; a line without "=" is no entry; no inline comments; CRLF, LF and CR end lines alike;
+// - a UTF-8 byte-order mark at the start belongs to no line and stays when the file is rewritten;
+// - section and key names are matched case-insensitively after trimming blanks; the first of
+//   repeated sections and the first of repeated keys win;
+// - a write rewrites only the line it concerns; every other line stays byte for byte.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/IntegerText.h"
 #include "platform/Object.h"
 
 namespace platform {
 
+// Size of the reader's buffer: a result holds at most ProfileBufferSize - 1 characters.
+inline constexpr std::size_t ProfileBufferSize = 2048;
+
+// GetPrivateProfileStringA: the value with the blanks around it and one pair of matching outer
+// quotes removed; Default (without trailing blanks) when the section, the key or the file is
+// missing or the file cannot be read; cut to ProfileBufferSize - 1 characters, and at the first
+// NUL (the result is a C string). Section and Key must not be null (listing names is not offered).
+std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
+                                    std::string_view Default, const std::string& FileName);
+
+// WritePrivateProfileStringA: a null Value deletes the key, a null Key deletes the whole section;
+// the file is written with WriteFileAtomicallyOrInPlace (so a write that changes no byte writes
+// nothing); a missing file is created. All of Section, Key and Value null asks to write out cached
+// contents; nothing is cached, so that succeeds at once. Returns false, with nothing changed, when
+// the write cannot be represented (a name or value holding a line break, a section name holding
+// "]", a key name holding "=" or starting with "[", a null Section), or the file refuses writing
+// (or, for a new file, its folder), or the folder is missing.
+bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,
+                               const std::string& FileName);
+
 // The INI-file class over the profile-file functions. Creating it neither opens nor checks the
-// file.
+// file. Integers are read by TryStrToInt (the default when that fails), flags as any integer but 0.
 //
 // With a UserCopy path it maps file virtualization as Windows does it for a program folder that
 // users can't write: reads take the user's copy when it exists, else FileName. A write goes to the
@@ -18,21 +48,28 @@ namespace platform {
 // write; else the copy is made, starting as a copy of FileName, and takes the write.
 class TIniFile : public TObject {
  public:
-  explicit TIniFile(std::string FileName, std::string UserCopy = {});
-  // Asks the profile layer to write out what it caches for the file; the outcome is not looked at.
-  ~TIniFile() override;
+  explicit TIniFile(std::string FileName, std::string UserCopy = {})
+      : fileName_(std::move(FileName)), userCopy_(std::move(UserCopy)) {}
 
   std::string ReadString(const std::string& Section, const std::string& Ident,
                          const std::string& Default) const;
   std::int32_t ReadInteger(const std::string& Section, const std::string& Ident,
-                           std::int32_t Default) const;
-  bool ReadBool(const std::string& Section, const std::string& Ident, bool Default) const;
+                           std::int32_t Default) const {
+    return TryStrToInt(ReadString(Section, Ident, "")).value_or(Default);
+  }
+  bool ReadBool(const std::string& Section, const std::string& Ident, bool Default) const {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+  }
 
   // Raise EIniFileException "Unable to write to %s" (full path of the file that refused) when the
   // file refuses writing, and the user's copy too where there is one.
   void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
-  void WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value);
-  void WriteBool(const std::string& Section, const std::string& Ident, bool Value);
+  void WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value) {
+    WriteString(Section, Ident, IntToStr(Value));
+  }
+  void WriteBool(const std::string& Section, const std::string& Ident, bool Value) {
+    WriteString(Section, Ident, Value ? "1" : "0");
+  }
 
  private:
   const std::string& ReadTarget() const;

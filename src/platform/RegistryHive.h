@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The user's registry hive: keys opened by handle, values read and set, kept in one text file.
+// The user's registry hive: keys opened by handle, values read and set, kept in one text file;
+// and the registry-INI class on it.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/HiveFile.h"
-#include "platform/HiveText.h"
-#include "platform/WinTypes.h"
+#include "platform/IntegerText.h"
+#include "platform/Object.h"
 
 namespace platform {
 
@@ -39,21 +39,65 @@ class RegistryHive {
 
   // SubKey is relative to Parent, levels separated by "\"; the empty path opens Parent again.
   // CreateKey creates every missing level.
-  RegStatus CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Result);
-  RegStatus OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result);
+  RegStatus CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+    return WalkTo(Parent, SubKey, true, Result);
+  }
+  RegStatus OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+    return WalkTo(Parent, SubKey, false, Result);
+  }
   RegStatus QueryValue(HKEY Key, std::string_view Name, RegValue& Value) const;
   RegStatus SetValue(HKEY Key, std::string_view Name, DWORD Type, std::string_view Data);
   RegStatus CloseKey(HKEY Key);
 
  private:
   friend struct RegistryHiveProbe;  // lets tests count the keys left open
+  // The key a handle names, as the hive spells its levels; null for a handle that is not open.
   const std::vector<std::string>* LevelsOf(HKEY Key) const;
+  HiveKey* Find(HKEY Key) const;
   RegStatus WalkTo(HKEY Parent, std::string_view SubKey, bool Create, HKEY& Result);
-  HKEY Remember(std::vector<std::string> Levels);
 
   mutable HiveFile file_;
   std::map<HKEY, std::vector<std::string>> openKeys_;
   HKEY nextHandle_ = 1;
+};
+
+// The registry-INI class on the current user's hive: a section is a key path, a value is decimal
+// text. Its root key is HKEY_CURRENT_USER; every key it opens or creates is opened with full
+// access; closing a key does not flush it.
+//
+// Key paths: one that begins with "\" is taken from the root key (the backslash removed); any other
+// is taken from the key this object holds open, or from the root key when it holds none.
+class TRegIniFile : public TObject {
+ public:
+  explicit TRegIniFile(RegistryHive& Hive) : hive_(Hive) {}
+  ~TRegIniFile() override { hive_.CloseKey(currentKey_); }
+
+  // Opens Key by the key-path rule and holds it open, creating it (and its missing levels) when
+  // CanCreate.
+  bool OpenKey(const std::string& Key, bool CanCreate);
+
+  // Raises ERegistryException "Invalid data type for '%s'" (Name) for data that is not text.
+  std::int32_t ReadInteger(const std::string& Section, const std::string& Name,
+                           std::int32_t Default);
+  bool ReadBool(const std::string& Section, const std::string& Name, bool Default) {
+    return ReadInteger(Section, Name, Default ? 1 : 0) != 0;
+  }
+  // Raise ERegistryException "Failed to create key %s" (Section as passed) or
+  // "Failed to set data for '%s'" (Name).
+  void WriteInteger(const std::string& Section, const std::string& Name, std::int32_t Value) {
+    WriteText(Section, Name, IntToStr(Value));
+  }
+  void WriteBool(const std::string& Section, const std::string& Name, bool Value) {
+    WriteText(Section, Name, Value ? "1" : "0");
+  }
+
+ private:
+  // The key Path names by the key-path rule, opened (created when Create); 0 when that fails.
+  HKEY Open(const std::string& Path, bool Create) const;
+  void WriteText(const std::string& Section, const std::string& Name, const std::string& Text);
+
+  RegistryHive& hive_;
+  HKEY currentKey_ = 0;  // 0: none held open
 };
 
 }  // namespace platform

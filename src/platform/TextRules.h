@@ -1,61 +1,40 @@
 // SPDX-License-Identifier: MIT
-// The small text rules the file formats share: blanks, line breaks, letter case, hex digits,
-// folders.
+// The small text rules both settings formats share: blanks, line breaks, ASCII case, folders.
 #pragma once
 
 #include <algorithm>
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// A blank is a space or a tab; line ends are not blanks.
-// Inline, like the rest of the per-byte rules: the file parsers call them on every byte and name.
-inline bool IsBlank(char C) {
-  return C == ' ' || C == '\t';
-}
-
+// Blanks are spaces and tabs; line ends are not blanks.
 inline std::string_view TrimLeft(std::string_view Text) {
-  while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
-  return Text;
+  return Text.substr(std::min(Text.find_first_not_of(" \t"), Text.size()));
 }
 
 inline std::string_view TrimRight(std::string_view Text) {
-  while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
-  return Text;
+  return Text.substr(0, Text.find_last_not_of(" \t") + 1);  // npos + 1 == 0
 }
 
 inline std::string_view Trim(std::string_view Text) {
   return TrimRight(TrimLeft(Text));
 }
 
-// Whether Text holds a CR or an LF.
 inline bool HasLineBreak(std::string_view Text) {
   return Text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-// The letter in upper case for 'a'..'z'; every other byte as it is (no locale, no UTF-8).
+// 'a'..'z' in upper case; every other byte as it is (no locale, no UTF-8).
 inline char UpperAscii(char C) {
   return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
 }
 
-// Whether two names are equal once ASCII letters are folded to one case; every other byte must
-// match exactly. Equality only: folding to upper or to lower case gives the same answer here, since
-// the bytes between 'Z' and 'a' ('[', '^', '_' ...) fold to themselves either way; only an ordering
-// of names would tell the two foldings apart.
+// Equal once ASCII letters are folded to one case. Folding up or down gives the same answer: the
+// bytes between 'Z' and 'a' fold to themselves either way.
 inline bool SameNameIgnoringCase(std::string_view A, std::string_view B) {
   return std::equal(A.begin(), A.end(), B.begin(), B.end(),
                     [](char X, char Y) { return UpperAscii(X) == UpperAscii(Y); });
-}
-
-// The value of one hexadecimal digit, either case; nothing for any other byte.
-inline std::optional<int> HexDigitValue(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return std::nullopt;
 }
 
 // The folder part of a path: "." for a bare file name, "/" for a file at the root.

@@ -218,7 +218,7 @@ TEST_F(RegistryHiveTest, SkipsOnlyTheLinesItCannotUnderstand) {
   for (const DamageRow& row : rows) {
     const HiveParseResult parsed = ParseHiveText(row.Text);
     ASSERT_FALSE(parsed.Problems.empty()) << row.Label;
-    EXPECT_EQ(parsed.Problems.front().Line, row.ProblemLine) << row.Label;
+    EXPECT_EQ(parsed.Problems.front(), row.ProblemLine) << row.Label;
     const HiveKey* kept = parsed.Root.FindSubKey("Good");
     ASSERT_NE(kept, nullptr) << row.Label;
     EXPECT_NE(kept->FindValue("Keep"), nullptr) << row.Label;
@@ -566,28 +566,6 @@ TEST_F(RegistryHiveTest, HiveThatCannotBeReadIsNeverReplaced) {
   EXPECT_EQ(hive.OpenKey(HKEY_CURRENT_USER, "Software", key), RegStatus::NotFound);
   EXPECT_EQ(hive.CreateKey(HKEY_CURRENT_USER, "Software", key), RegStatus::WriteFailed);
   EXPECT_TRUE(fs::is_directory(path_));
-}
-
-// --- Where the hive lives -----------------------------------------------------------------------
-
-struct PathRow {
-  const char* Label;
-  const char* Xdg;
-  const char* Home;
-  std::string Expected;
-};
-
-TEST(HivePathTest, FollowsTheBaseDirectoryConvention) {
-  const std::string tail = "/quorbel-stopwatch/HKEY_CURRENT_USER.reg";
-  const std::vector<PathRow> rows = {
-      {"XDG_CONFIG_HOME set", "/x/conf", "/home/u", "/x/conf" + tail},
-      {"trailing slash", "/x/conf/", "/home/u", "/x/conf" + tail},
-      {"unset", nullptr, "/home/u", "/home/u/.config" + tail},
-      {"empty", "", "/home/u", "/home/u/.config" + tail},
-      {"relative is ignored", "conf", "/home/u", "/home/u/.config" + tail},
-  };
-  for (const PathRow& row : rows)
-    EXPECT_EQ(HivePathFrom(row.Xdg, row.Home), row.Expected) << row.Label;
 }
 
 }  // namespace
