@@ -18,23 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Hands Take the file's size with an empty piece, then its bytes a piece at a time, while it wants
-// more. O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
-template <class Take>
-FileReadResult ReadInPieces(const std::string& Path, Take&& Piece) {
-  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Piece(st.st_size, std::string_view());
-  char buffer[65536];
-  for (ssize_t n = 1; ok && n != 0;) {
-    n = ::read(fd, buffer, sizeof buffer);
-    ok = n < 0 ? errno == EINTR : n == 0 || Piece(st.st_size, std::string_view(buffer, n));
-  }
-  ::close(fd);
-  return ok ? FileReadResult::Read : FileReadResult::Failed;
-}
-
 bool WriteAll(int Fd, std::string_view Bytes, off_t At, const FileCalls& Calls) {
   while (!Bytes.empty()) {
     const ssize_t n = Calls.Write(Fd, Bytes.data(), Bytes.size(), At);
@@ -46,7 +29,7 @@ bool WriteAll(int Fd, std::string_view Bytes, off_t At, const FileCalls& Calls) 
   return true;
 }
 
-// A file or folder (Type) that has a write bit and that the system lets this user write.
+// A file or folder (Type) with a write bit that the system lets this user write.
 bool IsWritable(const std::string& Path, mode_t Type) {
   struct stat st {};
   return ::stat(Path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == Type &&
@@ -84,31 +67,25 @@ std::optional<std::string> ResolvedTarget(std::string Path) {
   return std::nullopt;
 }
 
-bool IsRunning(pid_t Pid) {
-  return Pid > 0 && (::kill(Pid, 0) == 0 || errno != ESRCH);
-}
-
-// A crash between creating a temporary file and renaming it leaves the file behind. Only regular
-// files of our own naming whose process is gone are removed; a live writer keeps its own.
+// A crash between creating a temporary file and renaming it leaves the file behind; a live writer
+// keeps its own.
 void RemoveLeftoverTempFiles(const std::string& Target) {
   const std::string file = fs::path(Target).filename();
-  const std::regex leftover(R"(\.tmp([0-9]{1,9})-[0-9]+)");
+  const std::regex leftover(R"(\.tmp([1-9][0-9]{0,8})-[0-9]+)");
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FolderOf(Target), error)) {
     const std::string name = entry.path().filename();
+    const std::string rest = name.substr(std::min(name.size(), file.size()));
     std::smatch pid;
-    if (name.starts_with(file) &&
-        std::regex_match(name.begin() + static_cast<long>(file.size()), name.end(), pid,
-                         leftover) &&
-        !IsRunning(std::stoi(pid[1])) &&
+    if (name.starts_with(file) && std::regex_match(rest, pid, leftover) &&
+        ::kill(std::stoi(pid[1]), 0) != 0 && errno == ESRCH &&
         entry.symlink_status(error).type() == fs::file_type::regular)
       fs::remove(entry.path(), error);
   }
 }
 
-// The temporary file is made with 0666, so that the system applies the umask (and any default
-// ACL) as for any new file; O_EXCL makes its name ours alone, the pid in it lets a later save tell
-// a dead writer's leftover from a live one's.
+// 0666: the system applies the umask (and any default ACL) as for any new file. O_EXCL makes the
+// name ours alone; the pid in it tells a later save a dead writer's leftover from a live one's.
 bool ReplaceThroughTempFile(const std::string& Target, std::string_view Bytes,
                             const FileCalls& Calls) {
   std::random_device random;
@@ -157,26 +134,30 @@ bool RewriteInPlace(const std::string& Target, std::string_view Bytes, const Fil
 
 }  // namespace
 
+// O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   Bytes.clear();
-  const FileReadResult read = ReadInPieces(Path, [&Bytes](off_t Size, std::string_view Piece) {
-    if (Piece.empty()) Bytes.reserve(static_cast<std::size_t>(Size));  // the room it needs, once
-    Bytes.append(Piece);
-    return true;
-  });
-  if (read != FileReadResult::Read) Bytes.clear();
-  return read;
+  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) Bytes.reserve(static_cast<std::size_t>(st.st_size));  // the room it needs, once
+  char buffer[65536];
+  for (ssize_t n = 1; ok && n != 0;) {
+    n = ::read(fd, buffer, sizeof buffer);
+    ok = n >= 0 || errno == EINTR;
+    if (n > 0) Bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!ok) Bytes.clear();
+  return ok ? FileReadResult::Read : FileReadResult::Failed;
 }
 
-// A file of another size is not read.
 bool FileHolds(const std::string& Path, std::string_view Bytes) {
-  const auto same = [&Bytes](off_t Size, std::string_view Piece) {
-    if (Piece.empty()) return static_cast<std::size_t>(Size) == Bytes.size();
-    if (!Bytes.starts_with(Piece)) return false;
-    Bytes.remove_prefix(Piece.size());
-    return true;
-  };
-  return ReadInPieces(Path, same) == FileReadResult::Read && Bytes.empty();
+  struct stat st {};
+  std::string held;
+  return ::stat(Path.c_str(), &st) == 0 && static_cast<std::size_t>(st.st_size) == Bytes.size() &&
+         ReadFileIfExists(Path, held) == FileReadResult::Read && held == Bytes;
 }
 
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, const FileCalls& Calls) {

@@ -25,19 +25,16 @@ enum class FileReadResult { Read, Missing, Failed };
 // there that cannot be read as a file (a folder, a FIFO: never waited for). Bytes is empty unless
 // Read.
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes);
-
-// Whether Path is a readable file that holds exactly Bytes, compared a piece at a time so that no
-// second copy of a large file is made.
+// Whether Path is a readable file that holds exactly Bytes; a file of another size is not read.
 bool FileHolds(const std::string& Path, std::string_view Bytes);
 
-// Replaces Path with Bytes through a temporary file "<file>.tmp<pid>-<n>" in the same folder
-// (synced, then renamed over the old file, keeping its permissions), so a crash never leaves half
-// a file; a new file gets 0666 less the umask. A file or folder without any write bit refuses even
-// root, as a read-only attribute would. A file that already holds Bytes is neither written, renamed
-// nor synced. A symbolic link is followed, unless it lies in a sticky folder that anyone may write
-// and neither this user nor the folder's owner owns it. On failure nothing is changed and false is
-// returned. After a success, the temporary files beside Path of processes no longer running are
-// removed; every other file is left alone.
+// Replaces Path with Bytes through a temporary file "<file>.tmp<pid>-<n>" beside it, synced and
+// renamed over it (keeping its permissions; a new file gets 0666 less the umask), so a crash never
+// leaves half a file. A file that already holds Bytes is not written. Refuses, changing nothing: a
+// file or folder without any write bit, even for root (as a read-only attribute would), and a
+// symbolic link in a sticky folder that anyone may write, owned by neither this user nor the
+// folder's owner (other links are followed). After a success, the temporary files of processes no
+// longer running are removed from beside the file.
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes,
                          const FileCalls& Calls = {});
 
@@ -48,8 +45,6 @@ bool WriteFileAtomically(const std::string& Path, std::string_view Bytes,
 // length, synced, cut to size, synced.
 bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes,
                                   const FileCalls& Calls = {});
-
-// Whether WriteFileAtomicallyOrInPlace may write Path.
 bool IsWritableAtomicallyOrInPlace(const std::string& Path);
 
 }  // namespace platform

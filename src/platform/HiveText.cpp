@@ -6,21 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/TextRules.h"
-
 namespace platform {
 namespace {
 
 constexpr std::string_view Header = "REGEDIT4";
 constexpr std::string_view RootName = "HKEY_CURRENT_USER";
 constexpr std::size_t MaxProblemsKept = 100;
-
-// A key level: not empty, not too long, no control characters (they would break the file's lines).
-bool IsValidKeyName(std::string_view Name) {
-  return !Name.empty() && Name.size() <= MaxKeyNameLength &&
-         std::none_of(Name.begin(), Name.end(),
-                      [](char C) { return static_cast<unsigned char>(C) < 0x20 || C == '\\'; });
-}
 
 // One to MaxDigits hexadecimal digits of either case, and nothing else.
 std::optional<std::uint32_t> ParseHex(std::string_view Digits, std::size_t MaxDigits) {
@@ -53,9 +44,9 @@ std::optional<std::string> ParseQuoted(std::string_view Text, std::string_view& 
       Rest = Text.substr(i + 1);
       return result;
     }
-    if (Text[i] == '\\' && (i + 1 == Text.size() || (Text[i + 1] != '\\' && Text[i + 1] != '"')))
+    if (Text[i] == '\\' && (++i == Text.size() || (Text[i] != '\\' && Text[i] != '"')))
       return std::nullopt;
-    result.push_back(Text[i] == '\\' ? Text[++i] : Text[i]);
+    result.push_back(Text[i]);
   }
   return std::nullopt;
 }
@@ -66,37 +57,29 @@ std::string Quote(std::string_view Text) {
   return result + "\"";
 }
 
-bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {
-  return SameNameIgnoringCase(Text.substr(0, Prefix.size()), Prefix);
-}
-
+// "text", dword:<hex>, hex:<bytes> (REG_BINARY) or hex(<type>):<bytes>.
 std::optional<RegValue> ParseValueData(std::string_view Data) {
   Data = TrimRight(Data);
-  std::string_view rest;
-  if (Data.starts_with('"')) {
+  if (std::string_view rest; Data.starts_with('"')) {
     auto text = ParseQuoted(Data, rest);
     if (!text || !Trim(rest).empty()) return std::nullopt;
     return RegValue{REG_SZ, *text + '\0'};
   }
-  if (StartsWithNoCase(Data, "dword:")) {
+  const std::string head = UpperCase(Data.substr(0, 6));
+  if (head == "DWORD:") {
     const auto number = ParseHex(Data.substr(6), 8);
     if (!number) return std::nullopt;
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8)
-      bytes.push_back(static_cast<char>(*number >> shift));
+    std::string bytes(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>(*number >> (8 * i));
     return RegValue{REG_DWORD, bytes};
   }
+  const std::size_t colon = Data.find(':');
   std::optional<std::uint32_t> type = REG_BINARY;
-  const std::size_t close = Data.find("):");
-  if (StartsWithNoCase(Data, "hex:")) {
-    rest = Data.substr(4);
-  } else if (StartsWithNoCase(Data, "hex(") && close != Data.npos) {
-    type = ParseHex(Data.substr(4, close - 4), 8);
-    rest = Data.substr(close + 2);
-  } else {
+  if (head.starts_with("HEX(") && colon != Data.npos && Data[colon - 1] == ')')
+    type = ParseHex(Data.substr(4, colon - 5), 8);
+  else if (!head.starts_with("HEX:"))
     return std::nullopt;
-  }
-  auto bytes = ParseHexList(rest);
+  auto bytes = ParseHexList(Data.substr(colon + 1));
   if (!type || !bytes) return std::nullopt;
   return RegValue{*type, *bytes};
 }
@@ -109,8 +92,7 @@ std::string Hex(std::uint32_t Value, int Width) {
 
 std::string HexList(std::string_view Bytes) {
   std::string result;
-  for (const char c : Bytes)
-    result.append(result.empty() ? "" : ",").append(Hex(static_cast<unsigned char>(c), 2));
+  for (const unsigned char c : Bytes) result.append(result.empty() ? "" : ",").append(Hex(c, 2));
   return result;
 }
 
@@ -142,99 +124,45 @@ void WriteKey(const HiveKey& Key, const std::string& Path, bool IsRoot, std::str
   for (const HiveKey& sub : Key.SubKeys) WriteKey(sub, Path + "\\" + sub.Name, false, Out);
 }
 
-// Reads the text line by line; a problem costs only its own line (and, for a key line, the values
-// under it, which have nowhere to go).
-class HiveTextReader {
- public:
-  HiveParseResult Read(std::string_view Text) {
-    for (std::size_t at = 0; at < Text.size(); at = std::min(Text.find('\n', at), Text.size()) + 1)
-      ReadLine(Text.substr(at, Text.find('\n', at) - at));
-    if (!joined_.empty()) ReadValue(joined_ + "\\");
-    if (!sawText_) return {};  // blank text is an empty hive, not one without its header
-    return std::move(result_);
-  }
+// The key a key line names, made where it is missing; null for a line that names no key below
+// HKEY_CURRENT_USER.
+HiveKey* KeyOf(HiveKey& Root, std::string_view Line) {
+  const std::string_view path = Line.substr(1, Line.size() - 2);
+  const std::string_view root = path.substr(0, path.find('\\'));
+  const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
+  if (!Line.ends_with(']') || !SameNameIgnoringCase(root, RootName) || !levels ||
+      (root.size() < path.size() && levels->empty()))
+    return nullptr;
+  HiveKey* key = &Root;
+  for (const std::string& level : *levels) key = &key->SubKey(level);
+  return key;
+}
 
- private:
-  void ReadLine(std::string_view Line) {
-    if (Line.ends_with('\r')) Line.remove_suffix(1);
-    if (++lineNumber_ == 1 && Line.starts_with("\xEF\xBB\xBF")) Line.remove_prefix(3);
-    sawText_ = sawText_ || Line.find_first_not_of(" \t\r") != std::string_view::npos;
-    const std::string_view trimmed = Trim(Line);
-    if (!joined_.empty()) return ReadValueLine(trimmed);
-    if (lineNumber_ == 1 && TrimRight(Line) == Header) return;
-    if (lineNumber_ == 1) Problem();  // no header
-    if (trimmed.empty() || trimmed.front() == ';') return;
-    if (trimmed.front() == '[') return ReadKeyLine(trimmed);
-    if (trimmed.front() == '"' || trimmed.front() == '@') return ReadValueLine(trimmed);
-    Problem();
-  }
-
-  void Problem() {
-    if (result_.Problems.size() < MaxProblemsKept) result_.Problems.push_back(lineNumber_);
-  }
-
-  // A key outside HKEY_CURRENT_USER, or one whose path is invalid, is a problem.
-  void ReadKeyLine(std::string_view Line) {
-    current_ = nullptr;
-    const std::string_view path = Line.substr(1, Line.size() - 2);
-    const std::string_view root = path.substr(0, path.find('\\'));
-    const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
-    if (!Line.ends_with(']') || !SameNameIgnoringCase(root, RootName) || !levels ||
-        (root.size() < path.size() && levels->empty()))
-      return Problem();
-    current_ = &result_.Root;
-    for (const std::string& level : *levels) current_ = &current_->SubKey(level);
-  }
-
-  // Long hex lists go on over several lines, each but the last ending in "\"; the line that
-  // ends without one (or the end of the text) completes the value.
-  void ReadValueLine(std::string_view Line) {
-    joined_.append(Line);
-    if (joined_.ends_with('\\')) return joined_.pop_back();
-    ReadValue(joined_);
-    joined_.clear();
-  }
-
-  void ReadValue(std::string_view Rest) {
-    std::string name;
-    if (Rest.front() == '"') {
-      auto quoted = ParseQuoted(Rest, Rest);
-      if (!quoted || !IsValidValueName(*quoted)) return Problem();
-      name = std::move(*quoted);
-    } else {
-      Rest.remove_prefix(1);  // "@", the default value
-    }
-    Rest = TrimLeft(Rest);
-    auto value = Rest.starts_with('=') ? ParseValueData(TrimLeft(Rest.substr(1))) : std::nullopt;
-    if (!value || current_ == nullptr) return Problem();
-    current_->Put(name, std::move(*value));
-  }
-
-  std::string joined_;  // a value line continued over several lines, so far
-  bool sawText_ = false;
-  std::size_t lineNumber_ = 0;
-  HiveParseResult result_;
-  HiveKey* current_ = nullptr;
-};
+// Puts the value a value line (its continuations joined) gives into Key; false when it gives none.
+bool PutValue(HiveKey* Key, std::string_view Line) {
+  const bool quoted = Line.front() == '"';
+  std::optional<std::string> name = quoted ? ParseQuoted(Line, Line) : "";
+  Line = TrimLeft(quoted ? Line : Line.substr(1));  // "@", the default value
+  auto value = Line.starts_with('=') ? ParseValueData(TrimLeft(Line.substr(1))) : std::nullopt;
+  if (!name || !IsValidValueName(*name) || !value || Key == nullptr) return false;
+  Key->Put(*name, std::move(*value));
+  return true;
+}
 
 }  // namespace
 
-std::string HiveKey::Folded(std::string_view Name) {
-  std::string upper(Name);
-  std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
-  return upper;
-}
-
+// A level holds no control character: it would break the file's lines.
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {
   std::vector<std::string> levels;
   if (Path.empty()) return levels;
-  if (Path.back() == '\\') Path.remove_suffix(1);
-  for (std::size_t start = 0; start <= Path.size();) {
-    const std::size_t slash = std::min(Path.find('\\', start), Path.size());
-    const std::string_view level = Path.substr(start, slash - start);
-    if (!IsValidKeyName(level) || levels.size() == MaxKeyDepth) return std::nullopt;
+  if (Path.ends_with('\\')) Path.remove_suffix(1);
+  for (std::size_t start = 0; start <= Path.size(); start += levels.back().size() + 1) {
+    const std::string_view level = Path.substr(start, Path.find('\\', start) - start);
+    if (level.empty() || level.size() > MaxKeyNameLength || levels.size() == MaxKeyDepth ||
+        std::any_of(level.begin(), level.end(),
+                    [](char C) { return static_cast<unsigned char>(C) < 0x20; }))
+      return std::nullopt;
     levels.emplace_back(level);
-    start = slash + 1;
   }
   return levels;
 }
@@ -243,8 +171,44 @@ bool IsValidValueName(std::string_view Name) {
   return Name.size() <= MaxValueNameLength && !HasLineBreak(Name);
 }
 
+// Line by line: a problem costs only its own line (and, for a key line, the values under it, which
+// have nowhere to go). Long hex lists go on over several lines, each but the last ending in "\".
 HiveParseResult ParseHiveText(std::string_view Bytes) {
-  return HiveTextReader().Read(Bytes);
+  HiveParseResult result;
+  HiveKey* key = nullptr;
+  std::string joined;  // a value line continued over several lines, so far
+  bool blank = true;
+  std::size_t number = 0;
+  const auto understood = [&result, &number](bool Understood) {
+    if (!Understood && result.Problems.size() < MaxProblemsKept) result.Problems.push_back(number);
+  };
+  for (std::size_t at = 0; at < Bytes.size();
+       at = std::min(Bytes.find('\n', at), Bytes.size()) + 1) {
+    std::string_view line = Bytes.substr(at, Bytes.find('\n', at) - at);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (++number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    blank = blank && line.find_first_not_of(" \t\r") == line.npos;
+    const std::string_view text = Trim(line);
+    if (number == 1 && TrimRight(line) == Header) continue;
+    if (number == 1) understood(false);  // no header
+    if (!joined.empty() || text.starts_with('"') || text.starts_with('@')) {
+      joined.append(text);
+      if (joined.ends_with('\\')) {
+        joined.pop_back();
+        continue;
+      }
+      understood(PutValue(key, joined));
+      joined.clear();
+    } else if (text.starts_with('[')) {
+      key = KeyOf(result.Root, text);
+      understood(key != nullptr);
+    } else {
+      understood(text.empty() || text.starts_with(';'));
+    }
+  }
+  if (!joined.empty()) understood(PutValue(key, joined + "\\"));
+  if (blank) return {};  // blank text is an empty hive, not one without its header
+  return result;
 }
 
 std::string HiveToText(const HiveKey& Root) {

@@ -10,26 +10,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/TextRules.h"
 #include "platform/WinTypes.h"
 
 namespace platform {
 
 // Value types; every other number is kept as it is.
-constexpr DWORD REG_NONE = 0;
-constexpr DWORD REG_SZ = 1;
-constexpr DWORD REG_EXPAND_SZ = 2;
-constexpr DWORD REG_BINARY = 3;
-constexpr DWORD REG_DWORD = 4;
-constexpr DWORD REG_MULTI_SZ = 7;
-constexpr DWORD REG_QWORD = 11;
+constexpr DWORD REG_NONE = 0, REG_SZ = 1, REG_EXPAND_SZ = 2, REG_BINARY = 3, REG_DWORD = 4;
+constexpr DWORD REG_MULTI_SZ = 7, REG_QWORD = 11;
 
 // Limits of the system registry; they also bound how deep the parser and the writer recurse.
-constexpr std::size_t MaxKeyNameLength = 255;
-constexpr std::size_t MaxValueNameLength = 16383;
-constexpr std::size_t MaxKeyDepth = 512;
+constexpr std::size_t MaxKeyNameLength = 255, MaxValueNameLength = 16383, MaxKeyDepth = 512;
 
-// A value as the registry keeps it: its type and its data bytes. A REG_SZ text carries its
-// terminating zero byte in Data.
+// A value's type and data bytes; a REG_SZ text carries its terminating zero byte in Data.
 struct RegValue {
   DWORD Type = REG_NONE;
   std::string Data;
@@ -51,37 +44,25 @@ struct HiveKey {
   std::vector<HiveKey> SubKeys;
   bool operator==(const HiveKey&) const = default;
 
-  const HiveKey* FindSubKey(std::string_view Wanted) const {
-    return Find(SubKeys, subKeyAt_, Wanted);
-  }
   HiveKey* FindSubKey(std::string_view Wanted) { return Find(SubKeys, subKeyAt_, Wanted); }
-  const HiveValue* FindValue(std::string_view Wanted) const {
-    return Find(Values, valueAt_, Wanted);
-  }
   HiveValue* FindValue(std::string_view Wanted) { return Find(Values, valueAt_, Wanted); }
-  // The subkey of that name, added last when there is none.
+  // SubKey and Put add the entry last when there is none of that name.
   HiveKey& SubKey(std::string_view Wanted) { return FindOrAdd(SubKeys, subKeyAt_, Wanted); }
-  // Sets the value of that name, added last when there is none.
   void Put(std::string_view Wanted, RegValue Value) {
     FindOrAdd(Values, valueAt_, Wanted).Value = std::move(Value);
   }
 
  private:
-  // Where each name, in upper case, sits in its list, so that a key with many entries is not
-  // searched through.
+  // Where each name, in upper case, sits in its list: a key with many entries is not searched.
   using Index = std::unordered_map<std::string, std::size_t>;
-  static std::string Folded(std::string_view Name);
-  template <class List>
-  static auto Find(List& Entries, const Index& At, std::string_view Wanted)
-      -> decltype(&Entries.front()) {
-    const auto at = At.find(Folded(Wanted));
+  template <class Entry>
+  static Entry* Find(std::vector<Entry>& Entries, const Index& At, std::string_view Wanted) {
+    const auto at = At.find(UpperCase(Wanted));
     return at == At.end() ? nullptr : &Entries[at->second];
   }
-  // One look in the index finds the entry or makes its place.
-  template <class List>
-  static auto FindOrAdd(List& Entries, Index& At, std::string_view Wanted)
-      -> decltype(Entries.front()) {
-    const auto [at, added] = At.try_emplace(Folded(Wanted), Entries.size());
+  template <class Entry>
+  static Entry& FindOrAdd(std::vector<Entry>& Entries, Index& At, std::string_view Wanted) {
+    const auto [at, added] = At.try_emplace(UpperCase(Wanted), Entries.size());
     if (added) Entries.emplace_back().Name = Wanted;
     return Entries[at->second];
   }
@@ -89,8 +70,8 @@ struct HiveKey {
   Index subKeyAt_;
 };
 
-// The hive below HKEY_CURRENT_USER as read from its text, and the number of every line that could
-// not be understood (skipped; the rest is kept), the first hundred of them.
+// The hive below HKEY_CURRENT_USER as read from its text, and the numbers of the first hundred
+// lines that could not be understood (skipped; the rest is kept).
 struct HiveParseResult {
   HiveKey Root;
   std::vector<std::size_t> Problems;
@@ -104,7 +85,6 @@ std::string HiveToText(const HiveKey& Root);
 // The levels of a key path: "a\b" -> {"a","b"}, "" -> {}, one trailing "\" tolerated. Nothing
 // when a level is empty, too long or holds a control character, or the path is too deep.
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path);
-// A value name: not too long, no line break.
-bool IsValidValueName(std::string_view Name);
+bool IsValidValueName(std::string_view Name);  // not too long, no line break
 
 }  // namespace platform

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/IniFile.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
@@ -24,10 +22,6 @@ struct Line {
   std::size_t Begin = 0, ContentEnd = 0, End = 0;
 };
 
-std::size_t TextBegin(std::string_view Bytes) {
-  return Bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-}
-
 Line LineAt(std::string_view Bytes, std::size_t Begin) {
   const std::size_t end = std::min(Bytes.find_first_of("\r\n", Begin), Bytes.size());
   return {Begin, end, std::min(end + (Bytes.substr(end, 2) == "\r\n" ? 2 : 1), Bytes.size())};
@@ -45,7 +39,7 @@ struct Location {
 // One pass that ends at the header after the wanted section.
 Location Locate(std::string_view Bytes, std::string_view Section, std::string_view Key) {
   Location found;
-  Line line = LineAt(Bytes, TextBegin(Bytes));
+  Line line = LineAt(Bytes, Bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
   for (; line.Begin < Bytes.size(); line = LineAt(Bytes, line.End)) {
     const std::string_view text = Bytes.substr(line.Begin, line.ContentEnd - line.Begin);
     const std::string_view trimmed = Trim(text);
@@ -66,12 +60,6 @@ Location Locate(std::string_view Bytes, std::string_view Section, std::string_vi
   return found;
 }
 
-// The caller gets a C string: it ends at the buffer's size or at the first NUL, whichever is first.
-std::string CutToBuffer(std::string_view Text) {
-  Text = Text.substr(0, ProfileBufferSize - 1);
-  return std::string(Text.substr(0, Text.find('\0')));
-}
-
 // Sized once: a large file's new text costs its own size and no more.
 std::string Spliced(std::string_view Bytes, std::size_t From, std::size_t To,
                     std::string_view Replacement) {
@@ -81,22 +69,24 @@ std::string Spliced(std::string_view Bytes, std::size_t From, std::size_t To,
   return result;
 }
 
-// A missing key goes after the last non-blank line of its section, a missing section at the end.
+// A missing key goes after the last non-blank line of its section, a missing section at the end;
+// new lines end as the file's first line does.
 std::string Added(std::string_view Bytes, const Location& Found, std::string_view Section,
                   std::string_view Key, std::string_view Value) {
-  const Line first = LineAt(Bytes, 0);  // new lines follow the file's own line ends
+  const Line first = LineAt(Bytes, 0);
   const std::string_view lineEnd =
       first.End > first.ContentEnd ? Bytes.substr(first.ContentEnd, first.End - first.ContentEnd)
                                    : "\r\n";
   const std::size_t at = Found.Header ? Found.LastNonBlank.End : Bytes.size();
-  const bool unended = at > TextBegin(Bytes) && Bytes[at - 1] != '\n' && Bytes[at - 1] != '\r';
+  const bool unended = at > 0 && Bytes.substr(0, at) != ByteOrderMark && Bytes[at - 1] != '\n' &&
+                       Bytes[at - 1] != '\r';
   std::string lines(unended ? lineEnd : "");
   if (!Found.Header) lines.append("[").append(Section).append("]").append(lineEnd);
   lines.append(Key).append("=").append(Value).append(lineEnd);
   return Spliced(Bytes, at, at, lines);
 }
 
-// One write applied to file contents: the new contents, nothing when it cannot be represented.
+// The new contents, nothing when the write cannot be represented.
 std::optional<std::string> Applied(std::string_view Bytes, const char* Section, const char* Key,
                                    const char* Value) {
   if (Section == nullptr) return std::nullopt;
@@ -131,13 +121,15 @@ std::string GetPrivateProfileString(std::string_view Section, std::string_view K
   std::string bytes;
   ReadFileIfExists(FileName, bytes);  // empty unless read: the default
   const Location found = Locate(bytes, Trim(Section), Trim(Key));
-  if (!found.Entry) return CutToBuffer(TrimRight(Default));
-  std::string_view value = Trim(
-      std::string_view(bytes).substr(found.ValueBegin, found.Entry->ContentEnd - found.ValueBegin));
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+  std::string_view value = TrimRight(Default);
+  if (found.Entry)
+    value = Trim(std::string_view(bytes).substr(found.ValueBegin,
+                                                found.Entry->ContentEnd - found.ValueBegin));
+  if (found.Entry && value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
-  return CutToBuffer(value);
+  value = value.substr(0, ProfileBufferSize - 1);
+  return std::string(value.substr(0, value.find('\0')));  // a C string ends at its first NUL
 }
 
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,

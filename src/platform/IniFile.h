@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The settings file: the profile-file (INI) functions that read and write one key of it, with the
-// semantics the Windows ones have, and the INI-file class over them.
+// The settings file: the profile-file (INI) functions, with the semantics the Windows ones have,
+// and the INI-file class over them.
 // - "[" name "]" starts a section (the name trimmed, text after "]" ignored); "key = value" is an
 //   entry; a line without "=" is no entry; no inline comments; CRLF, LF and CR end lines alike;
 // - a UTF-8 byte-order mark at the start belongs to no line and stays when the file is rewritten;
@@ -25,22 +25,21 @@ inline constexpr std::size_t ProfileBufferSize = 2048;
 // GetPrivateProfileStringA: the value with the blanks around it and one pair of matching outer
 // quotes removed; Default (without trailing blanks) when the section, the key or the file is
 // missing or the file cannot be read; cut to ProfileBufferSize - 1 characters, and at the first
-// NUL (the result is a C string). Section and Key must not be null (listing names is not offered).
+// NUL (the result is a C string).
 std::string GetPrivateProfileString(std::string_view Section, std::string_view Key,
                                     std::string_view Default, const std::string& FileName);
 
-// WritePrivateProfileStringA: a null Value deletes the key, a null Key deletes the whole section;
-// the file is written with WriteFileAtomicallyOrInPlace (so a write that changes no byte writes
-// nothing); a missing file is created. All of Section, Key and Value null asks to write out cached
-// contents; nothing is cached, so that succeeds at once. Returns false, with nothing changed, when
-// the write cannot be represented (a name or value holding a line break, a section name holding
-// "]", a key name holding "=" or starting with "[", a null Section), or the file refuses writing
-// (or, for a new file, its folder), or the folder is missing.
+// WritePrivateProfileStringA: a null Value deletes the key, a null Key the whole section; a missing
+// file is created, and the file is written with WriteFileAtomicallyOrInPlace. All three null asks
+// to write out cached contents: nothing is cached, so that succeeds at once. False, with nothing
+// changed, when the write cannot be represented (a null Section, a line break in a name or value,
+// "]" in the section name, "=" in the key name or "[" at its start), or the file (for a new file,
+// its folder) refuses writing.
 bool WritePrivateProfileString(const char* Section, const char* Key, const char* Value,
                                const std::string& FileName);
 
-// The INI-file class over the profile-file functions. Creating it neither opens nor checks the
-// file. Integers are read by TryStrToInt (the default when that fails), flags as any integer but 0.
+// The INI-file class. Creating it neither opens nor checks the file. Integers are read by
+// TryStrToInt, the default when that fails; flags are any integer but 0.
 //
 // With a UserCopy path it maps file virtualization as Windows does it for a program folder that
 // users can't write: reads take the user's copy when it exists, else FileName. A write goes to the
@@ -60,9 +59,7 @@ class TIniFile : public TObject {
   bool ReadBool(const std::string& Section, const std::string& Ident, bool Default) const {
     return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
   }
-
-  // Raise EIniFileException "Unable to write to %s" (full path of the file that refused) when the
-  // file refuses writing, and the user's copy too where there is one.
+  // Raise EIniFileException "Unable to write to %s" with the full path of the file that refused.
   void WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
   void WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value) {
     WriteString(Section, Ident, IntToStr(Value));

@@ -1,12 +1,54 @@
 // SPDX-License-Identifier: MIT
 #include "platform/RegistryHive.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/TextRules.h"
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned long long DamagedCopiesKept = 5;
+
+// The damaged copies beside Path by number: "<file>.damaged" is 1, "<file>.damaged.<n>" is n.
+std::vector<std::pair<unsigned long long, std::string>> DamagedCopies(const std::string& Path) {
+  const std::string file = fs::path(Path).filename();
+  const std::regex copy(R"(\.damaged(\.([0-9]{1,17}))?)");
+  std::vector<std::pair<unsigned long long, std::string>> copies;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(FolderOf(Path), error)) {
+    const std::string name = entry.path().filename();
+    std::smatch number;
+    if (name.starts_with(file) &&
+        std::regex_match(name.begin() + static_cast<long>(file.size()), name.end(), number, copy))
+      copies.emplace_back(number[2].matched ? std::stoull(number[2]) : 1, entry.path());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+// A copy under the next number, unless one of the newest copies already holds these bytes; then
+// the oldest copies go, so that repeated damage never fills the folder.
+void KeepDamagedCopy(const std::string& Path, const std::string& Bytes) {
+  const auto copies = DamagedCopies(Path);
+  for (std::size_t i = copies.size() - std::min<std::size_t>(copies.size(), DamagedCopiesKept);
+       i < copies.size(); ++i)
+    if (FileHolds(copies[i].second, Bytes)) return;
+  const unsigned long long number = copies.empty() ? 1 : copies.back().first + 1;
+  if (!WriteFileAtomically(
+          Path + ".damaged" + (number == 1 ? std::string() : "." + std::to_string(number)), Bytes))
+    return;
+  for (const auto& [old, oldPath] : copies)
+    if (old + DamagedCopiesKept <= number) ::unlink(oldPath.c_str());
+}
 
 // Closes a key when it goes out of scope, also when an error leaves early.
 struct KeyCloser {
@@ -17,6 +59,34 @@ struct KeyCloser {
 
 }  // namespace
 
+HiveKey& RegistryHive::Load() const {
+  std::string now;
+  const FileReadResult read = ReadFileIfExists(path_, now);
+  if (read != read_ || now != bytes_) {
+    parsed_ = read == FileReadResult::Read ? ParseHiveText(now) : HiveParseResult();
+    read_ = read;
+    bytes_ = std::move(now);
+  }
+  return parsed_.Root;
+}
+
+bool RegistryHive::Store() {
+  const bool readable = read_ != FileReadResult::Failed;
+  read_.reset();  // the keys hold a change the file may not: unless it is written, parse again
+  if (!readable) return false;
+  const std::string folder = FolderOf(path_);
+  for (std::size_t slash = folder.find('/', 1); slash != folder.npos;
+       slash = folder.find('/', slash + 1))
+    ::mkdir(folder.substr(0, slash).c_str(), 0700);
+  ::mkdir(folder.c_str(), 0700);
+  if (!parsed_.Problems.empty()) KeepDamagedCopy(path_, bytes_);
+  bytes_ = HiveToText(parsed_.Root);
+  if (!WriteFileAtomically(path_, bytes_)) return false;
+  parsed_.Problems.clear();
+  read_ = FileReadResult::Read;
+  return true;
+}
+
 const std::vector<std::string>* RegistryHive::LevelsOf(HKEY Key) const {
   static const std::vector<std::string> root;
   if (Key == HKEY_CURRENT_USER) return &root;
@@ -24,11 +94,10 @@ const std::vector<std::string>* RegistryHive::LevelsOf(HKEY Key) const {
   return open != openKeys_.end() ? &open->second : nullptr;
 }
 
-// Null also for a key another writer has removed since it was opened.
 HiveKey* RegistryHive::Find(HKEY Key) const {
   const auto* levels = LevelsOf(Key);
   if (levels == nullptr) return nullptr;
-  HiveKey* key = &file_.Load();
+  HiveKey* key = &Load();
   for (auto level = levels->begin(); key != nullptr && level != levels->end(); ++level)
     key = key->FindSubKey(*level);
   return key;
@@ -50,7 +119,7 @@ RegStatus RegistryHive::WalkTo(HKEY Parent, std::string_view SubKey, bool Create
     if (key != nullptr) levels.push_back(key->Name);
   }
   if (key == nullptr) return RegStatus::NotFound;
-  if (created && !file_.Store()) return RegStatus::WriteFailed;
+  if (created && !Store()) return RegStatus::WriteFailed;
   while (nextHandle_ == 0 || nextHandle_ == HKEY_CURRENT_USER || openKeys_.contains(nextHandle_))
     ++nextHandle_;
   Result = nextHandle_++;
@@ -60,7 +129,7 @@ RegStatus RegistryHive::WalkTo(HKEY Parent, std::string_view SubKey, bool Create
 
 RegStatus RegistryHive::QueryValue(HKEY Key, std::string_view Name, RegValue& Value) const {
   if (LevelsOf(Key) == nullptr) return RegStatus::InvalidHandle;
-  const HiveKey* key = Find(Key);
+  HiveKey* key = Find(Key);
   const HiveValue* value = key != nullptr ? key->FindValue(Name) : nullptr;
   if (value == nullptr) return RegStatus::NotFound;
   Value = value->Value;
@@ -77,7 +146,7 @@ RegStatus RegistryHive::SetValue(HKEY Key, std::string_view Name, DWORD Type,
   if (const HiveValue* existing = key->FindValue(Name); existing && existing->Value == value)
     return RegStatus::Success;
   key->Put(Name, std::move(value));
-  return file_.Store() ? RegStatus::Success : RegStatus::WriteFailed;
+  return Store() ? RegStatus::Success : RegStatus::WriteFailed;
 }
 
 RegStatus RegistryHive::CloseKey(HKEY Key) {

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/HiveFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/HiveText.h"
 #include "platform/IntegerText.h"
 #include "platform/Object.h"
 
@@ -27,13 +29,17 @@ enum class RegStatus {
   WriteFailed,    // the hive file could not be replaced (or a damaged one could not be kept)
 };
 
-// The current user's registry hive, kept in one HiveFile. Every call reads the file afresh and
-// every change replaces it atomically, so two programs that write one after the other keep the
-// later values and a crash never leaves half a file. Setting a value to what it already is
-// changes nothing and writes nothing.
+// The current user's registry hive, kept in one file. Every call reads the file afresh (parsing it
+// again only when its bytes changed) and every change replaces it atomically, so two programs that
+// write one after the other keep the later values and a crash never leaves half a file. Setting a
+// value to what it already is writes nothing. A missing file is an empty hive, and so is one that
+// cannot be read, which is never replaced. A file with lines that cannot be understood is copied
+// beside itself ("<file>.damaged", then ".damaged.2" and up, the highest the newest) before it is
+// first replaced; only the newest five copies are kept, and a copy that cannot be made does not
+// stop the change. A change makes the missing folders above the file, private to the user.
 class RegistryHive {
  public:
-  explicit RegistryHive(std::string HivePath) : file_(std::move(HivePath)) {}
+  explicit RegistryHive(std::string HivePath) : path_(std::move(HivePath)) {}
   RegistryHive(const RegistryHive&) = delete;
   RegistryHive& operator=(const RegistryHive&) = delete;
 
@@ -50,32 +56,32 @@ class RegistryHive {
   RegStatus CloseKey(HKEY Key);
 
  private:
-  friend struct RegistryHiveProbe;  // lets tests count the keys left open
-  // The key a handle names, as the hive spells its levels; null for a handle that is not open.
-  const std::vector<std::string>* LevelsOf(HKEY Key) const;
-  HiveKey* Find(HKEY Key) const;
+  friend struct RegistryHiveProbe;                           // lets tests count the keys left open
+  const std::vector<std::string>* LevelsOf(HKEY Key) const;  // null for a handle not open
+  HiveKey* Find(HKEY Key) const;  // null also when another writer removed the key
   RegStatus WalkTo(HKEY Parent, std::string_view SubKey, bool Create, HKEY& Result);
+  HiveKey& Load() const;
+  bool Store();  // false, the change forgotten, when the file cannot be replaced
 
-  mutable HiveFile file_;
-  std::map<HKEY, std::vector<std::string>> openKeys_;
+  std::string path_;
+  mutable std::optional<FileReadResult> read_;  // nothing: to be parsed again
+  mutable std::string bytes_;                   // the file as last read or written
+  mutable HiveParseResult parsed_;
+  std::map<HKEY, std::vector<std::string>> openKeys_;  // each key's levels, as the hive spells them
   HKEY nextHandle_ = 1;
 };
 
-// The registry-INI class on the current user's hive: a section is a key path, a value is decimal
-// text. Its root key is HKEY_CURRENT_USER; every key it opens or creates is opened with full
-// access; closing a key does not flush it.
-//
-// Key paths: one that begins with "\" is taken from the root key (the backslash removed); any other
-// is taken from the key this object holds open, or from the root key when it holds none.
+// The registry-INI class on the hive: a section is a key path, a value is decimal text. A path that
+// begins with "\" is taken from HKEY_CURRENT_USER (the backslash removed), any other from the key
+// this object holds open, or from HKEY_CURRENT_USER when it holds none. Keys are opened with full
+// access; closing one does not flush it.
 class TRegIniFile : public TObject {
  public:
   explicit TRegIniFile(RegistryHive& Hive) : hive_(Hive) {}
   ~TRegIniFile() override { hive_.CloseKey(currentKey_); }
 
-  // Opens Key by the key-path rule and holds it open, creating it (and its missing levels) when
-  // CanCreate.
+  // Opens Key and holds it open, creating it (and its missing levels) when CanCreate.
   bool OpenKey(const std::string& Key, bool CanCreate);
-
   // Raises ERegistryException "Invalid data type for '%s'" (Name) for data that is not text.
   std::int32_t ReadInteger(const std::string& Section, const std::string& Name,
                            std::int32_t Default);
@@ -92,8 +98,7 @@ class TRegIniFile : public TObject {
   }
 
  private:
-  // The key Path names by the key-path rule, opened (created when Create); 0 when that fails.
-  HKEY Open(const std::string& Path, bool Create) const;
+  HKEY Open(const std::string& Path, bool Create) const;  // 0 when that fails
   void WriteText(const std::string& Section, const std::string& Name, const std::string& Text);
 
   RegistryHive& hive_;
