@@ -18,6 +18,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Hands Take the file's size with an empty piece, then its bytes a piece at a time while it wants
+// more. O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
+template <class Take>
+FileReadResult ReadInPieces(const std::string& Path, Take&& Piece) {
+  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            Piece(static_cast<std::size_t>(st.st_size), std::string_view());
+  char buffer[65536];
+  for (ssize_t n = 1; ok && n != 0;) {
+    n = ::read(fd, buffer, sizeof buffer);
+    ok = n < 0 ? errno == EINTR
+               : n == 0 || Piece(static_cast<std::size_t>(st.st_size),
+                                 std::string_view(buffer, static_cast<std::size_t>(n)));
+  }
+  ::close(fd);
+  return ok ? FileReadResult::Read : FileReadResult::Failed;
+}
+
 bool WriteAll(int Fd, std::string_view Bytes, off_t At, const FileCalls& Calls) {
   while (!Bytes.empty()) {
     const ssize_t n = Calls.Write(Fd, Bytes.data(), Bytes.size(), At);
@@ -70,14 +90,14 @@ std::optional<std::string> ResolvedTarget(std::string Path) {
 // A crash between creating a temporary file and renaming it leaves the file behind; a live writer
 // keeps its own.
 void RemoveLeftoverTempFiles(const std::string& Target) {
-  const std::string file = fs::path(Target).filename();
-  const std::regex leftover(R"(\.tmp([1-9][0-9]{0,8})-[0-9]+)");
+  const std::string stem = fs::path(Target).filename().string() + ".tmp";
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FolderOf(Target), error)) {
     const std::string name = entry.path().filename();
-    const std::string rest = name.substr(std::min(name.size(), file.size()));
-    std::smatch pid;
-    if (name.starts_with(file) && std::regex_match(rest, pid, leftover) &&
+    const std::string rest = name.substr(std::min(name.size(), stem.size()));
+    std::smatch pid;  // the pattern is made only for a name that may be ours: it costs
+    if (name.starts_with(stem) &&
+        std::regex_match(rest, pid, std::regex("([1-9][0-9]{0,8})-[0-9]+")) &&
         ::kill(std::stoi(pid[1]), 0) != 0 && errno == ESRCH &&
         entry.symlink_status(error).type() == fs::file_type::regular)
       fs::remove(entry.path(), error);
@@ -134,30 +154,27 @@ bool RewriteInPlace(const std::string& Target, std::string_view Bytes, const Fil
 
 }  // namespace
 
-// O_NONBLOCK: a FIFO put in place of the file must not hang the reader.
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes) {
   Bytes.clear();
-  const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) Bytes.reserve(static_cast<std::size_t>(st.st_size));  // the room it needs, once
-  char buffer[65536];
-  for (ssize_t n = 1; ok && n != 0;) {
-    n = ::read(fd, buffer, sizeof buffer);
-    ok = n >= 0 || errno == EINTR;
-    if (n > 0) Bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (!ok) Bytes.clear();
-  return ok ? FileReadResult::Read : FileReadResult::Failed;
+  const FileReadResult read =
+      ReadInPieces(Path, [&Bytes](std::size_t Size, std::string_view Piece) {
+        if (Piece.empty()) Bytes.reserve(Size);  // the room it needs, once
+        Bytes.append(Piece);
+        return true;
+      });
+  if (read != FileReadResult::Read) Bytes.clear();
+  return read;
 }
 
+// Compared as it is read: a large file is not held twice.
 bool FileHolds(const std::string& Path, std::string_view Bytes) {
-  struct stat st {};
-  std::string held;
-  return ::stat(Path.c_str(), &st) == 0 && static_cast<std::size_t>(st.st_size) == Bytes.size() &&
-         ReadFileIfExists(Path, held) == FileReadResult::Read && held == Bytes;
+  const auto same = [&Bytes](std::size_t Size, std::string_view Piece) {
+    if (Piece.empty()) return Size == Bytes.size();
+    if (!Bytes.starts_with(Piece)) return false;
+    Bytes.remove_prefix(Piece.size());
+    return true;
+  };
+  return ReadInPieces(Path, same) == FileReadResult::Read && Bytes.empty();
 }
 
 bool WriteFileAtomically(const std::string& Path, std::string_view Bytes, const FileCalls& Calls) {

@@ -182,9 +182,9 @@ HiveParseResult ParseHiveText(std::string_view Bytes) {
   const auto understood = [&result, &number](bool Understood) {
     if (!Understood && result.Problems.size() < MaxProblemsKept) result.Problems.push_back(number);
   };
-  for (std::size_t at = 0; at < Bytes.size();
-       at = std::min(Bytes.find('\n', at), Bytes.size()) + 1) {
-    std::string_view line = Bytes.substr(at, Bytes.find('\n', at) - at);
+  for (std::size_t at = 0, end = 0; at < Bytes.size(); at = end + 1) {
+    end = std::min(Bytes.find('\n', at), Bytes.size());
+    std::string_view line = Bytes.substr(at, end - at);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (++number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     blank = blank && line.find_first_not_of(" \t\r") == line.npos;

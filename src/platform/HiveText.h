@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ struct HiveValue {
 // SubKey and Put; the lists may be read, and values changed in place.
 struct HiveKey {
   std::string Name;
-  std::vector<HiveValue> Values;
+  std::deque<HiveValue> Values;  // no spike of two copies as it grows
   std::vector<HiveKey> SubKeys;
   bool operator==(const HiveKey&) const = default;
 
@@ -55,13 +56,14 @@ struct HiveKey {
  private:
   // Where each name, in upper case, sits in its list: a key with many entries is not searched.
   using Index = std::unordered_map<std::string, std::size_t>;
-  template <class Entry>
-  static Entry* Find(std::vector<Entry>& Entries, const Index& At, std::string_view Wanted) {
+  template <class List>
+  static auto Find(List& Entries, const Index& At, std::string_view Wanted)
+      -> decltype(&Entries[0]) {
     const auto at = At.find(UpperCase(Wanted));
     return at == At.end() ? nullptr : &Entries[at->second];
   }
-  template <class Entry>
-  static Entry& FindOrAdd(std::vector<Entry>& Entries, Index& At, std::string_view Wanted) {
+  template <class List>
+  static auto FindOrAdd(List& Entries, Index& At, std::string_view Wanted) -> decltype(Entries[0]) {
     const auto [at, added] = At.try_emplace(UpperCase(Wanted), Entries.size());
     if (added) Entries.emplace_back().Name = Wanted;
     return Entries[at->second];

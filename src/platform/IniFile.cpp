@@ -24,7 +24,8 @@ struct Line {
 
 Line LineAt(std::string_view Bytes, std::size_t Begin) {
   const std::size_t end = std::min(Bytes.find_first_of("\r\n", Begin), Bytes.size());
-  return {Begin, end, std::min(end + (Bytes.substr(end, 2) == "\r\n" ? 2 : 1), Bytes.size())};
+  const bool crlf = end + 1 < Bytes.size() && Bytes[end] == '\r' && Bytes[end + 1] == '\n';
+  return {Begin, end, std::min(end + (crlf ? 2 : 1), Bytes.size())};
 }
 
 // Where the first section of a name, and the first entry of a key in it, lie in the file.
@@ -33,7 +34,7 @@ struct Location {
   std::size_t SectionEnd = 0;  // where the next section's header begins, or the file's end
   Line LastNonBlank;           // the section's last non-blank line, its header when empty
   std::optional<Line> Entry;
-  std::size_t ValueBegin = 0;  // just after the entry's "="
+  std::string_view Value;  // the entry's text after "="
 };
 
 // One pass that ends at the header after the wanted section.
@@ -53,7 +54,7 @@ Location Locate(std::string_view Bytes, std::string_view Section, std::string_vi
     if (!found.Entry && equals != text.npos &&
         SameNameIgnoringCase(Trim(text.substr(0, equals)), Key)) {
       found.Entry = line;
-      found.ValueBegin = line.Begin + equals + 1;
+      found.Value = text.substr(equals + 1);
     }
   }
   found.SectionEnd = line.Begin;
@@ -103,9 +104,7 @@ std::optional<std::string> Applied(std::string_view Bytes, const char* Section, 
   if (Key == nullptr || Value == nullptr) return std::string(Bytes);
   if (!found.Entry) return Added(Bytes, found, section, key, Value);
   // The blanks after "=" are the file's layout; only the value itself is replaced.
-  const std::string_view old =
-      Bytes.substr(found.ValueBegin, found.Entry->ContentEnd - found.ValueBegin);
-  return Spliced(Bytes, found.ValueBegin + old.size() - TrimLeft(old).size(),
+  return Spliced(Bytes, found.Entry->ContentEnd - TrimLeft(found.Value).size(),
                  found.Entry->ContentEnd, Value);
 }
 
@@ -121,10 +120,7 @@ std::string GetPrivateProfileString(std::string_view Section, std::string_view K
   std::string bytes;
   ReadFileIfExists(FileName, bytes);  // empty unless read: the default
   const Location found = Locate(bytes, Trim(Section), Trim(Key));
-  std::string_view value = TrimRight(Default);
-  if (found.Entry)
-    value = Trim(std::string_view(bytes).substr(found.ValueBegin,
-                                                found.Entry->ContentEnd - found.ValueBegin));
+  std::string_view value = found.Entry ? Trim(found.Value) : TrimRight(Default);
   if (found.Entry && value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);

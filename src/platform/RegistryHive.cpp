@@ -16,57 +16,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned long long DamagedCopiesKept = 5;
+constexpr unsigned long long CopiesKept = 5;  // of a damaged hive
 
-// The damaged copies beside Path by number: "<file>.damaged" is 1, "<file>.damaged.<n>" is n.
-std::vector<std::pair<unsigned long long, std::string>> DamagedCopies(const std::string& Path) {
+// A copy under the next number ("<file>.damaged" is 1, "<file>.damaged.<n>" is n), unless one of
+// the newest copies already holds these bytes; then the oldest go, so that repeated damage never
+// fills the folder.
+void KeepDamagedCopy(const std::string& Path, const std::string& Bytes) {
   const std::string file = fs::path(Path).filename();
   const std::regex copy(R"(\.damaged(\.([0-9]{1,17}))?)");
   std::vector<std::pair<unsigned long long, std::string>> copies;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FolderOf(Path), error)) {
     const std::string name = entry.path().filename();
-    std::smatch number;
-    if (name.starts_with(file) &&
-        std::regex_match(name.begin() + static_cast<long>(file.size()), name.end(), number, copy))
+    const std::string rest = name.substr(std::min(name.size(), file.size()));
+    if (std::smatch number; name.starts_with(file) && std::regex_match(rest, number, copy))
       copies.emplace_back(number[2].matched ? std::stoull(number[2]) : 1, entry.path());
   }
   std::sort(copies.begin(), copies.end());
-  return copies;
-}
-
-// A copy under the next number, unless one of the newest copies already holds these bytes; then
-// the oldest copies go, so that repeated damage never fills the folder.
-void KeepDamagedCopy(const std::string& Path, const std::string& Bytes) {
-  const auto copies = DamagedCopies(Path);
-  for (std::size_t i = copies.size() - std::min<std::size_t>(copies.size(), DamagedCopiesKept);
+  for (std::size_t i = copies.size() - std::min<std::size_t>(copies.size(), CopiesKept);
        i < copies.size(); ++i)
     if (FileHolds(copies[i].second, Bytes)) return;
   const unsigned long long number = copies.empty() ? 1 : copies.back().first + 1;
-  if (!WriteFileAtomically(
-          Path + ".damaged" + (number == 1 ? std::string() : "." + std::to_string(number)), Bytes))
-    return;
+  const std::string made = Path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number));
+  if (!WriteFileAtomically(made, Bytes)) return;
   for (const auto& [old, oldPath] : copies)
-    if (old + DamagedCopiesKept <= number) ::unlink(oldPath.c_str());
+    if (old + CopiesKept <= number) ::unlink(oldPath.c_str());
 }
-
-// Closes a key when it goes out of scope, also when an error leaves early.
-struct KeyCloser {
-  RegistryHive& Hive;
-  HKEY Key;
-  ~KeyCloser() { Hive.CloseKey(Key); }
-};
 
 }  // namespace
 
 HiveKey& RegistryHive::Load() const {
-  std::string now;
-  const FileReadResult read = ReadFileIfExists(path_, now);
-  if (read != read_ || now != bytes_) {
-    parsed_ = read == FileReadResult::Read ? ParseHiveText(now) : HiveParseResult();
-    read_ = read;
-    bytes_ = std::move(now);
-  }
+  std::string none;
+  if (read_ == FileReadResult::Read ? FileHolds(path_, bytes_)
+                                    : read_ && ReadFileIfExists(path_, none) == *read_)
+    return parsed_.Root;
+  read_ = ReadFileIfExists(path_, bytes_);
+  parsed_ = read_ == FileReadResult::Read ? ParseHiveText(bytes_) : HiveParseResult();
   return parsed_.Root;
 }
 
@@ -174,9 +159,11 @@ bool TRegIniFile::OpenKey(const std::string& Key, bool CanCreate) {
 
 std::int32_t TRegIniFile::ReadInteger(const std::string& Section, const std::string& Name,
                                       std::int32_t Default) {
-  const KeyCloser key{hive_, Open(Section, false)};
+  const HKEY key = Open(Section, false);
   RegValue value;
-  if (key.Key == 0 || hive_.QueryValue(key.Key, Name, value) != RegStatus::Success) return Default;
+  const bool found = key != 0 && hive_.QueryValue(key, Name, value) == RegStatus::Success;
+  hive_.CloseKey(key);  // before an error leaves
+  if (!found) return Default;
   if (!value.Data.empty() && value.Type != REG_SZ && value.Type != REG_EXPAND_SZ)
     throw ERegistryException(FormatMessage("Invalid data type for '%s'", Name));
   return TryStrToInt(value.Data.substr(0, value.Data.find('\0'))).value_or(Default);
@@ -184,9 +171,11 @@ std::int32_t TRegIniFile::ReadInteger(const std::string& Section, const std::str
 
 void TRegIniFile::WriteText(const std::string& Section, const std::string& Name,
                             const std::string& Text) {
-  const KeyCloser key{hive_, Open(Section, true)};
-  if (key.Key == 0) throw ERegistryException(FormatMessage("Failed to create key %s", Section));
-  if (hive_.SetValue(key.Key, Name, REG_SZ, Text + '\0') != RegStatus::Success)
+  const HKEY key = Open(Section, true);
+  if (key == 0) throw ERegistryException(FormatMessage("Failed to create key %s", Section));
+  const RegStatus status = hive_.SetValue(key, Name, REG_SZ, Text + '\0');
+  hive_.CloseKey(key);
+  if (status != RegStatus::Success)
     throw ERegistryException(FormatMessage("Failed to set data for '%s'", Name));
 }
 

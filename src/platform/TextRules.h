@@ -10,11 +10,13 @@
 namespace platform {
 
 inline std::string_view TrimLeft(std::string_view Text) {
-  return Text.substr(std::min(Text.find_first_not_of(" \t"), Text.size()));
+  while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t')) Text.remove_prefix(1);
+  return Text;
 }
 
 inline std::string_view TrimRight(std::string_view Text) {
-  return Text.substr(0, Text.find_last_not_of(" \t") + 1);  // npos + 1 == 0
+  while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t')) Text.remove_suffix(1);
+  return Text;
 }
 
 inline std::string_view Trim(std::string_view Text) {
