@@ -64,24 +64,21 @@ bool IsReplaceable(const std::string& Path) {
          (missing || IsWritable(Path, S_IFREG));
 }
 
-// The kernel's protected_symlinks rule, kept whatever the system's setting: in a sticky folder
-// that anyone may write, a link someone else made may be a trap laid for this user's writes.
-bool IsPlantedLink(const std::string& Link, uid_t LinkOwner) {
-  struct stat folder {};
-  if (::stat(FolderOf(Link).c_str(), &folder) != 0) return true;
-  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-  return shared && LinkOwner != ::geteuid() && LinkOwner != folder.st_uid;
-}
-
 // Links are followed one at a time, so that the file they name is replaced rather than a link, and
-// so that each is checked; nothing when one must not be followed.
+// so that each is checked by the kernel's protected_symlinks rule, kept whatever the system's
+// setting: in a sticky folder that anyone may write, a link someone else made may be a trap laid
+// for this user's writes. Nothing when a link must not be followed.
 std::optional<std::string> ResolvedTarget(std::string Path) {
   for (int hop = 0; hop < 40; ++hop) {
     struct stat link {};
+    struct stat folder {};
     if (::lstat(Path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return Path;
+    if (::stat(FolderOf(Path).c_str(), &folder) != 0) return std::nullopt;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid) return std::nullopt;
     std::error_code error;
     const fs::path target = fs::read_symlink(Path, error);
-    if (IsPlantedLink(Path, link.st_uid) || error || target.empty()) return std::nullopt;
+    if (error || target.empty()) return std::nullopt;
     Path = target.is_absolute() ? target.string() : FolderOf(Path) + "/" + target.string();
   }
   return std::nullopt;

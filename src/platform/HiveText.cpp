@@ -167,10 +167,6 @@ std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {
   return levels;
 }
 
-bool IsValidValueName(std::string_view Name) {
-  return Name.size() <= MaxValueNameLength && !HasLineBreak(Name);
-}
-
 // Line by line: a problem costs only its own line (and, for a key line, the values under it, which
 // have nowhere to go). Long hex lists go on over several lines, each but the last ending in "\".
 HiveParseResult ParseHiveText(std::string_view Bytes) {

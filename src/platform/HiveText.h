@@ -87,6 +87,8 @@ std::string HiveToText(const HiveKey& Root);
 // The levels of a key path: "a\b" -> {"a","b"}, "" -> {}, one trailing "\" tolerated. Nothing
 // when a level is empty, too long or holds a control character, or the path is too deep.
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path);
-bool IsValidValueName(std::string_view Name);  // not too long, no line break
+inline bool IsValidValueName(std::string_view Name) {
+  return Name.size() <= MaxValueNameLength && !HasLineBreak(Name);
+}
 
 }  // namespace platform

@@ -176,4 +176,44 @@ void TIniFile::WriteString(const std::string& Section, const std::string& Ident,
       FormatMessage("Unable to write to %s", error ? target : full.lexically_normal().string()));
 }
 
+HKEY TRegIniFile::Open(const std::string& Path, bool Create) const {
+  const bool fromRoot = Path.starts_with('\\');
+  const HKEY base = fromRoot || currentKey_ == 0 ? HKEY_CURRENT_USER : currentKey_;
+  const std::string_view below = std::string_view(Path).substr(fromRoot ? 1 : 0);
+  HKEY key = 0;
+  const RegStatus status =
+      Create ? hive_.CreateKey(base, below, key) : hive_.OpenKey(base, below, key);
+  return status == RegStatus::Success ? key : 0;
+}
+
+bool TRegIniFile::OpenKey(const std::string& Key, bool CanCreate) {
+  const HKEY opened = Open(Key, CanCreate);
+  if (opened == 0) return false;
+  hive_.CloseKey(currentKey_);
+  currentKey_ = opened;
+  return true;
+}
+
+std::int32_t TRegIniFile::ReadInteger(const std::string& Section, const std::string& Name,
+                                      std::int32_t Default) {
+  const HKEY key = Open(Section, false);
+  RegValue value;
+  const bool found = key != 0 && hive_.QueryValue(key, Name, value) == RegStatus::Success;
+  hive_.CloseKey(key);  // before an error leaves
+  if (!found) return Default;
+  if (!value.Data.empty() && value.Type != REG_SZ && value.Type != REG_EXPAND_SZ)
+    throw ERegistryException(FormatMessage("Invalid data type for '%s'", Name));
+  return TryStrToInt(value.Data.substr(0, value.Data.find('\0'))).value_or(Default);
+}
+
+void TRegIniFile::WriteText(const std::string& Section, const std::string& Name,
+                            const std::string& Text) {
+  const HKEY key = Open(Section, true);
+  if (key == 0) throw ERegistryException(FormatMessage("Failed to create key %s", Section));
+  const RegStatus status = hive_.SetValue(key, Name, REG_SZ, Text + '\0');
+  hive_.CloseKey(key);
+  if (status != RegStatus::Success)
+    throw ERegistryException(FormatMessage("Failed to set data for '%s'", Name));
+}
+
 }  // namespace platform

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The settings file: the profile-file (INI) functions, with the semantics the Windows ones have,
-// and the INI-file class over them.
+// The INI-file classes: TIniFile on the settings file, through the profile-file (INI) functions
+// with the semantics the Windows ones have, and TRegIniFile on the hive.
 // - "[" name "]" starts a section (the name trimmed, text after "]" ignored); "key = value" is an
 //   entry; a line without "=" is no entry; no inline comments; CRLF, LF and CR end lines alike;
 // - a UTF-8 byte-order mark at the start belongs to no line and stays when the file is rewritten;
@@ -16,6 +16,7 @@
 
 #include "platform/IntegerText.h"
 #include "platform/Object.h"
+#include "platform/RegistryHive.h"
 
 namespace platform {
 
@@ -74,6 +75,40 @@ class TIniFile : public TObject {
 
   std::string fileName_;
   std::string userCopy_;
+};
+
+// The registry-INI class on the hive: a section is a key path, a value is decimal text. A path that
+// begins with "\" is taken from HKEY_CURRENT_USER (the backslash removed), any other from the key
+// this object holds open, or from HKEY_CURRENT_USER when it holds none. Keys are opened with full
+// access; closing one does not flush it.
+class TRegIniFile : public TObject {
+ public:
+  explicit TRegIniFile(RegistryHive& Hive) : hive_(Hive) {}
+  ~TRegIniFile() override { hive_.CloseKey(currentKey_); }
+
+  // Opens Key and holds it open, creating it (and its missing levels) when CanCreate.
+  bool OpenKey(const std::string& Key, bool CanCreate);
+  // Raises ERegistryException "Invalid data type for '%s'" (Name) for data that is not text.
+  std::int32_t ReadInteger(const std::string& Section, const std::string& Name,
+                           std::int32_t Default);
+  bool ReadBool(const std::string& Section, const std::string& Name, bool Default) {
+    return ReadInteger(Section, Name, Default ? 1 : 0) != 0;
+  }
+  // Raise ERegistryException "Failed to create key %s" (Section as passed) or
+  // "Failed to set data for '%s'" (Name).
+  void WriteInteger(const std::string& Section, const std::string& Name, std::int32_t Value) {
+    WriteText(Section, Name, IntToStr(Value));
+  }
+  void WriteBool(const std::string& Section, const std::string& Name, bool Value) {
+    WriteText(Section, Name, Value ? "1" : "0");
+  }
+
+ private:
+  HKEY Open(const std::string& Path, bool Create) const;  // 0 when that fails
+  void WriteText(const std::string& Section, const std::string& Name, const std::string& Text);
+
+  RegistryHive& hive_;
+  HKEY currentKey_ = 0;  // 0: none held open
 };
 
 }  // namespace platform

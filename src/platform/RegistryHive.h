@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The user's registry hive: keys opened by handle, values read and set, kept in one text file;
-// and the registry-INI class on it.
+// The user's registry hive: keys opened by handle, values read and set, kept in one text file.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +11,6 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/HiveText.h"
-#include "platform/IntegerText.h"
-#include "platform/Object.h"
 
 namespace platform {
 
@@ -69,40 +66,6 @@ class RegistryHive {
   mutable HiveParseResult parsed_;
   std::map<HKEY, std::vector<std::string>> openKeys_;  // each key's levels, as the hive spells them
   HKEY nextHandle_ = 1;
-};
-
-// The registry-INI class on the hive: a section is a key path, a value is decimal text. A path that
-// begins with "\" is taken from HKEY_CURRENT_USER (the backslash removed), any other from the key
-// this object holds open, or from HKEY_CURRENT_USER when it holds none. Keys are opened with full
-// access; closing one does not flush it.
-class TRegIniFile : public TObject {
- public:
-  explicit TRegIniFile(RegistryHive& Hive) : hive_(Hive) {}
-  ~TRegIniFile() override { hive_.CloseKey(currentKey_); }
-
-  // Opens Key and holds it open, creating it (and its missing levels) when CanCreate.
-  bool OpenKey(const std::string& Key, bool CanCreate);
-  // Raises ERegistryException "Invalid data type for '%s'" (Name) for data that is not text.
-  std::int32_t ReadInteger(const std::string& Section, const std::string& Name,
-                           std::int32_t Default);
-  bool ReadBool(const std::string& Section, const std::string& Name, bool Default) {
-    return ReadInteger(Section, Name, Default ? 1 : 0) != 0;
-  }
-  // Raise ERegistryException "Failed to create key %s" (Section as passed) or
-  // "Failed to set data for '%s'" (Name).
-  void WriteInteger(const std::string& Section, const std::string& Name, std::int32_t Value) {
-    WriteText(Section, Name, IntToStr(Value));
-  }
-  void WriteBool(const std::string& Section, const std::string& Name, bool Value) {
-    WriteText(Section, Name, Value ? "1" : "0");
-  }
-
- private:
-  HKEY Open(const std::string& Path, bool Create) const;  // 0 when that fails
-  void WriteText(const std::string& Section, const std::string& Name, const std::string& Text);
-
-  RegistryHive& hive_;
-  HKEY currentKey_ = 0;  // 0: none held open
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/Exceptions.h"
+#include "platform/IniFile.h"
 #include "platform/RegistryHive.h"
 #include "support/OpenKeys.h"
 #include "support/ScratchFolder.h"
