@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,19 +55,25 @@ struct HiveKey {
   }
 
  private:
-  // Where each name, in upper case, sits in its list: a key with many entries is not searched.
-  using Index = std::unordered_map<std::string, std::size_t>;
+  // Where each name sits in its list, by the hash of its upper case, so that a key with many
+  // entries is not searched through and its index holds no copies of the names.
+  using Index = std::unordered_multimap<std::size_t, std::size_t>;
+  static std::size_t Hash(std::string_view Name) {
+    return std::hash<std::string>()(UpperCase(Name));
+  }
   template <class List>
   static auto Find(List& Entries, const Index& At, std::string_view Wanted)
       -> decltype(&Entries[0]) {
-    const auto at = At.find(UpperCase(Wanted));
-    return at == At.end() ? nullptr : &Entries[at->second];
+    for (auto [at, end] = At.equal_range(Hash(Wanted)); at != end; ++at)
+      if (SameNameIgnoringCase(Entries[at->second].Name, Wanted)) return &Entries[at->second];
+    return nullptr;
   }
   template <class List>
   static auto FindOrAdd(List& Entries, Index& At, std::string_view Wanted) -> decltype(Entries[0]) {
-    const auto [at, added] = At.try_emplace(UpperCase(Wanted), Entries.size());
-    if (added) Entries.emplace_back().Name = Wanted;
-    return Entries[at->second];
+    if (auto* found = Find(Entries, At, Wanted)) return *found;
+    At.emplace(Hash(Wanted), Entries.size());
+    Entries.emplace_back().Name = Wanted;
+    return Entries.back();
   }
   Index valueAt_;
   Index subKeyAt_;
