@@ -3,10 +3,9 @@
 
 #include <xcb/xcb.h>
 
-#include <QGuiApplication>
 #include <cstdlib>
 
-#include "desktop/XcbAtom.h"
+#include "desktop/X11Calls.h"
 
 namespace desktop {
 
@@ -34,9 +33,7 @@ Compositing ProbeCompositing(const QString& PlatformName, const EnvironmentFunct
 }
 
 bool X11CompositorSelectionOwned() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  // Other platforms may offer the interface too, without a connection.
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  xcb_connection_t* connection = X11Connection();
   return connection != nullptr && SelectionOwner(connection, "_NET_WM_CM_S0") != XCB_WINDOW_NONE;
 }
 

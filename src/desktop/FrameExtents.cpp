@@ -4,41 +4,19 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <utility>
 
-#include "desktop/XcbAtom.h"
+#include "desktop/X11Calls.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr char ExtentsName[] = "_NET_FRAME_EXTENTS";
-constexpr std::uint32_t LongestAtomList = 1024;  // _NET_SUPPORTED entries read
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-// The program's X connection; null off X11 (other platforms may speak to an X server too).
-xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) return nullptr;
-  return x11->connection();
-}
-
-ReplyPointer<xcb_get_property_reply_t> Property(xcb_connection_t* Connection, xcb_window_t Window,
-                                                xcb_atom_t Name, xcb_atom_t Type,
-                                                std::uint32_t Longest) {
-  return ReplyPointer<xcb_get_property_reply_t>(
-      xcb_get_property_reply(
-          Connection, xcb_get_property(Connection, 0, Window, Name, Type, 0, Longest), nullptr),
-      &std::free);
-}
 
 }  // namespace
 
@@ -63,7 +41,7 @@ std::optional<QMargins> AnnouncedFrameExtents(const QWindow& Window) {
 std::optional<QPoint> ClientPositionOnScreen(const QWindow& Window) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) return std::nullopt;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_window_t root = RootOf(connection);
   const ReplyPointer<xcb_translate_coordinates_reply_t> reply(
       xcb_translate_coordinates_reply(
           connection,
@@ -79,19 +57,7 @@ std::optional<QPoint> ClientPositionOnScreen(const QWindow& Window) {
 
 bool WindowManagerAnnouncesFrames() {
   xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return false;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const xcb_atom_t supported = InternAtom(connection, "_NET_SUPPORTED", AtomLookup::OnlyIfExists);
-  const xcb_atom_t extents = InternAtom(connection, ExtentsName, AtomLookup::OnlyIfExists);
-  if (supported == XCB_ATOM_NONE || extents == XCB_ATOM_NONE) return false;
-  const auto reply = Property(connection, root, supported, XCB_ATOM_ATOM, LongestAtomList);
-  if (!reply || reply->format != 32) return false;
-  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-  const int count = xcb_get_property_value_length(reply.get()) / 4;
-  for (int index = 0; index < count; ++index) {
-    if (atoms[index] == extents) return true;
-  }
-  return false;
+  return connection != nullptr && WindowManagerSupports(connection, ExtentsName);
 }
 
 FrameExtentsWatch::FrameExtentsWatch(QWidget& Window, std::function<void()> Changed)

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "desktop/XcbAtom.h"
+#include "desktop/X11Calls.h"
 
 namespace desktop {
 
@@ -55,13 +55,12 @@ void TellStartDone(xcb_connection_t* Connection, xcb_window_t Root, xcb_window_t
 }
 
 void ActivateOnX11(xcb_connection_t* Connection, QWindow& Window, const QByteArray& StartupId) {
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data;
-  if (screen == nullptr) return;
+  const xcb_window_t root = RootOf(Connection);
   const auto window = static_cast<xcb_window_t>(Window.winId());
   if (const std::uint32_t time = StartupTime(StartupId); time != 0) {
-    RequestActive(Connection, screen->root, window, time);
+    RequestActive(Connection, root, window, time);
   }
-  TellStartDone(Connection, screen->root, window, StartupId);
+  TellStartDone(Connection, root, window, StartupId);
   xcb_flush(Connection);
 }
 
@@ -100,9 +99,8 @@ void ActivateForStart(QWidget& Window, const QByteArray& Token) {
   if (wayland && !Token.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", Token);
   Window.activateWindow();
   if (wayland || Token.isEmpty() || Window.windowHandle() == nullptr) return;
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-    ActivateOnX11(x11->connection(), *Window.windowHandle(), Token);
-  }
+  if (xcb_connection_t* connection = X11Connection())
+    ActivateOnX11(connection, *Window.windowHandle(), Token);
 }
 
 }  // namespace desktop

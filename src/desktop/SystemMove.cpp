@@ -10,52 +10,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
-#include "desktop/XcbAtom.h"
+#include "desktop/X11Calls.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr std::uint32_t MoveDirection = 8;       // _NET_WM_MOVERESIZE_MOVE
-constexpr std::uint32_t CancelDirection = 11;    // _NET_WM_MOVERESIZE_CANCEL
-constexpr std::uint32_t NormalApplication = 1;   // the request's source indication
-constexpr std::uint32_t LongestAtomList = 1024;  // _NET_SUPPORTED entries read
-
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
-// Other platforms (offscreen among them) may speak to an X server too, for their own ends.
-xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr) return nullptr;
-  return x11->connection();
-}
-
-xcb_window_t RootOf(xcb_connection_t* Connection) {
-  return xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
-}
-
-// The window manager lists the requests it takes in _NET_SUPPORTED on the root window.
-bool WindowManagerTakes(xcb_connection_t* Connection, xcb_atom_t Request) {
-  const xcb_atom_t supported = InternAtom(Connection, "_NET_SUPPORTED", AtomLookup::OnlyIfExists);
-  if (supported == XCB_ATOM_NONE || Request == XCB_ATOM_NONE) return false;
-  const ReplyPointer<xcb_get_property_reply_t> reply(
-      xcb_get_property_reply(Connection,
-                             xcb_get_property(Connection, 0, RootOf(Connection), supported,
-                                              XCB_ATOM_ATOM, 0, LongestAtomList),
-                             nullptr),
-      &std::free);
-  if (!reply || reply->format != 32) return false;
-  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-  const int count = xcb_get_property_value_length(reply.get()) / 4;
-  for (int index = 0; index < count; ++index) {
-    if (atoms[index] == Request) return true;
-  }
-  return false;
-}
-
+constexpr std::uint32_t MoveDirection = 8;      // _NET_WM_MOVERESIZE_MOVE
+constexpr std::uint32_t CancelDirection = 11;   // _NET_WM_MOVERESIZE_CANCEL
+constexpr std::uint32_t NormalApplication = 1;  // the request's source indication
 // The server's own word, as the toolkit's events may lag behind a release.
 bool LeftButtonDown(xcb_connection_t* Connection) {
   const ReplyPointer<xcb_query_pointer_reply_t> reply(
@@ -88,10 +52,7 @@ void SendMoveResize(xcb_connection_t* Connection, const QWindow& Window, std::ui
 
 SystemMoveStart StartX11Move(xcb_connection_t* Connection, const QWindow& Window,
                              const QPointF& GrabbedAt) {
-  if (!WindowManagerTakes(Connection,
-                          InternAtom(Connection, "_NET_WM_MOVERESIZE", AtomLookup::OnlyIfExists))) {
-    return SystemMoveStart::NotOffered;
-  }
+  if (!WindowManagerSupports(Connection, "_NET_WM_MOVERESIZE")) return SystemMoveStart::NotOffered;
   if (!LeftButtonDown(Connection)) return SystemMoveStart::ButtonUp;
   // The window system counts device pixels.
   const qreal ratio = Window.devicePixelRatio();

@@ -2,25 +2,20 @@
 #include "desktop/XEmbedTray.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 
-#include "desktop/XcbAtom.h"
+#include "desktop/X11Calls.h"
 
 namespace desktop {
 
 namespace {
 
-template <typename Reply>
-using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
 // Adds Mask to the events this client hears of on Window, keeping what the toolkit asked for;
 // false when the window is gone already.
 bool ListenTo(xcb_connection_t* Connection, xcb_window_t Window, std::uint32_t Mask) {
-  const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+  const ReplyPointer<xcb_get_window_attributes_reply_t> attributes(
       xcb_get_window_attributes_reply(Connection, xcb_get_window_attributes(Connection, Window),
                                       nullptr),
       &std::free);
@@ -34,16 +29,14 @@ bool ListenTo(xcb_connection_t* Connection, xcb_window_t Window, std::uint32_t M
 
 XEmbedTray::XEmbedTray(std::function<void()> OnChange, QObject* Parent)
     : QObject(Parent), onChange_(std::move(OnChange)) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return;
-  connection_ = x11->connection();
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-  // The screen Qt shows the program on: the display's first.
+  connection_ = X11Connection();
+  if (connection_ == nullptr) return;
+  // The tray of the screen Qt shows the program on: the display's first.
   selection_ = InternAtom(connection_, "_NET_SYSTEM_TRAY_S0", AtomLookup::Create);
   manager_ = InternAtom(connection_, "MANAGER", AtomLookup::Create);
-  ListenTo(connection_, screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+  ListenTo(connection_, RootOf(connection_), XCB_EVENT_MASK_STRUCTURE_NOTIFY);
   QCoreApplication::instance()->installNativeEventFilter(this);
-  const XcbReply<xcb_get_selection_owner_reply_t> owner(
+  const ReplyPointer<xcb_get_selection_owner_reply_t> owner(
       xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, selection_),
                                     nullptr),
       &std::free);
