@@ -138,6 +138,14 @@ class OrcaSpeechTest(harness.DesktopTest):
         self.log_path = os.path.join(self.desktop.folder, "orca-debug.log")
         env = dict(self.desktop.env)
         env.pop("NO_AT_BRIDGE", None)
+        # Orca will not start beside another Orca of the same user, which it looks for with pgrep
+        # (two test runs side by side, or a developer's own): this one has a desktop of its own.
+        tools = os.path.join(self.desktop.folder, "orca-tools")
+        os.makedirs(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        env["PATH"] = tools + os.pathsep + env.get("PATH", os.defpath)
         self.desktop._spawn([ORCA, "--debug-file=" + self.log_path], "orca.log", env=env)
         harness.wait_until("Orca to speak", lambda: self.speech(), 30, interval=0.2)
 
