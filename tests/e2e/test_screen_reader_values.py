@@ -70,7 +70,13 @@ class ScreenReaderEventsTest(harness.DesktopTest):
         clock = program.clock_window()
         self.desktop.press_on(clock, "space")
         started = time.monotonic()
-        time.sleep(4.0)
+
+        def seconds_told():
+            return [e for e in listener.events(started) if e["role"] == "label" and e["name"] == "Seconds"
+                    and e["type"] == "object:text-changed:insert"]
+
+        # Four seconds told: three whole seconds at least, every change within them seen.
+        harness.wait_until("four seconds told", lambda: len(seconds_told()) >= 4, 10, interval=0.1)
         self.desktop.press_on(clock, "space")
         span = time.monotonic() - started
         events = [e for e in listener.events(started) if e["t"] <= started + span]
