@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   }
   out.write(
       "// Written by embed_pictures from the pictures in resources/; not to be edited.\n"
-      "#include <cstdint>\n\n#include \"ui/EmbeddedPixels.h\"\n\nnamespace ui {\nnamespace {\n\n");
+      "#include <cstdint>\n\n#include \"ui/EmbeddedImage.h\"\n\nnamespace ui {\nnamespace {\n\n");
   out.write(arrays);
   out.write("\nconstexpr EmbeddedPixels Pictures[] = {\n" + table + "};\n\n}  // namespace\n\n");
   out.write(

@@ -22,11 +22,11 @@ bool InEndWindow(std::int64_t SpanMs) {
   return (SpanMs % MillisecondsPerSecond) / 10 <= LastFinishingHundredths;
 }
 
+// The countdown's length in 64 bits, so that no preset can overflow.
 std::int64_t SecondsLeft(const ClockState& State, std::int64_t ElapsedSeconds) {
-  return SaturatingSubtract(
-      StopWatchEngine::TotalSeconds(State.CountdownHours, State.CountdownMinutes,
-                                    State.CountdownSeconds),
-      ElapsedSeconds);
+  const std::int64_t total = std::int64_t{State.CountdownHours} * 3600 +
+                             std::int64_t{State.CountdownMinutes} * 60 + State.CountdownSeconds;
+  return SaturatingSubtract(total, ElapsedSeconds);
 }
 
 StopWatchEngine::StopWatchEngine(ClockState& State, IClockFace& Face,
@@ -79,9 +79,7 @@ void StopWatchEngine::ResetPanelClick() {
   if (state_.ClockMode == TClockMode::cmCountdown) {
     ApplySettings();
   } else {
-    face_.SetFieldText(TimeField::Seconds, "00");
-    face_.SetFieldText(TimeField::Minutes, "00");
-    face_.SetFieldText(TimeField::Hours, "00");
+    ShowFields(0, 0, 0);
   }
   state_.CountdownSeconds = state_.PresetSeconds;
   state_.CountdownMinutes = state_.PresetMinutes;
@@ -90,28 +88,19 @@ void StopWatchEngine::ResetPanelClick() {
 }
 
 void StopWatchEngine::Timer1Timer() {
-  switch (state_.ClockMode) {
-    case TClockMode::cmNormal:
-      StopwatchTick();
-      break;
-    case TClockMode::cmCountdown:
-      CountdownTick();
-      break;
-    default:
-      break;
+  if (state_.ClockMode == TClockMode::cmNormal) {
+    StopwatchTick();
+  } else if (state_.ClockMode == TClockMode::cmCountdown) {
+    CountdownTick();
   }
 }
 
 void StopWatchEngine::ApplySettings() {
   face_.SetStayOnTop(face_.AlwaysOnTopChecked());
   if (state_.ClockMode == TClockMode::cmCountdown) {
-    face_.SetFieldText(TimeField::Seconds, TwoDigits(state_.PresetSeconds));
-    face_.SetFieldText(TimeField::Minutes, TwoDigits(state_.PresetMinutes));
-    face_.SetFieldText(TimeField::Hours, TwoDigits(state_.PresetHours));
+    ShowFields(state_.PresetHours, state_.PresetMinutes, state_.PresetSeconds);
   } else {
-    face_.SetFieldText(TimeField::Seconds, "00");
-    face_.SetFieldText(TimeField::Minutes, "00");
-    face_.SetFieldText(TimeField::Hours, "00");
+    ShowFields(0, 0, 0);
   }
   face_.SetFieldText(TimeField::Hundredths, "00");
 }
@@ -120,11 +109,7 @@ void StopWatchEngine::StopwatchTick() {
   const std::int64_t totalMs =
       SaturatingAdd(WholeMillisecondsBetween(now_(), state_.StartTime), state_.AccumulatedMs);
   face_.SetFieldText(TimeField::Hundredths, TwoDigits((totalMs % MillisecondsPerSecond) / 10));
-  const std::int64_t secs = totalMs / MillisecondsPerSecond;
-  state_.DisplayMinutes = secs / 60;
-  state_.DisplayHours = state_.DisplayMinutes / 60;
-  state_.DisplaySeconds = secs % 60;
-  state_.DisplayMinutes = state_.DisplayMinutes % 60;
+  SplitSeconds(totalMs / MillisecondsPerSecond);
   ShowTime();
   face_.ProcessMessages();
 }
@@ -135,10 +120,7 @@ void StopWatchEngine::CountdownTick() {
   face_.SetFieldText(TimeField::Hundredths, TwoDigits(hundredths));
   const std::int64_t elapsed = WholeSecondsBetween(now_(), state_.StartTime);
   const std::int64_t remaining = SecondsLeft(state_, elapsed);
-  state_.DisplayHours = remaining / 3600;
-  state_.DisplayMinutes = (remaining - 3600 * state_.DisplayHours) / 60;
-  state_.DisplaySeconds =
-      (remaining - 3600 * state_.DisplayHours - 60 * state_.DisplayMinutes) % 60;
+  SplitSeconds(remaining);
   if (remaining <= 0 && InEndWindow(ms)) {
     CountdownFinished();
     return;
@@ -157,10 +139,14 @@ void StopWatchEngine::CountdownFinished() {
   face_.ProcessMessages();
 }
 
+void StopWatchEngine::SplitSeconds(std::int64_t Seconds) {
+  state_.DisplayHours = Seconds / 3600;
+  state_.DisplayMinutes = Seconds % 3600 / 60;
+  state_.DisplaySeconds = Seconds % 60;
+}
+
 void StopWatchEngine::ShowTime() {
-  face_.SetFieldText(TimeField::Seconds, TwoDigits(state_.DisplaySeconds));
-  face_.SetFieldText(TimeField::Minutes, TwoDigits(state_.DisplayMinutes));
-  face_.SetFieldText(TimeField::Hours, TwoDigits(state_.DisplayHours));
+  ShowFields(state_.DisplayHours, state_.DisplayMinutes, state_.DisplaySeconds);
   face_.SetTrayTip(face_.FieldText(TimeField::Hours) + ":" + face_.FieldText(TimeField::Minutes) +
                    ":" + face_.FieldText(TimeField::Seconds));
 }
@@ -171,9 +157,10 @@ std::string StopWatchEngine::TwoDigits(std::int64_t Value) {
   return platform::IntToStr(Value);
 }
 
-std::int64_t StopWatchEngine::TotalSeconds(std::int32_t Hours, std::int32_t Minutes,
-                                           std::int32_t Seconds) {
-  return std::int64_t{Hours} * 3600 + std::int64_t{Minutes} * 60 + Seconds;
+void StopWatchEngine::ShowFields(std::int64_t Hours, std::int64_t Minutes, std::int64_t Seconds) {
+  face_.SetFieldText(TimeField::Seconds, TwoDigits(Seconds));
+  face_.SetFieldText(TimeField::Minutes, TwoDigits(Minutes));
+  face_.SetFieldText(TimeField::Hours, TwoDigits(Hours));
 }
 
 }  // namespace app

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/ClockFace.h"
-#include "app/ClockMode.h"
 #include "platform/DateTime.h"
 
 namespace app {
+
+// Counting up ("Timer" in the dialog, "Normal" in the settings file) or counting down.
+enum class TClockMode : std::uint8_t { cmNormal = 0, cmCountdown = 1 };
 
 // The clock's numbers. The clock window owns one; the settings command and the window's create and
 // destroy handlers read and write it directly.
@@ -55,8 +57,6 @@ class StopWatchEngine {
   // The text of a time field: at least two digits; a negative number (a countdown past zero, a
   // negative preset) shows as "00", since no time is left.
   static std::string TwoDigits(std::int64_t Value);
-  // Hours, minutes and seconds as seconds, in 64 bits so that no preset can overflow.
-  static std::int64_t TotalSeconds(std::int32_t Hours, std::int32_t Minutes, std::int32_t Seconds);
 
  private:
   void StartRun();
@@ -64,7 +64,9 @@ class StopWatchEngine {
   void StopwatchTick();
   void CountdownTick();
   void CountdownFinished();
+  void SplitSeconds(std::int64_t Seconds);
   void ShowTime();
+  void ShowFields(std::int64_t Hours, std::int64_t Minutes, std::int64_t Seconds);
 
   ClockState& state_;
   IClockFace& face_;

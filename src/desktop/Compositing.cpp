@@ -5,21 +5,12 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
-#include <cstring>
-#include <string_view>
 
 #include "desktop/XcbAtom.h"
 
 namespace desktop {
 
 namespace {
-
-bool IsWaylandSession(const EnvironmentFunction& Environment) {
-  const char* display = Environment("WAYLAND_DISPLAY");
-  const char* type = Environment("XDG_SESSION_TYPE");
-  return (display != nullptr && *display != '\0') ||
-         (type != nullptr && std::string_view(type) == "wayland");
-}
 
 xcb_window_t SelectionOwner(xcb_connection_t* Connection, const char* Name) {
   // Only-if-exists: an atom nobody interned has no owner either.

@@ -26,11 +26,11 @@ class DesktopNotifications : public QObject {
   // showed it); otherwise as a new one.
   void Notify(const QString& Summary, const QString& Body);
 
+ private:
   // The hints sent with every notification: urgency, the icon's picture and, if the program has
   // one, its desktop entry.
   QVariantMap Hints() const;
 
- private:
   QString applicationName_;
   QIcon icon_;
   QDBusConnection bus_;

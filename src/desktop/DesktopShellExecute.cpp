@@ -13,13 +13,7 @@ constexpr std::intptr_t HandedOn = 42;
 // The shell's "no program is associated with this kind of document".
 constexpr std::intptr_t NoAssociation = 31;
 
-}  // namespace
-
-bool StartDefaultBrowser(const QUrl& Address) {
-  return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                 {QString::fromLatin1(Address.toEncoded())});
-}
-
+// The address File names when it is one the browser may open; empty otherwise.
 QUrl WebAddress(const char* File) {
   if (File == nullptr) return {};
   QUrl address(QString::fromUtf8(File), QUrl::StrictMode);
@@ -27,6 +21,13 @@ QUrl WebAddress(const char* File) {
       address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https");
   if (!address.isValid() || !web || address.host().isEmpty()) return {};
   return address;
+}
+
+}  // namespace
+
+bool StartDefaultBrowser(const QUrl& Address) {
+  return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                 {QString::fromLatin1(Address.toEncoded())});
 }
 
 DesktopShellExecute::DesktopShellExecute(UrlLauncher Launch) : launch_(std::move(Launch)) {}

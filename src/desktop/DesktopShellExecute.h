@@ -29,7 +29,4 @@ class DesktopShellExecute final : public platform::IShellExecute {
   UrlLauncher launch_;
 };
 
-// The address File names when it is one the browser may open; empty otherwise.
-QUrl WebAddress(const char* File);
-
 }  // namespace desktop

@@ -2,21 +2,17 @@
 #include "desktop/EnvironmentDefault.h"
 
 #include <QByteArray>
+#include <QScopeGuard>
 #include <QtGlobal>
 
 namespace desktop {
 
 void WithEnvironmentDefault(const char* Name, const char* Value,
                             const std::function<void()>& Body) {
-  const bool usersOwn = qEnvironmentVariableIsSet(Name);
-  if (!usersOwn) qputenv(Name, QByteArray(Value));
-  try {
-    Body();
-  } catch (...) {
-    if (!usersOwn) qunsetenv(Name);
-    throw;
-  }
-  if (!usersOwn) qunsetenv(Name);
+  if (qEnvironmentVariableIsSet(Name)) return Body();
+  qputenv(Name, QByteArray(Value));
+  const auto unset = qScopeGuard([Name] { qunsetenv(Name); });
+  Body();
 }
 
 }  // namespace desktop

@@ -13,12 +13,6 @@ bool IsSet(const EnvironmentFunction& Environment, const char* Name) {
   return value != nullptr && *value != '\0';
 }
 
-bool IsWaylandSession(const EnvironmentFunction& Environment) {
-  const char* type = Environment("XDG_SESSION_TYPE");
-  return IsSet(Environment, "WAYLAND_DISPLAY") ||
-         (type != nullptr && std::string_view(type) == "wayland");
-}
-
 bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
   return std::any_of(Arguments.begin(), Arguments.end(), [](const std::string& Argument) {
     return Argument == "-platform" || Argument == "--platform";
@@ -27,13 +21,20 @@ bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
 
 }  // namespace
 
+bool IsWaylandSession(const EnvironmentFunction& Environment) {
+  const char* type = Environment("XDG_SESSION_TYPE");
+  return IsSet(Environment, "WAYLAND_DISPLAY") ||
+         (type != nullptr && std::string_view(type) == "wayland");
+}
+
 QtArguments::QtArguments(int ArgumentCount, char** ArgumentValues,
                          const EnvironmentFunction& Environment,
                          const DisplayAnswersFunction& DisplayAnswers)
     : arguments_(ArgumentValues, ArgumentValues + ArgumentCount) {
+  const bool chosen = IsSet(Environment, "QT_QPA_PLATFORM") || ChoosesPlatform(arguments_);
+  namesDisplay_ = chosen || IsSet(Environment, "WAYLAND_DISPLAY") || IsSet(Environment, "DISPLAY");
   // The display is asked last: a connection attempt is the one costly step.
-  const bool addX11 = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") &&
-                      !IsSet(Environment, "QT_QPA_PLATFORM") && !ChoosesPlatform(arguments_) &&
+  const bool addX11 = IsWaylandSession(Environment) && IsSet(Environment, "DISPLAY") && !chosen &&
                       DisplayAnswers(Environment("DISPLAY"));
   if (addX11) {
     // After the program's name, so that Qt reads it and removes it again.

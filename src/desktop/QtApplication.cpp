@@ -28,12 +28,12 @@ void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString&
   box.exec();
 }
 
+namespace {
+
 std::string ExceptionMessageText(const std::string& Message) {
   if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
   return Message;
 }
-
-namespace {
 
 // The class name without its namespace, e.g. "EOutOfResources".
 std::string ClassNameOf(const std::exception& E) {
@@ -46,12 +46,14 @@ std::string ClassNameOf(const std::exception& E) {
   return lastColon == std::string::npos ? name : name.substr(lastColon + 2);
 }
 
-}  // namespace
-
-std::string UnhandledExceptionText(const std::exception& E, const std::string& Module) {
-  return "Exception " + ClassNameOf(E) + " in module " + Module + ".\n" +
-         ExceptionMessageText(E.what());
+// The journal takes the system log, so a message nobody saw can still be found after logout.
+void LogMessage(const QString& Caption, const QString& Text) {
+  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
+  std::fprintf(stderr, "%s\n", line.constData());
+  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
 }
+
+}  // namespace
 
 // The program is named by its desktop entry, not by a display name: Qt would append a display
 // name to every window title, and window managers then cut the dialogs' short captions.
@@ -62,10 +64,6 @@ QtApplication::QtApplication(WindowTable& Windows, ShowMessageFunction ShowUserM
 
 QtApplication::~QtApplication() {
   if (mainHandle_ != 0) windows_.Unregister(mainHandle_);
-}
-
-std::string QtApplication::Title() const {
-  return title_;
 }
 
 // D-Bus tray hosts show the application's name as the title of its icons.
@@ -103,9 +101,8 @@ void QtApplication::SetMainWindow(QWidget& Window) {
 void QtApplication::Minimize() {
   if (minimized_) return;
   minimized_ = true;
-  // Whoever handles OnMinimize (the tray component) hides the window; the window system
-  // iconifies it only when nobody did. Passing through the iconified state on the way to hidden
-  // would make the toolkit drop the window's stay-on-top state when it comes back.
+  // Only a window nobody hid is iconified: passing through the iconified state on the way to
+  // hidden would make the toolkit drop the window's stay-on-top state when it comes back.
   if (OnMinimize) OnMinimize(this);
   if (mainWindow_ && mainWindow_->isVisible()) {
     mainWindow_->showMinimized();
@@ -164,7 +161,9 @@ void QtApplication::MainWindowStateChanged() {
   // A window manager that iconifies a modal dialog takes its parent, the clock, along; the
   // dialog comes back (KeepWithinReach), and so must the clock it belongs to.
   if (windowMinimized && !minimized_ && QApplication::activeModalWidget() != nullptr) {
-    QTimer::singleShot(0, this, [this] { BringBackMainWindow(); });
+    QTimer::singleShot(0, this, [this] {
+      if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
+    });
     return;
   }
   if (windowMinimized == minimized_) return;
@@ -174,28 +173,6 @@ void QtApplication::MainWindowStateChanged() {
     if (!windowMinimized && OnRestore) OnRestore(this);
   });
 }
-
-// Qt runs every queued event as soon as the running handler returns to the event loop, which is
-// what letting pending messages run asks for. Running them nested inside the handler instead would
-// open any modal dialog they start (a click on Settings, a menu command, an error box) inside that
-// handler, and Qt never fires a timer again while its handler runs: the clock would stand still
-// until the dialog closed.
-void QtApplication::ProcessMessages() {}
-
-void QtApplication::BringBackMainWindow() {
-  if (mainWindow_ && mainWindow_->isMinimized() && !minimized_) mainWindow_->showNormal();
-}
-
-namespace {
-
-// The journal takes the system log, so a message nobody saw can still be found after logout.
-void LogMessage(const QString& Caption, const QString& Text) {
-  const QByteArray line = (Caption + QStringLiteral(": ") + Text).toLocal8Bit();
-  std::fprintf(stderr, "%s\n", line.constData());
-  ::syslog(LOG_USER | LOG_ERR, "%s", line.constData());
-}
-
-}  // namespace
 
 void QtApplication::ShowMessage(const QString& Caption, const QString& Text) {
   if (sessionEnding_) {
@@ -213,7 +190,9 @@ void QtApplication::ShowException(const std::exception& E) {
 }
 
 void QtApplication::ShowUnhandledException(const std::exception& E, const std::string& Module) {
-  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(UnhandledExceptionText(E, Module)));
+  const std::string text = "Exception " + ClassNameOf(E) + " in module " + Module + ".\n" +
+                           ExceptionMessageText(E.what());
+  ShowMessage(tr("Application Error"), QString::fromLocal8Bit(text));
 }
 
 void QtApplication::Protect(const std::function<void()>& Handler) noexcept {

@@ -25,13 +25,6 @@ using ShowMessageFunction =
 // A message box with the error icon and one OK button, showing Text as plain text.
 void ShowCriticalMessage(QWidget* Parent, const QString& Caption, const QString& Text);
 
-// The text of an escaped exception as the default handler shows it: the message with a full stop
-// added when its last character sorts after ".".
-std::string ExceptionMessageText(const std::string& Message);
-
-// "Exception <class> in module <module>." and the message, for an error that ends the program.
-std::string UnhandledExceptionText(const std::exception& E, const std::string& Module);
-
 // How the program is known to the desktop: the name of its desktop entry, without ".desktop".
 // Window lists, docks and Wayland compositors find its name and icon through it.
 inline constexpr char DesktopFileName[] = "com.example.QuorbelStopWatch";
@@ -49,7 +42,7 @@ class QtApplication : public QObject, public platform::TApplication {
                          ShowMessageFunction ShowUserMessage = ShowCriticalMessage);
   ~QtApplication() override;
 
-  std::string Title() const override;
+  std::string Title() const override { return title_; }
   void SetTitle(const std::string& NewTitle) override;
   platform::HICON IconHandle() const override { return iconHandle_; }
   // Icon is the picture of windows; ShellHandle is what the shell seam knows it by.
@@ -68,11 +61,14 @@ class QtApplication : public QObject, public platform::TApplication {
   bool Minimized() const override { return minimized_; }
 
   // Leaves the queued events to the event loop, which runs them when the caller returns to it;
-  // nothing runs nested, so no modal dialog ever opens inside a timer's handler.
-  void ProcessMessages() override;
+  // nothing runs nested, so no modal dialog ever opens inside a timer's handler, where Qt would
+  // fire the clock's timer no more until the dialog closed.
+  void ProcessMessages() override {}
 
+  // The exception's message, with a full stop added when its last character sorts after ".".
   void ShowException(const std::exception& E) override;
-  // The message for an error that ends the program before its message loop runs.
+  // "Exception <class> in module <module>." and the message, for an error that ends the program
+  // before its message loop runs.
   void ShowUnhandledException(const std::exception& E, const std::string& Module);
 
   // From now on the session is ending and nobody may be there to answer a message box, which
@@ -91,7 +87,6 @@ class QtApplication : public QObject, public platform::TApplication {
   void ShowMessage(const QString& Caption, const QString& Text);
   void MainWindowStateChanged();
   void ShowTitleOnMainWindow();
-  void BringBackMainWindow();
 
   WindowTable& windows_;
   ShowMessageFunction showMessage_;

@@ -16,6 +16,7 @@ namespace desktop {
 class SessionEnd : public QObject {
  public:
   // Answers the running application's session manager from now on, if there is a GUI application.
+  // A manager that goes away (it crashed or was restarted) leaves the program running.
   explicit SessionEnd(MessageWindows& Windows, QObject* Parent = nullptr);
 
   // Asks every hidden window whether the session may end; true when none objects.

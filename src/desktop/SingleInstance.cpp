@@ -21,22 +21,19 @@ const QByteArray RequestVerb = "activate ";
 const QByteArray StayLine = "stay";
 const QByteArray AnswerLine = "shown\n";
 
+// An unset variable reads as empty.
 QString FromEnvironment(const EnvironmentFunction& Environment, const char* Name) {
-  const char* value = Environment(Name);
-  return value == nullptr ? QString() : QString::fromLocal8Bit(value);
+  return QString::fromLocal8Bit(Environment(Name));
 }
 
 // Only characters that are safe in a file name; the rest become '_'.
-QString FileNamePart(const QString& Text) {
-  QString part = Text;
-  for (QChar& character : part) {
-    const bool safe = (character >= QLatin1Char('a') && character <= QLatin1Char('z')) ||
-                      (character >= QLatin1Char('A') && character <= QLatin1Char('Z')) ||
-                      (character >= QLatin1Char('0') && character <= QLatin1Char('9')) ||
+QString FileNamePart(QString Text) {
+  for (QChar& character : Text) {
+    const bool safe = (character.isLetterOrNumber() && character.unicode() < 0x80) ||
                       character == QLatin1Char('-') || character == QLatin1Char('.');
     if (!safe) character = QLatin1Char('_');
   }
-  return part;
+  return Text;
 }
 
 // ":0" and ":0.0" are one display: the screen number after the display's is dropped.
@@ -102,8 +99,6 @@ SingleInstance::SingleInstance(QString SocketPath, int HandOverTimeoutMs)
       lock_(socketPath_ + QStringLiteral(".lock")) {
   lock_.setStaleLockTime(0);
 }
-
-SingleInstance::~SingleInstance() = default;
 
 InstanceClaim SingleInstance::Claim(const StartRequest& Request) {
   const QDeadlineTimer deadline(handOverTimeoutMs_);

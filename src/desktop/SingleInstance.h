@@ -51,7 +51,6 @@ class SingleInstance : public QObject {
   // enough for one that is still building its window to start listening and answer.
   static constexpr int DefaultHandOverTimeoutMs = 8000;
   explicit SingleInstance(QString SocketPath, int HandOverTimeoutMs = DefaultHandOverTimeoutMs);
-  ~SingleInstance() override;
 
   // Takes the display for this process, or hands Request to the clock that holds it and waits for
   // its answer, HandOverTimeoutMs at most.

@@ -10,9 +10,7 @@
 #include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
 #include "ui/DialogControls.h"
-#include "ui/DialogFont.h"
 #include "ui/FocusRing.h"
-#include "ui/GlyphButtonFit.h"
 #include "ui/ProgramName.h"
 #include "ui/ProgramVersion.h"
 #include "ui/ScaledPictures.h"
@@ -26,13 +24,11 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
 
   Image1 = MakeControl<QLabel>(this, "Image1", QRect(0, 0, 189, 49));
   ShowBanner(*Image1);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setAccessibleName(tr("Quorbel banner"));
 
   Label1 = MakeControl<LinkLabel>(this, "Label1", QRect(8, 94, 76, 13));
   StyleAsLink(*Label1);
-  Label1->setText(
-      QLatin1String(WebSiteLinkText.data(), static_cast<qsizetype>(WebSiteLinkText.size())));
+  Label1->setText(WebSiteLinkText);
   KeepCaptionWhole(*Label1);
   Label1->setAccessibleDescription(tr("Opens the web site"));
   Label1->OnClick = [this] { Label1Click(); };
@@ -44,10 +40,7 @@ TfrmAbout::TfrmAbout(QWidget* Parent, platform::IShellExecute& Shell)
 
   BitBtn1 = MakeControl<QPushButton>(this, "BitBtn1", QRect(40, 174, 97, 29));
   BitBtn1->setText(tr("&Close"));
-  BitBtn1->setIcon(ButtonGlyph(QStringLiteral("close_glyph.bmp"), 1));
-  BitBtn1->setIconSize(QSize(20, 16));
-  FitGlyphAndCaption(*BitBtn1);
-  BitBtn1->setDefault(false);
+  SetGlyph(*BitBtn1, QStringLiteral("close_glyph.bmp"), 1);
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   // The link comes after the button, so the button still has the focus when the dialog opens.
   setTabOrder(BitBtn1, Label1);

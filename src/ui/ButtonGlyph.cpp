@@ -7,9 +7,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
-#include <QStyleOption>
-#include <algorithm>
+#include <QStyleOptionButton>
+#include <utility>
 
 #include "ui/EmbeddedImage.h"
 #include "ui/GlyphPictures.h"
@@ -74,14 +75,35 @@ QPixmap Glyph(const QImage& Strip, int Index, int Width) {
   return QPixmap::fromImage(glyph);
 }
 
-}  // namespace
-
-QIcon ButtonGlyph(const QString& Name, int NumGlyphs) {
+QIcon StripGlyph(const QString& Name, int NumGlyphs) {
   const QImage strip = EmbeddedImage(Name).convertToFormat(QImage::Format_ARGB32);
   if (strip.isNull() || NumGlyphs < 1) return {};
   const int width = strip.width() / NumGlyphs;
   return QIcon(new GlyphEngine(Name, Glyph(strip, 0, width),
                                NumGlyphs >= 2 ? Glyph(strip, 1, width) : QPixmap()));
+}
+
+// The width the style needs for the glyph and the caption side by side, as QPushButton::sizeHint
+// reckons it, without the least width the style gives every button with a caption.
+int GlyphAndCaptionWidth(const QPushButton& Button) {
+  // The gap the style leaves between a push button's icon and its text.
+  constexpr int IconSpacing = 4;
+  QStyleOptionButton option;
+  option.initFrom(&Button);
+  const QStyle* style = Button.style();
+  return Button.fontMetrics().size(Qt::TextShowMnemonic, Button.text()).width() +
+         Button.iconSize().width() + IconSpacing +
+         style->pixelMetric(QStyle::PM_ButtonMargin, &option, &Button) +
+         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &Button);
+}
+
+}  // namespace
+
+void SetGlyph(QPushButton& Button, const QString& Name, int NumGlyphs) {
+  const QIcon glyph = StripGlyph(Name, NumGlyphs);
+  Button.setIconSize(glyph.availableSizes().value(0));
+  if (!Button.text().isRightToLeft() && GlyphAndCaptionWidth(Button) <= Button.width())
+    Button.setIcon(glyph);
 }
 
 }  // namespace ui

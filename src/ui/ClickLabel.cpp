@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ClickLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-#include "ui/ClickLabelAccessibility.h"
-#include "ui/DialogFont.h"
+#include "ui/DialogControls.h"
 
 namespace ui {
 
@@ -19,10 +20,42 @@ bool FollowsLink(const QKeyEvent& Event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+// A picture or a link with a press action that clicks it, named by its accessible name, or else
+// by its text.
+class ClickLabelAccessible : public QAccessibleWidget {
+ public:
+  ClickLabelAccessible(ClickLabel* Label, QAccessible::Role Role)
+      : QAccessibleWidget(Label, Role) {}
+
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+    return QAccessibleWidget::text(Kind);
+  }
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& Action) override {
+    if (Action == pressAction()) Label()->Click();
+  }
+
+ private:
+  ClickLabel* Label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
+// Asked with the most derived class name first, for every object; only ours are answered.
+QAccessibleInterface* ClickLabelFactory(const QString& ClassName, QObject* Object) {
+  auto* label = qobject_cast<ClickLabel*>(Object);
+  if (label == nullptr) return nullptr;
+  if (ClassName == QLatin1String("ui::LinkLabel"))
+    return new ClickLabelAccessible(label, QAccessible::Link);
+  if (ClassName == QLatin1String("ui::ClickLabel"))
+    return new ClickLabelAccessible(label, QAccessible::Graphic);
+  return nullptr;
+}
+
 }  // namespace
 
 ClickLabel::ClickLabel(QWidget* Parent) : QLabel(Parent) {
-  InstallClickLabelAccessibility();
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(ClickLabelFactory);
 }
 
 void ClickLabel::Click() {

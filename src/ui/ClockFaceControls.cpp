@@ -15,10 +15,8 @@ QFont WindowFont(int PixelSize) {
 }
 
 QFont TimeFieldFont() {
-  QFont font(QString::fromLatin1(BundledSans));
+  QFont font = WindowFont(19);
   font.setStretch(NarrowStretch);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(19);
   return font;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
 #include <array>
 
 #include "ui/PanelButton.h"
@@ -34,6 +36,15 @@ constexpr std::array ClockKeys = {
     KeyBinding{Qt::SHIFT | Qt::Key_F10, ClockCommand::WindowMenu},
 };
 
+// Every key of a command, the one that tooltips and assistive technologies name first.
+QList<QKeySequence> KeysOf(ClockCommand Command) {
+  QList<QKeySequence> keys;
+  for (const KeyBinding& binding : ClockKeys) {
+    if (binding.Command == Command) keys.append(QKeySequence(binding.Key));
+  }
+  return keys;
+}
+
 }  // namespace
 
 std::optional<ClockCommand> CommandForKey(const QKeyEvent& Event) {
@@ -62,21 +73,6 @@ bool KeyRepeats::IsRepeat(const QKeyEvent& Press) const {
                                   Press.timestamp() == releasedAt_);
 }
 
-QKeySequence KeyOf(ClockCommand Command) {
-  for (const KeyBinding& binding : ClockKeys) {
-    if (binding.Command == Command) return QKeySequence(binding.Key);
-  }
-  return {};
-}
-
-QList<QKeySequence> KeysOf(ClockCommand Command) {
-  QList<QKeySequence> keys;
-  for (const KeyBinding& binding : ClockKeys) {
-    if (binding.Command == Command) keys.append(QKeySequence(binding.Key));
-  }
-  return keys;
-}
-
 // Bound to the menu alone: the window answers the keys itself, and a second owner of them in the
 // window would make both ambiguous.
 void ShowKeyIn(QAction& Item, ClockCommand Command) {
@@ -84,13 +80,10 @@ void ShowKeyIn(QAction& Item, ClockCommand Command) {
   Item.setShortcutContext(Qt::WidgetShortcut);
 }
 
-QString TipWithKey(const QString& What, ClockCommand Command) {
-  return QStringLiteral("%1 (%2)").arg(What, KeyOf(Command).toString(QKeySequence::NativeText));
-}
-
 void ShowKeyOn(PanelButton& Panel, const QString& What, ClockCommand Command) {
-  Panel.setToolTip(TipWithKey(What, Command));
-  Panel.SetKey(KeyOf(Command));
+  const QKeySequence key = KeysOf(Command).value(0);
+  Panel.setToolTip(QStringLiteral("%1 (%2)").arg(What, key.toString(QKeySequence::NativeText)));
+  Panel.SetKey(key);
 }
 
 }  // namespace ui

@@ -2,8 +2,6 @@
 // The clock window's keyboard: which key runs which command.
 #pragma once
 
-#include <QKeySequence>
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -34,20 +32,12 @@ class KeyRepeats {
   quint64 releasedAt_ = 0;
 };
 
-// The first key of a command, the one that tooltips and assistive technologies name.
-QKeySequence KeyOf(ClockCommand Command);
-
-// Every key of a command, the one that is shown first.
-QList<QKeySequence> KeysOf(ClockCommand Command);
-
 // Shows a command's keys beside a menu item that runs it. The keys stay the window's: the item
 // answers them only while its menu is open.
 void ShowKeyIn(QAction& Item, ClockCommand Command);
 
-// A button's tooltip: what it does and its key, e.g. "Reset (R)".
-QString TipWithKey(const QString& What, ClockCommand Command);
-
-// Tells the user and assistive technologies which key does what Panel does.
+// Tells the user and assistive technologies which key does what Panel does: its tooltip says
+// what it does and its first key, e.g. "Reset (R)".
 void ShowKeyOn(PanelButton& Panel, const QString& What, ClockCommand Command);
 
 }  // namespace ui

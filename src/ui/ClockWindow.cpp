@@ -14,6 +14,8 @@
 #include <QRegion>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "app/ClockOptions.h"
@@ -23,30 +25,16 @@
 #include "ui/ClockAccessibility.h"
 #include "ui/ClockFaceControls.h"
 #include "ui/ClockMenus.h"
+#include "ui/ClockTexts.h"
 #include "ui/ClockTicks.h"
-#include "ui/CountdownNotice.h"
 #include "ui/EmbeddedImage.h"
 #include "ui/ProgramName.h"
-#include "ui/RunCaption.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SkinBackdrop.h"
 #include "ui/TimeLabel.h"
 #include "ui/WebSite.h"
 
 namespace ui {
-
-namespace {
-
-const QColor Gray(128, 128, 128);
-const QColor Yellow(255, 255, 0);
-const QColor Lime(0, 255, 0);
-
-// Where a time field stands while it shows two digits: all four share one row.
-QRect TimeFieldAt(int Left) {
-  return {Left, 27, TimeFieldWidth, TimeFieldHeight};
-}
-
-}  // namespace
 
 QImage StretchedSkin() {
   const QImage skin = EmbeddedImage(QStringLiteral("skin.bmp"));
@@ -117,29 +105,32 @@ void TStopWatchFrm::CreateControls() {
   // Colour-key transparency without a compositor: the teal pixels are cut out of the window.
   setMask(QBitmap::fromImage(skin.createMaskFromColor(ColourKey, Qt::MaskInColor)));
 
-  const QString zero = QStringLiteral("00");
-  const QString colon = QStringLiteral(":");
+  // The four time fields share one row, each as wide as two digits until it shows more.
   const auto texts = std::make_shared<TimeTexts>();
-  SecondsLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "SecondsLabel",
-                           TimeFieldAt(72), tr("Seconds"));
-  MinutesLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "MinutesLabel",
-                           TimeFieldAt(42), tr("Minutes"));
-  HoursLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "HoursLabel", TimeFieldAt(14),
-                         tr("Hours"));
-  Label1 = MakeLabel(new QLabel(colon, this), "Label1", {35, 25, 5, 24});
-  Label2 = MakeLabel(new QLabel(colon, this), "Label2", {64, 25, 5, 24});
-  Label3 = MakeLabel(new QLabel(colon, this), "Label3", {94, 25, 5, 24});
-  TenthSecondLabel = MakeLabel(new TimeLabel(zero, this, *Image2, texts), "TenthSecondLabel",
-                               TimeFieldAt(102), tr("Hundredths"));
+  const auto timeField = [&](const char* Name, int Left, const QString& Counts) {
+    return MakeLabel(new TimeLabel(QStringLiteral("00"), this, *Image2, texts), Name,
+                     {Left, 27, TimeFieldWidth, TimeFieldHeight}, Counts);
+  };
+  const auto colon = [this](const char* Name, int Left) {
+    return MakeLabel(new QLabel(QStringLiteral(":"), this), Name, {Left, 25, 5, 24});
+  };
+  SecondsLabel = timeField("SecondsLabel", 72, tr("Seconds"));
+  MinutesLabel = timeField("MinutesLabel", 42, tr("Minutes"));
+  HoursLabel = timeField("HoursLabel", 14, tr("Hours"));
+  Label1 = colon("Label1", 35);
+  Label2 = colon("Label2", 64);
+  Label3 = colon("Label3", 94);
+  TenthSecondLabel = timeField("TenthSecondLabel", 102, tr("Hundredths"));
 
-  ClosePanel =
-      MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Gray, Bevel::Flat, 11);
+  ClosePanel = MakePanel(this, "ClosePanel", {108, 5, 14, 14}, QStringLiteral("X"), Qt::darkGray,
+                         Bevel::Flat, 11);
   ClosePanel->setAccessibleName(tr("Close"));
   StartPanel =
-      MakePanel(this, "StartPanel", {22, 55, 44, 20}, tr("Start"), Yellow, Bevel::Raised, 11);
-  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, tr("Reset", "panel caption"), Lime,
-                         Bevel::Raised, 11);
-  Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Gray, Bevel::Flat, 16);
+      MakePanel(this, "StartPanel", {22, 55, 44, 20}, tr("Start"), Qt::yellow, Bevel::Raised, 11);
+  ResetPanel = MakePanel(this, "ResetPanel", {68, 55, 44, 20}, tr("Reset", "panel caption"),
+                         Qt::green, Bevel::Raised, 11);
+  Panel1 = MakePanel(this, "Panel1", {93, 5, 14, 14}, QStringLiteral("-"), Qt::darkGray,
+                     Bevel::Flat, 16);
   Panel1->setAccessibleName(tr("Minimize"));
   Panel1->CentreCaptionInk();
 
@@ -149,8 +140,8 @@ void TStopWatchFrm::CreateControls() {
   AlwaysOnTopCheckBox->setVisible(false);
   alwaysOnTopSetting_ = std::make_unique<CheckBoxSetting>(*AlwaysOnTopCheckBox);
 
-  SettingsPanel =
-      MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"), Gray, Bevel::Flat, 11);
+  SettingsPanel = MakePanel(this, "SettingsPanel", {11, 5, 14, 14}, QStringLiteral("s"),
+                            Qt::darkGray, Bevel::Flat, 11);
   SettingsPanel->SetTextAngle(4);
   SettingsPanel->setAccessibleName(tr("Settings"));
 
@@ -361,18 +352,12 @@ void TStopWatchFrm::closeEvent(QCloseEvent* Event) {
   emit closed();
 }
 
+std::array<QLabel*, 4> TStopWatchFrm::TimeFields() const {
+  return {HoursLabel, MinutesLabel, SecondsLabel, TenthSecondLabel};
+}
+
 QLabel* TStopWatchFrm::TimeField(app::TimeField Field) const {
-  switch (Field) {
-    case app::TimeField::Hours:
-      return HoursLabel;
-    case app::TimeField::Minutes:
-      return MinutesLabel;
-    case app::TimeField::Seconds:
-      return SecondsLabel;
-    case app::TimeField::Hundredths:
-      return TenthSecondLabel;
-  }
-  return TenthSecondLabel;
+  return TimeFields()[static_cast<std::size_t>(Field)];
 }
 
 // A field sizes itself to its text: three digits grow to the right over the neighbour.
@@ -392,10 +377,7 @@ void TStopWatchFrm::SetFieldText(app::TimeField Field, const std::string& Text) 
   const int width = std::max(TimeFieldWidth, label->fontMetrics().horizontalAdvance(caption));
   if (width == label->width()) return;
   label->setFixedSize(width, TimeFieldHeight);
-  for (const app::TimeField field : {app::TimeField::Hours, app::TimeField::Minutes,
-                                     app::TimeField::Seconds, app::TimeField::Hundredths}) {
-    static_cast<TimeLabel*>(TimeField(field))->FollowControlsBelow();
-  }
+  for (QLabel* field : TimeFields()) static_cast<TimeLabel*>(field)->FollowControlsBelow();
 }
 
 std::string TStopWatchFrm::FieldText(app::TimeField Field) const {

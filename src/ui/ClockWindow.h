@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,22 +100,6 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   QMenu* PopupMenu2;
   std::unique_ptr<app::TTrayIcon> TrayIcon1;
 
-  // Handlers.
-  void FormCreate();
-  void FormDestroy();
-  void Panel1Click();
-  void Restore1Click();
-  void ClosePanelClick();
-  void StartPanelClick();
-  void ResetPanelClick();
-  void Timer1Timer();
-  void OpenSettingsActionExecute();
-  void AboutActionExecute();
-  void GoToWebSiteActionExecute();
-
-  // Applies the stay-on-top option and shows the starting time of the mode.
-  void ApplySettings();
-
   // The controls that assistive technologies are shown, in reading order: the time fields,
   // then the buttons.
   QList<QWidget*> AccessibleControls() const;
@@ -135,8 +120,24 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void keyReleaseEvent(QKeyEvent* Event) override;
 
  private:
-  // Tests read and set the clock's numbers through a peer of their own.
+  // Tests read and set the clock's numbers, and run its handlers, through a peer of their own.
   friend struct TStopWatchFrmTestPeer;
+
+  // Handlers.
+  void FormCreate();
+  void FormDestroy();
+  void Panel1Click();
+  void Restore1Click();
+  void ClosePanelClick();
+  void StartPanelClick();
+  void ResetPanelClick();
+  void Timer1Timer();
+  void OpenSettingsActionExecute();
+  void AboutActionExecute();
+  void GoToWebSiteActionExecute();
+
+  // Applies the stay-on-top option and shows the starting time of the mode.
+  void ApplySettings();
 
   // The clock face the engine writes to.
   void SetFieldText(app::TimeField Field, const std::string& Text) override;
@@ -155,6 +156,8 @@ class TStopWatchFrm : public QWidget, private app::IClockFace {
   void CreateControls();
   void CreateComponents();
   void CreateMenus();
+  // The time fields in the order of app::TimeField.
+  std::array<QLabel*, 4> TimeFields() const;
   QLabel* TimeField(app::TimeField Field) const;
   // Runs the command of a key as its button or menu would; false for a key without one.
   bool RunKeyCommand(const QKeyEvent& Event);

@@ -16,6 +16,11 @@
 namespace ui {
 namespace {
 
+// The exit codes of a command line the program does not understand, and of an answer that could
+// not be written out.
+constexpr int CommandLineUsageError = 2;
+constexpr int CommandLineWriteError = 1;
+
 // The X11 platform's own options, which the platform takes out of the command line only when it
 // is the one loaded.
 QList<QCommandLineOption> X11PlatformOptions() {

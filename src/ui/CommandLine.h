@@ -26,15 +26,10 @@ struct RunRequest {
 // The answer to print instead of running, or the run to make.
 using CommandLineOutcome = std::variant<CommandLineAnswer, RunRequest>;
 
-// The exit code of a command line the program does not understand.
-inline constexpr int CommandLineUsageError = 2;
-// The exit code of an answer that could not be written out.
-inline constexpr int CommandLineWriteError = 1;
-
 // What Arguments (the program's name first, Qt's own options already taken out) ask for.
 // -h/--help prints the options and -v/--version "<ProgramShortName> <version>" and the licence,
 // both exit 0; any other option or argument gives a one-line error and a hint on stderr and exits
-// CommandLineUsageError. --help-all is answered by the toolkit itself, which prints its own
+// 2. --help-all is answered by the toolkit itself, which prints its own
 // options too and ends the process with 0.
 CommandLineOutcome ReadCommandLine(const QStringList& Arguments);
 
@@ -44,8 +39,8 @@ CommandLineOutcome ReadCommandLine(const QStringList& Arguments);
 // the toolkit may know is read by the toolkit on a platform that needs no display.
 std::optional<CommandLineAnswer> AnswerBeforeDisplay(int ArgumentCount, char** ArgumentValues);
 
-// Prints the answer and gives its exit code, or CommandLineWriteError when standard output
-// could not take the answer (a message on stderr says why).
+// Prints the answer and gives its exit code, or 1 when standard output could not take the
+// answer (a message on stderr says why).
 int Print(const CommandLineAnswer& Answer);
 
 }  // namespace ui

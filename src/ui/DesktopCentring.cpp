@@ -85,12 +85,20 @@ bool DesktopCentring::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched != &window_) return false;
   switch (Event->type()) {
     case QEvent::Show:
+      askedBefore_.clear();
       requested_ = PlaceAtDesktopCentre(window_);
       missedBy_.reset();
       corrections_ = 0;
       settled_ = false;
       break;
     case QEvent::Move:
+      // A window manager can carry out one of the earlier requests after the place was seen right.
+      if (settled_ && window_.windowHandle() != nullptr &&
+          AskedEarlier(SeenFramePosition(*window_.windowHandle()))) {
+        settled_ = false;
+      }
+      if (!settled_) SettleOnceFramed();
+      break;
     case QEvent::Resize:
     case QEvent::WindowActivate:
       if (!settled_) SettleOnceFramed();
@@ -135,9 +143,20 @@ void DesktopCentring::SettleOnceFramed() {
       !frame.isNull() && missedBy == -QPoint(frame.left(), frame.top());
   const bool steadyMiss =
       (missedBy == missedBy_ || clientWhereFrameAsked) && !desktop::WindowManagerAnnouncesFrames();
-  requested_ = steadyMiss ? centred - missedBy : centred;
   missedBy_ = missedBy;
+  AskFor(steadyMiss ? centred - missedBy : centred);
+}
+
+void DesktopCentring::AskFor(const QPoint& FramePosition) {
+  if (FramePosition != requested_) askedBefore_.push_back(requested_);
+  requested_ = FramePosition;
   MoveFrameTo(window_, requested_);
+}
+
+// The place seen is one asked for before the last request, and so not where the user put it.
+bool DesktopCentring::AskedEarlier(const QPoint& FramePosition) const {
+  return FramePosition != requested_ &&
+         std::find(askedBefore_.begin(), askedBefore_.end(), FramePosition) != askedBefore_.end();
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "desktop/FrameExtents.h"
 
@@ -29,7 +30,8 @@ QPoint PlaceAtDesktopCentre(QWidget& Window);
 // and may place the window its own way only after it is mapped, so the place is checked again at
 // each move, resize and activation the window system reports, and put right (a few times at
 // most) until the active window's frame is seen at the centre; a window the user moved later
-// stays where it was put.
+// stays where it was put, unless it is seen back at a place asked for earlier in the same showing
+// (a window manager that carries out a request late: KWin now and then).
 class DesktopCentring : public QObject {
  public:
   explicit DesktopCentring(QWidget& Window);
@@ -39,10 +41,13 @@ class DesktopCentring : public QObject {
 
  private:
   void SettleOnceFramed();
+  void AskFor(const QPoint& FramePosition);
+  bool AskedEarlier(const QPoint& FramePosition) const;
 
   QWidget& window_;
   desktop::FrameExtentsWatch* frameWatch_;  // owned by the window
   QPoint requested_;                        // the frame's place last asked for
+  std::vector<QPoint> askedBefore_;         // the places asked for before it in this showing
   std::optional<QPoint> missedBy_;          // how far from it the window manager put the frame then
   int corrections_ = 0;
   bool settled_ = true;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The dialogs' frame and the placing of their child controls.
+// The dialogs' frame and face, and the placing and sizing of their child controls.
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QLabel>
 #include <QLatin1String>
 #include <QRect>
 #include <QSize>
@@ -35,5 +37,16 @@ Control* MakeControl(QWidget* Parent, const char* Name, const QRect& Geometry) {
   PlaceInParent(*control, Geometry);
   return control;
 }
+
+// The dialogs' face font: Tahoma at 8 points (11 pixels at 96 dpi), drawn with the built-in face
+// of its width (ui/BundledFonts.h).
+QFont DialogFont();
+
+// A caption set on a label that sizes itself to its text.
+void SetAutoSizedCaption(QLabel& Label, const QString& Caption);
+
+// Enlarges a control whose caption the designed size would cut short (a fallback face for Tahoma
+// can be wider or taller, and an underline can fall below the designed height); never shrinks it.
+void KeepCaptionWhole(QWidget& Control);
 
 }  // namespace ui

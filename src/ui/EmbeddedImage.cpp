@@ -5,8 +5,6 @@
 #include <QLatin1String>
 #include <QString>
 
-#include "ui/EmbeddedPixels.h"
-
 namespace ui {
 
 QImage EmbeddedImage(const QString& Name) {

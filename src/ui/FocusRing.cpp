@@ -28,10 +28,6 @@ FocusRing::FocusRing(QWidget& Dialog) : QFocusFrame(&Dialog), dialog_(Dialog) {
   qApp->installEventFilter(this);
 }
 
-QWidget* FocusRing::Around() const {
-  return isVisible() ? around_.data() : nullptr;
-}
-
 // Looks at the events of the dialog's own controls only. A key press is the keyboard in use: the
 // focus a dialog is given as it opens is told as a move by Tab, whoever opened it.
 bool FocusRing::eventFilter(QObject* Watched, QEvent* Event) {

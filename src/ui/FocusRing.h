@@ -18,9 +18,6 @@ class FocusRing : public QFocusFrame {
  public:
   explicit FocusRing(QWidget& Dialog);
 
-  // The control the frame is round now; null while none is shown.
-  QWidget* Around() const;
-
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;

@@ -6,7 +6,6 @@
 #include <QPolygonF>
 #include <QString>
 #include <cmath>
-#include <functional>
 
 namespace ui {
 
@@ -23,61 +22,59 @@ const QColor Yellow(255, 255, 0);
 const QColor Grey(128, 128, 128);
 const QColor White(255, 255, 255);
 
-QPolygonF Band(std::initializer_list<QPointF> Corners) {
-  return QPolygonF(QList<QPointF>(Corners));
-}
+// Gives each part of a glyph its colour; the greyed look paints them all in one.
+using Fill = QColor (*)(const QColor&);
 
 // A check mark: a short arm down to the right and a long arm up to the right, each lit along its
 // upper edge. The bands follow the diagonals the pixel picture's arms run along.
-void PaintOk(QPainter& Painter, const std::function<QColor(const QColor&)>& Fill) {
-  Painter.setBrush(Fill(Green));
-  Painter.drawPolygon(Band({{3, 7.5}, {9, 13.5}, {9, 16.5}, {3, 10.5}}));
-  Painter.setBrush(Fill(Lime));
-  Painter.drawPolygon(Band({{3, 7.5}, {9, 13.5}, {9, 14.5}, {3, 8.5}}));
-  Painter.setBrush(Fill(Green));
-  Painter.drawPolygon(Band({{7, 12.5}, {15.5, 4}, {16, 4}, {16, 6.5}, {7, 15.5}}));
-  Painter.setBrush(Fill(Lime));
-  Painter.drawPolygon(Band({{9, 10.5}, {15.5, 4}, {16, 4}, {16, 4.5}, {9, 11.5}}));
+void PaintOk(QPainter& Painter, Fill Colour) {
+  Painter.setBrush(Colour(Green));
+  Painter.drawPolygon(QPolygonF({{3, 7.5}, {9, 13.5}, {9, 16.5}, {3, 10.5}}));
+  Painter.setBrush(Colour(Lime));
+  Painter.drawPolygon(QPolygonF({{3, 7.5}, {9, 13.5}, {9, 14.5}, {3, 8.5}}));
+  Painter.setBrush(Colour(Green));
+  Painter.drawPolygon(QPolygonF({{7, 12.5}, {15.5, 4}, {16, 4}, {16, 6.5}, {7, 15.5}}));
+  Painter.setBrush(Colour(Lime));
+  Painter.drawPolygon(QPolygonF({{9, 10.5}, {15.5, 4}, {16, 4}, {16, 4.5}, {9, 11.5}}));
 }
 
 // A cross from two diagonals, each shaded on one side.
-void PaintCancel(QPainter& Painter, const std::function<QColor(const QColor&)>& Fill) {
+void PaintCancel(QPainter& Painter, Fill Colour) {
   Painter.save();
   Painter.setClipRect(QRectF(4, 4, 10, 10));
-  Painter.setBrush(Fill(Red));
-  Painter.drawPolygon(Band({{4, 2.5}, {15.5, 14}, {15.5, 17}, {4, 5.5}}));
-  Painter.setBrush(Fill(Maroon));
-  Painter.drawPolygon(Band({{4, 2.5}, {15.5, 14}, {15.5, 15}, {4, 3.5}}));
-  Painter.setBrush(Fill(Red));
-  Painter.drawPolygon(Band({{4, 12.5}, {12.5, 4}, {15.5, 4}, {4, 15.5}}));
-  Painter.setBrush(Fill(Maroon));
-  Painter.drawPolygon(Band({{4, 14.5}, {14.5, 4}, {15.5, 4}, {4, 15.5}}));
+  Painter.setBrush(Colour(Red));
+  Painter.drawPolygon(QPolygonF({{4, 2.5}, {15.5, 14}, {15.5, 17}, {4, 5.5}}));
+  Painter.setBrush(Colour(Maroon));
+  Painter.drawPolygon(QPolygonF({{4, 2.5}, {15.5, 14}, {15.5, 15}, {4, 3.5}}));
+  Painter.setBrush(Colour(Red));
+  Painter.drawPolygon(QPolygonF({{4, 12.5}, {12.5, 4}, {15.5, 4}, {4, 15.5}}));
+  Painter.setBrush(Colour(Maroon));
+  Painter.drawPolygon(QPolygonF({{4, 14.5}, {14.5, 4}, {15.5, 4}, {4, 15.5}}));
   Painter.restore();
 }
 
 // An open door, its leaf swung out, and an arrow pointing left towards it.
-void PaintClose(QPainter& Painter, const std::function<QColor(const QColor&)>& Fill) {
-  Painter.setBrush(Fill(Black));
+void PaintClose(QPainter& Painter, Fill Colour) {
+  Painter.setBrush(Colour(Black));
   Painter.drawRect(QRectF(2, 1, 7, 14));
-  Painter.setBrush(Fill(Navy));
+  Painter.setBrush(Colour(Navy));
   Painter.drawRect(QRectF(3, 2, 5, 12));
-  Painter.setBrush(Fill(Maroon));
-  Painter.drawPolygon(Band({{3, 2}, {3.5, 2}, {6, 4.5}, {6, 15}, {5, 15}, {3, 13}}));
-  Painter.setBrush(Fill(Yellow));
+  Painter.setBrush(Colour(Maroon));
+  Painter.drawPolygon(QPolygonF({{3, 2}, {3.5, 2}, {6, 4.5}, {6, 15}, {5, 15}, {3, 13}}));
+  Painter.setBrush(Colour(Yellow));
   Painter.drawEllipse(QPointF(4.5, 8.5), 0.6, 0.6);
-  const QPolygonF arrow = Band(
+  const QPolygonF arrow(
       {{12.5, 8.5}, {16.5, 4.5}, {16.5, 7.5}, {20, 7.5}, {20, 9.5}, {16.5, 9.5}, {16.5, 12.5}});
-  Painter.setBrush(Fill(Lime));
-  Painter.setPen(QPen(Fill(Green), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  Painter.setBrush(Colour(Lime));
+  Painter.setPen(QPen(Colour(Green), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   Painter.drawPolygon(arrow);
   Painter.setPen(Qt::NoPen);
 }
 
-// Fill gives each part its colour; the greyed look paints them all in one.
 struct GlyphDrawing {
   const char* Name;
   QSize Size;
-  void (*Paint)(QPainter&, const std::function<QColor(const QColor&)>&);
+  void (*Paint)(QPainter&, Fill);
 };
 
 const GlyphDrawing Drawings[] = {

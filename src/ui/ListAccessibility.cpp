@@ -86,11 +86,8 @@ QAccessibleInterface* ListBoxFactory(const QString& ClassName, QObject* Object) 
 }  // namespace
 
 void InstallListAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ListBoxFactory);
-    return true;
-  }();
-  (void)installed;
+  // Qt keeps one copy of a factory however often it is installed.
+  QAccessible::installFactory(ListBoxFactory);
 }
 
 void SpeakChoices(QComboBox& Box) {

@@ -83,8 +83,6 @@ void PanelButton::paintEvent(QPaintEvent*) {
   painter.fillRect(area, colour_);
   const qreal ratio = devicePixelRatioF();
   if (edge_ == Bevel::Raised) PaintRaisedEdge(painter, area, ratio);
-  painter.setFont(font());
-  painter.setPen(palette().color(QPalette::WindowText));
   if (angle_ == 0) {
     if (inkCentred_) painter.translate(0, InkCentringShift(painter, area, caption_, ratio));
     painter.drawText(area, Qt::AlignCenter, caption_);

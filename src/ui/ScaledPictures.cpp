@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <utility>
 
 #include "ui/BannerPicture.h"
 #include "ui/EmbeddedImage.h"
@@ -13,10 +14,13 @@ namespace ui {
 
 namespace {
 
-// Before each paint of its label, the banner again if the label's ratio has changed.
-class BannerForRatio : public QObject {
+// Before each paint of its label, the picture again if the label's ratio has changed.
+class PictureForRatio : public QObject {
  public:
-  explicit BannerForRatio(QLabel& Label) : QObject(&Label), label_(Label) { Refresh(); }
+  PictureForRatio(QLabel& Label, std::function<QPixmap(qreal)> Picture)
+      : QObject(&Label), label_(Label), picture_(std::move(Picture)) {
+    Refresh();
+  }
 
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Watched == &label_ && Event->type() == QEvent::Paint) Refresh();
@@ -27,22 +31,28 @@ class BannerForRatio : public QObject {
   void Refresh() {
     const qreal ratio = label_.devicePixelRatioF();
     if (label_.pixmap().isNull() || label_.pixmap().devicePixelRatio() != ratio) {
-      label_.setPixmap(BannerAtRatio(ratio));
+      label_.setPixmap(picture_(ratio));
     }
   }
 
   QLabel& label_;
+  std::function<QPixmap(qreal)> picture_;
 };
-
-}  // namespace
 
 QPixmap BannerAtRatio(qreal Ratio) {
   if (Ratio == 1.0) return QPixmap::fromImage(EmbeddedImage(QStringLiteral("banner.jpg")));
   return QPixmap::fromImage(DrawBanner(Ratio));
 }
 
+}  // namespace
+
+void ShowForRatio(QLabel& Label, std::function<QPixmap(qreal Ratio)> Picture) {
+  Label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label.installEventFilter(new PictureForRatio(Label, std::move(Picture)));
+}
+
 void ShowBanner(QLabel& Label) {
-  Label.installEventFilter(new BannerForRatio(Label));
+  ShowForRatio(Label, BannerAtRatio);
 }
 
 }  // namespace ui

@@ -4,17 +4,19 @@
 
 #include <QPixmap>
 #include <QtGlobal>
+#include <functional>
 
 class QLabel;
 
 namespace ui {
 
-// The maker's banner for a dialog drawn at Ratio: the stored picture at a ratio of 1, else drawn
-// for the device pixels.
-QPixmap BannerAtRatio(qreal Ratio);
+// Shows on Label the pixmap Picture draws for the device pixel ratio Label is painted at, at its
+// top left: now, and again before a paint at another ratio (a move to a screen of another
+// ratio, which repaints the whole window, the label before the controls above it).
+void ShowForRatio(QLabel& Label, std::function<QPixmap(qreal Ratio)> Picture);
 
-// Shows the banner on Label for the ratio Label is painted at, now and after a move to a screen
-// of another ratio.
+// Shows the maker's banner on Label, as ShowForRatio does: the stored picture at a ratio of 1,
+// else drawn for the device pixels.
 void ShowBanner(QLabel& Label);
 
 }  // namespace ui

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ui/SettingsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyleFactory>
 
 #include "desktop/ModalDialog.h"
 #include "ui/ButtonGlyph.h"
-#include "ui/ComboBoxes.h"
 #include "ui/DialogControls.h"
-#include "ui/DialogFont.h"
 #include "ui/FocusRing.h"
-#include "ui/GlyphButtonFit.h"
 #include "ui/ListAccessibility.h"
 #include "ui/ScaledPictures.h"
 #include "ui/WebSite.h"
@@ -31,13 +31,29 @@ QLabel* Caption(QWidget* Parent, const char* Name, const QRect& Geometry, const 
   return label;
 }
 
+// The application's style in every respect but one: lists drop down below their box (above when
+// the screen ends first), at most maxVisibleItems rows high. Some styles, Qt's default among them,
+// would pop the list up over the box instead, as tall as the screen.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  DropDownListStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
+                QStyleHintReturn* ReturnData) const override {
+    if (Hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(Hint, Option, Widget, ReturnData);
+  }
+};
+
 // A pick-from-list box whose item i reads i.
 QComboBox* NumberList(QWidget* Parent, const char* Name, const QRect& Geometry, int Count,
                       const QString& AccessibleName) {
   QComboBox* box = MakeControl<QComboBox>(Parent, Name, Geometry);
   for (int i = 0; i < Count; ++i) box->addItem(QString::number(i));
   box->setMaxVisibleItems(20);
-  DropDownBelow(*box);
+  auto* style = new DropDownListStyle;
+  style->setParent(box);
+  box->setStyle(style);
   box->setCurrentIndex(-1);
   box->setAccessibleName(AccessibleName);
   SpeakChoices(*box);
@@ -48,9 +64,7 @@ QPushButton* GlyphButton(QWidget* Parent, const char* Name, const QRect& Geometr
                          const QString& Text, const char* Glyph) {
   QPushButton* button = MakeControl<QPushButton>(Parent, Name, Geometry);
   button->setText(Text);
-  button->setIcon(ButtonGlyph(QLatin1String(Glyph), 2));
-  button->setIconSize(QSize(18, 18));
-  FitGlyphAndCaption(*button);
+  SetGlyph(*button, QLatin1String(Glyph), 2);
   return button;
 }
 
@@ -71,7 +85,6 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
   // Created in stacking order: the link lies over the bottom rows of the banner.
   Image1 = MakeControl<ClickLabel>(this, "Image1", QRect(-1, 0, 202, 49));
   ShowBanner(*Image1);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setCursor(Qt::PointingHandCursor);
   Image1->setAccessibleName(tr("Quorbel banner"));
   Image1->setAccessibleDescription(tr("Opens the web site"));
@@ -79,8 +92,7 @@ TSWSettingsForm::TSWSettingsForm(QWidget* Parent, platform::IShellExecute& Shell
 
   Label4 = MakeControl<LinkLabel>(this, "Label4", QRect(8, 47, 76, 13));
   StyleAsLink(*Label4);
-  SetAutoSizedCaption(*Label4, QLatin1String(WebSiteLinkText.data(),
-                                             static_cast<qsizetype>(WebSiteLinkText.size())));
+  SetAutoSizedCaption(*Label4, WebSiteLinkText);
   Label4->setAccessibleDescription(tr("Opens the web site"));
   Label4->OnClick = [this] { Label4Click(); };
 
@@ -142,9 +154,10 @@ void OpenSettingsCommand(QWidget& ClockWindow, app::ClockState& State, QCheckBox
   const auto freeDialog = qScopeGuard([&dialog] { delete dialog.data(); });
 
   dialog->AlwaysOnTopCheckBox->setChecked(ClockAlwaysOnTop.isChecked());
-  SetItemIndex(*dialog->CountDownSComboBox, State.PresetSeconds);
-  SetItemIndex(*dialog->CountDownMComboBox, State.PresetMinutes);
-  SetItemIndex(*dialog->CountDownHComboBox, State.PresetHours);
+  // A preset outside a list's items (a hand-edited file) leaves nothing chosen there.
+  dialog->CountDownSComboBox->setCurrentIndex(State.PresetSeconds);
+  dialog->CountDownMComboBox->setCurrentIndex(State.PresetMinutes);
+  dialog->CountDownHComboBox->setCurrentIndex(State.PresetHours);
   if (State.ClockMode == app::TClockMode::cmNormal) dialog->ModeRadioGroup->SetItemIndex(0);
   if (State.ClockMode == app::TClockMode::cmCountdown) dialog->ModeRadioGroup->SetItemIndex(1);
 

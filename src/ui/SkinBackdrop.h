@@ -10,26 +10,15 @@
 
 namespace ui {
 
-// A label that shows the skin at the device pixel ratio it is painted at (SkinAtRatio), so that
-// the time fields, which paint their piece of its picture themselves, and the skin show the same
-// pixels. It draws the skin again when the window goes to a screen of another ratio: the whole
-// window repaints then, the backdrop before the controls above it.
+// A label that shows the skin at the device pixel ratio it is painted at (SkinAtRatio, through
+// ShowForRatio), so that the time fields, which paint their piece of its picture themselves, and
+// the skin show the same pixels.
 class SkinBackdrop : public QLabel {
  public:
   // Stretched is the skin at the window's size, its ColourKey pixels outside the window's shape.
   // Where a compositor draws the desktop those pixels are shown fully transparent, else as the
   // colour key that the window's shape cuts out.
   SkinBackdrop(QWidget* Parent, QImage Stretched, QRgb ColourKey, desktop::Compositing Compositor);
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-
- private:
-  void ShowAtRatio(qreal Ratio);
-
-  QImage stretched_;
-  QRgb colourKey_;
-  desktop::Compositing compositor_;
 };
 
 }  // namespace ui

@@ -58,22 +58,13 @@ std::pair<int, int> TouchedPixels(int Index, qreal Ratio, int Size) {
   return {std::clamp(first, 0, Size - 1), std::clamp(last, 0, Size - 1)};
 }
 
-// Whether each of the stretched skin's pixels belongs to the window's shape, row by row.
-std::vector<bool> ShapePixels(const QImage& Stretched, QRgb ColourKey) {
-  std::vector<bool> shape;
-  shape.reserve(std::size_t(Stretched.width()) * Stretched.height());
-  for (int y = 0; y < Stretched.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(Stretched.constScanLine(y));
-    for (int x = 0; x < Stretched.width(); ++x) shape.push_back(row[x] != ColourKey);
-  }
-  return shape;
-}
-
-bool TouchesShape(const std::vector<bool>& Shape, int Width, std::pair<int, int> Columns,
+// Whether a pixel of the stretched skin in Columns and Rows belongs to the window's shape.
+bool TouchesShape(const QImage& Stretched, QRgb ColourKey, std::pair<int, int> Columns,
                   std::pair<int, int> Rows) {
   for (int y = Rows.first; y <= Rows.second; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(Stretched.constScanLine(y));
     for (int x = Columns.first; x <= Columns.second; ++x) {
-      if (Shape[std::size_t(y) * Width + x]) return true;
+      if (row[x] != ColourKey) return true;
     }
   }
   return false;
@@ -138,7 +129,6 @@ QImage SkinAtRatio(const QImage& Stretched, qreal Ratio, QRgb ColourKey) {
   const QSize size(static_cast<int>(std::ceil(Stretched.width() * Ratio)),
                    static_cast<int>(std::ceil(Stretched.height() * Ratio)));
   QImage skin(size, QImage::Format_RGB32);
-  const std::vector<bool> shape = ShapePixels(Stretched, ColourKey);
   const std::vector<DeviceColumn> columns = DeviceColumns(size.width(), Ratio, Stretched.width());
   const double toPictureY = double(SkinPictureSize.height()) / Stretched.height();
   for (int y = 0; y < size.height(); ++y) {
@@ -147,23 +137,13 @@ QImage SkinAtRatio(const QImage& Stretched, qreal Ratio, QRgb ColourKey) {
     const double pictureY = (y + 0.5) / Ratio * toPictureY - 0.5;
     for (int x = 0; x < size.width(); ++x) {
       const DeviceColumn& column = columns[std::size_t(x)];
-      row[x] = TouchesShape(shape, Stretched.width(), column.Touched, rows)
+      row[x] = TouchesShape(Stretched, ColourKey, column.Touched, rows)
                    ? FaceColour(column.Face, pictureY)
                    : ColourKey;
     }
   }
   skin.setDevicePixelRatio(Ratio);
   return skin;
-}
-
-QImage SkinWithClearKey(const QImage& Skin, QRgb ColourKey) {
-  QImage clear = Skin.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < clear.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(clear.scanLine(y));
-    // The skin is opaque, so its own pixels are already premultiplied.
-    for (int x = 0; x < clear.width(); ++x) row[x] = row[x] == ColourKey ? 0 : row[x];
-  }
-  return clear;
 }
 
 }  // namespace ui

@@ -26,8 +26,4 @@ QRgb SkinFaceColour(double X, double Y);
 // the window system, shows only face colours. The image carries Ratio as its device pixel ratio.
 QImage SkinAtRatio(const QImage& Stretched, qreal Ratio, QRgb ColourKey);
 
-// Skin as a compositor is to show it: its colour-key pixels fully transparent, every other pixel
-// as it was and opaque. The image keeps Skin's device pixel ratio.
-QImage SkinWithClearKey(const QImage& Skin, QRgb ColourKey);
-
 }  // namespace ui

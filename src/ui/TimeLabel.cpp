@@ -39,8 +39,8 @@ TimeLabel::TimeLabel(const QString& Caption, QWidget* Parent, const QLabel& Back
   FollowControlsBelow();
 }
 
-// What a label without a frame draws: its text in the window-text colour, here over its piece of
-// the window's picture.
+// What a label without a frame draws: its text in the window-text colour (a painter on a widget
+// starts with its font and text colour), here over its piece of the window's picture.
 void TimeLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (testAttribute(Qt::WA_OpaquePaintEvent)) {
@@ -48,7 +48,6 @@ void TimeLabel::paintEvent(QPaintEvent*) {
     // as the backdrop shows, also where the field's edge falls inside a device pixel.
     painter.drawPixmap(backdrop_.pos() - pos(), backdrop_.pixmap());
   }
-  painter.setPen(palette().color(foregroundRole()));
   const QString shown = text();
   // A laid-out text stands for a text at the top left alone.
   const QStaticText* laidOut = alignment() == (Qt::AlignLeft | Qt::AlignTop)

@@ -54,8 +54,4 @@ Translations::~Translations() {
   if (qtLoaded_) QCoreApplication::removeTranslator(&qt_);
 }
 
-QString Translations::Language() const {
-  return own_.language();
-}
-
 }  // namespace ui

@@ -28,9 +28,6 @@ class Translations {
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;
 
-  // The language installed, as its catalogue names it ("de", "pt_BR"); empty for English.
-  QString Language() const;
-
  private:
   QTranslator own_;
   QTranslator qt_;

@@ -2,6 +2,7 @@
 // The maker's web site: its address, its link text, and opening it in the browser.
 #pragma once
 
+#include <QLatin1String>
 #include <string_view>
 
 #include "platform/ShellApi.h"
@@ -15,7 +16,7 @@ inline constexpr char WebSiteAddress[] = "https://example.com";
 
 // The address as the dialogs' links show it: without its scheme. Plain pointer arithmetic on the
 // array, as GCC's UBSan checks make string_view searches unusable in constant expressions.
-inline constexpr std::string_view WebSiteLinkText(WebSiteAddress + 8, sizeof WebSiteAddress - 9);
+inline constexpr QLatin1String WebSiteLinkText(WebSiteAddress + 8, sizeof WebSiteAddress - 9);
 static_assert(std::string_view(WebSiteAddress).starts_with("https://"));
 
 // Opens WebSiteAddress in the default browser on behalf of Window. The shell's answer is not looked

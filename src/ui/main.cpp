@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
     return std::getenv(Name);
   };
   desktop::QtArguments qtArguments(argc, argv, environment, desktop::XDisplayAnswers);
+  if (!qtArguments.NamesDisplay()) {
+    std::fputs("StopWatch: no display to show the clock on: set DISPLAY or WAYLAND_DISPLAY\n",
+               stderr);
+    return EXIT_FAILURE;
+  }
   // Read before Qt starts, which takes the launcher's token out of the environment.
   const QByteArray startToken = desktop::StartActivationToken(environment);
   // The clock repaints one small field a hundred times a second. Through X11 shared memory each

@@ -679,9 +679,14 @@ struct TotalSecondsCase {
 
 class TotalSecondsTest : public testing::TestWithParam<TotalSecondsCase> {};
 
+// A countdown that has not begun has its whole length left.
 TEST_P(TotalSecondsTest, NeverOverflows) {
   const TotalSecondsCase& c = GetParam();
-  EXPECT_EQ(StopWatchEngine::TotalSeconds(c.hours, c.minutes, c.seconds), c.total);
+  ClockState state;
+  state.CountdownHours = c.hours;
+  state.CountdownMinutes = c.minutes;
+  state.CountdownSeconds = c.seconds;
+  EXPECT_EQ(SecondsLeft(state, 0), c.total);
 }
 
 INSTANTIATE_TEST_SUITE_P(

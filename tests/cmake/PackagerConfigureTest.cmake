@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # A packager's configure with BUILD_TESTING=OFF looks for nothing only the tests need: a find of
-# GoogleTest, GoogleMock, Google Benchmark or Qt Test is made to fail, and the session manager's
-# libraries must not be asked for.
+# GoogleTest, GoogleMock, Google Benchmark or Qt Test is made to fail, and the library that only
+# the tests' session manager needs (libSM) must not be asked for.
 #   cmake -DROOT=<source tree> -DSCRATCH=<empty folder> -DGENERATOR=<generator> -P PackagerConfigureTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,6 +15,6 @@ file(REMOVE_RECURSE "${SCRATCH}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "The configure without tests failed:\n${output}\n${errors}")
 endif()
-if(output MATCHES "Checking for modules? '(sm|ice)")
-  message(FATAL_ERROR "The configure without tests asked for libSM or libICE:\n${output}")
+if(output MATCHES "Checking for modules? 'sm[;']")
+  message(FATAL_ERROR "The configure without tests asked for libSM:\n${output}")
 endif()

@@ -16,6 +16,7 @@ struct PlatformRow {
   std::vector<std::string> Arguments;
   std::vector<std::string> Expected;
   bool DisplayAnswers = true;
+  bool NamesDisplay = true;
 };
 void PrintTo(const PlatformRow& Row, std::ostream* Out) {
   *Out << Row.Name;
@@ -29,7 +30,9 @@ std::vector<std::string> Passed(desktop::QtArguments& Arguments) {
 
 class PlatformChoiceTest : public ::testing::TestWithParam<PlatformRow> {};
 
-TEST_P(PlatformChoiceTest, AddsX11OnlyForAWaylandSessionWithAnAnsweringXDisplayAndNoChoiceMade) {
+TEST_P(
+    PlatformChoiceTest,
+    AddsX11OnlyForAWaylandSessionWithAnAnsweringXDisplayAndNoChoiceMadeAndSaysWhetherADisplayIsNamed) {
   const PlatformRow& row = GetParam();
   std::vector<std::string> arguments = row.Arguments;
   std::vector<char*> argv;
@@ -46,6 +49,7 @@ TEST_P(PlatformChoiceTest, AddsX11OnlyForAWaylandSessionWithAnAnsweringXDisplayA
                           displayAnswers);
 
   EXPECT_EQ(Passed(qt), row.Expected);
+  EXPECT_EQ(qt.NamesDisplay(), row.NamesDisplay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +94,21 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformRow{"EmptyVariableIsNoChoice",
                     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}},
                     {"StopWatch"},
-                    {"StopWatch", "-platform", "xcb"}}),
+                    {"StopWatch", "-platform", "xcb"}},
+        PlatformRow{"NoDisplayAtAllNamesNone",
+                    {{"XDG_SESSION_TYPE", "tty"}},
+                    {"StopWatch", "-reverse"},
+                    {"StopWatch", "-reverse"},
+                    true,
+                    false},
+        PlatformRow{"NoDisplayButAChosenPlatformIsQtsToAnswer",
+                    {{"QT_QPA_PLATFORM", "offscreen"}},
+                    {"StopWatch"},
+                    {"StopWatch"}},
+        PlatformRow{"NoDisplayButAPlatformArgumentIsQtsToAnswer",
+                    {},
+                    {"StopWatch", "-platform", "vnc"},
+                    {"StopWatch", "-platform", "vnc"}}),
     [](const ::testing::TestParamInfo<PlatformRow>& info) { return std::string(info.param.Name); });
 
 }  // namespace

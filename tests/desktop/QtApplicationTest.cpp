@@ -20,29 +20,6 @@
 
 namespace {
 
-struct FullStopRow {
-  const char* Name;
-  std::string Message;
-  std::string Shown;
-};
-
-TEST(ExceptionMessageText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
-  const FullStopRow rows[] = {
-      {"Letter", "'abc' is not a valid integer value", "'abc' is not a valid integer value."},
-      {"Digit", "Error 5", "Error 5."},
-      {"FullStop", "Done.", "Done."},
-      {"Exclamation", "Stop!", "Stop!"},
-      {"ClosingParenthesis", "failed (code)", "failed (code)"},
-      {"Comma", "a,", "a,"},
-      {"Slash", "Unable to write to /tmp/", "Unable to write to /tmp/."},
-      {"Empty", "", ""},
-      {"HighByte", "caf\xe9", "caf\xe9."},
-  };
-  for (const FullStopRow& row : rows) {
-    EXPECT_EQ(desktop::ExceptionMessageText(row.Message), row.Shown) << row.Name;
-  }
-}
-
 // A value such as "<b>12</b>" in the settings file was shown in bold, and a path holding "<"
 // garbled.
 TEST(ShowCriticalMessage, ShowsTheTextAsPlainText) {
@@ -59,13 +36,6 @@ TEST(ShowCriticalMessage, ShowsTheTextAsPlainText) {
   desktop::ShowCriticalMessage(nullptr, QStringLiteral("Quorbel StopWatch"), text);
   EXPECT_EQ(format, Qt::PlainText);
   EXPECT_EQ(shown, text);
-}
-
-TEST(UnhandledExceptionText, NamesTheClassAndTheModule) {
-  const platform::EOutOfResources error("Cannot create shell notification icon");
-  EXPECT_EQ(desktop::UnhandledExceptionText(error, "StopWatch"),
-            "Exception EOutOfResources in module StopWatch.\n"
-            "Cannot create shell notification icon.");
 }
 
 class QtApplicationTest : public ::testing::Test {
@@ -87,6 +57,41 @@ class QtApplicationTest : public ::testing::Test {
                                      }};
   std::vector<std::string> events;
 };
+
+struct FullStopRow {
+  const char* Name;
+  std::string Message;
+  std::string Shown;
+};
+
+TEST_F(QtApplicationTest, AnExceptionsMessageGetsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+  const FullStopRow rows[] = {
+      {"Letter", "'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+      {"Digit", "Error 5", "Error 5."},
+      {"FullStop", "Done.", "Done."},
+      {"Exclamation", "Stop!", "Stop!"},
+      {"ClosingParenthesis", "failed (code)", "failed (code)"},
+      {"Comma", "a,", "a,"},
+      {"Slash", "Unable to write to /tmp/", "Unable to write to /tmp/."},
+      {"Empty", "", ""},
+      {"HighByte", "caf\xe9", "caf\xe9."},
+  };
+  for (const FullStopRow& row : rows) {
+    application.ShowException(std::runtime_error(row.Message));
+    ASSERT_FALSE(messages.empty()) << row.Name;
+    EXPECT_EQ(messages.back().second, QString::fromLocal8Bit(row.Shown)) << row.Name;
+  }
+}
+
+TEST_F(QtApplicationTest, AnErrorThatEndsTheProgramNamesTheClassAndTheModule) {
+  const platform::EOutOfResources error("Cannot create shell notification icon");
+  application.ShowUnhandledException(error, "StopWatch");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, "Application Error");
+  EXPECT_EQ(messages[0].second,
+            "Exception EOutOfResources in module StopWatch.\n"
+            "Cannot create shell notification icon.");
+}
 
 // A display name made Qt append " — Quorbel StopWatch" to every window title, which window
 // managers then cut to "Stop… atch".

@@ -19,6 +19,9 @@ WITHOUT_A_DISPLAY = [
     ("help lists starting minimized", ["--help"], 0, "--minimized", ""),
     ("help with Qt's options lists the platform option", ["--help-all"], 0, "--platform", ""),
     ("the version states the licence", ["--version"], 0, "License MIT", ""),
+    ("a start with no display says so", [], 1, "", "no display to show the clock on"),
+    ("a start with one of Qt's options and no display says so", ["-reverse"], 1, "",
+     "no display to show the clock on"),
 ]
 
 

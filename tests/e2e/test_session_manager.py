@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """An X session manager saves the session: a checkpoint and a cancelled logout leave the program
-as it was; a logout that goes ahead saves the settings and ends it.
+as it was; a logout that goes ahead saves the settings and ends it; a manager that goes away
+leaves the program running.
 Desktop: Xvfb, openbox, trayer (XEmbed tray), the accessibility bus, a minimal XSMP session
 manager (minimal_session_manager)."""
 
 import os
+import signal
 import subprocess
 import time
 
@@ -109,6 +111,48 @@ class SessionManagerTest(harness.DesktopTest):
         placement = harness.read_hive(self.desktop.hive_path).get(
             r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm", {})
         self.assertEqual((placement.get("Left"), placement.get("Top")), (str(place[0]), str(place[1])))
+
+    def test_a_session_manager_that_goes_away_leaves_the_program_running_and_saving(self):
+        program = self.start_program()
+        program.tray_icon()
+        self.manager.wait_for("registered")
+        place = harness.put_clock(self.desktop, program, 320, 200)
+        quiet_before = quiet_descriptors(program.pid)
+
+        # A crash: the manager's socket closes without a word.
+        os.killpg(self.manager.process.pid, signal.SIGKILL)
+        self.manager.process.wait()
+        harness.wait_until("the program to let the dead connection go",
+                           lambda: not program.running() or quiet_descriptors(program.pid) > quiet_before, 10)
+        self.assertTrue(program.running(), "the program ended with its session manager:\n" + program.log())
+
+        # It goes on counting, without spinning on the dead connection.
+        busy_before, started = cpu_seconds(program.pid), time.monotonic()
+        program.click_on_clock(START)
+        program.wait_fields("the clock to count", lambda fields: harness.seconds_of(fields) >= 1, 5)
+        busy = (cpu_seconds(program.pid) - busy_before) / (time.monotonic() - started)
+        self.assertLess(busy, 0.6, "the program spins on the dead connection")
+
+        self.assertIsNone(program.finish())
+        placement = harness.read_hive(self.desktop.hive_path).get(
+            r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm", {})
+        self.assertEqual((placement.get("Left"), placement.get("Top")), (str(place[0]), str(place[1])))
+
+
+def quiet_descriptors(pid):
+    """How many of the process's descriptors are event counters."""
+    folder = f"/proc/{pid}/fd"
+    try:
+        links = [os.readlink(os.path.join(folder, name)) for name in os.listdir(folder)]
+    except (FileNotFoundError, ProcessLookupError):
+        return 0
+    return sum(link == "anon_inode:[eventfd]" for link in links)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 if __name__ == "__main__":

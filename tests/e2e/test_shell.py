@@ -32,6 +32,7 @@ COUNTDOWN_SECONDS = 3
 STORED_PLACE = (360, 300)
 BELOW = (300, 240, "#00ff00")  # x, y, colour of the normal window under the clock
 GREEN = (0, 255, 0)
+QUICK_CLICKS = 10  # quick clicks on the inactive clock's surface, each of which must move nothing
 
 # The checks, in the order the scenario runs them; their names read as sentences about the clock.
 CHECKS = (
@@ -89,7 +90,8 @@ NOT_OFFERED = {
                                                             "checked: the item exports no menu while the clock shows",
         "maps at its stored place": "sway centres floating X windows on map",
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
-                                             "the move out; checked: the drag leaves the clock in place",
+                                             "the move out; checked: the drag leaves the clock in place, "
+                                             "and a move by sway itself stays",
         "stays on top of a normal window": "sway ignores _NET_WM_STATE_ABOVE; floating windows stay over tiled ones",
         "stays put after a quick click on its surface while inactive": "sway's move follows sway's own pointer, "
                                                                         "which XTEST does not move; checked: "
@@ -103,10 +105,6 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-QUICK_CLICK = ("sometimes: the window manager's move starts on the press, after the release: the clock "
-               "follows the pointer until the next click")
-KWIN_CENTRE = ("sometimes: under KWin a dialog often opens with its top-left corner at the screen's "
-               "centre (511,383): the program centres a frame KWin has not settled yet")
 PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
               "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
 STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
@@ -121,8 +119,6 @@ MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or sto
 KNOWN_FAULTS = {
     "kde": {
         "can be reached when its tray goes away while minimized": STRANDED,
-        "opens Settings centred and modal": KWIN_CENTRE,
-        "opens About centred and modal": KWIN_CENTRE,
     },
     "sway": {
         "shows its icon in a tray that starts after it": LATE_HOST,
@@ -132,7 +128,6 @@ KNOWN_FAULTS = {
         "shows its icon in a tray that starts after it": LATE_HOST,
         "can be reached when its tray goes away while minimized": STRANDED,
         "opens no menu from its tray icon while it shows": PANEL_MENU,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
     },
     "gnome": {
         "moves when dragged by its surface": MUTTER_MOVE,
@@ -141,7 +136,6 @@ KNOWN_FAULTS = {
     },
     "i3": {
         "can be reached when its tray goes away while minimized": STRANDED,
-        "stays put after a quick click on its surface while inactive": QUICK_CLICK,
     },
 }
 
@@ -349,6 +343,13 @@ class ShellScenario(unittest.TestCase):
                 grip = program.at(FREE_SKIN)
                 shell.drag(grip, (grip[0] + 40, grip[1] + 30))
                 self._wait_place(place)
+                # As when the user moves it: the program must not put it back where it asked to be.
+                shell.run("swaymsg", f"[id={clock}] move absolute position {target[0]} {target[1]}")
+                self._wait_place(target)
+                self._stays_at(target)
+                # Back where sway centres it: sway centres it again on every map (a Restore).
+                shell.run("swaymsg", f"[id={clock}] move absolute position {place[0]} {place[1]}")
+                self._wait_place(place)
             else:
                 shell.activate(program.clock_window())
                 place = self._drag_clock(place, target)
@@ -380,10 +381,11 @@ class ShellScenario(unittest.TestCase):
                 raise AssertionError("the normal window covers the clock")
 
         with check("stays put after a quick click on its surface while inactive"):
-            # The fault is a race with the window manager: three tries show it most times.
-            for _ in range(3):
+            # A move that outlives the click is a race with the window manager: a single click
+            # showed it in most runs, ten in every run.
+            for attempt in range(1, QUICK_CLICKS + 1):
                 shell.activate(below.window)
-                self._quick_click_leaves_clock_in_place()
+                self._quick_click_leaves_clock_in_place(attempt)
         shell.activate(program.clock_window())
 
         tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
@@ -590,7 +592,7 @@ class ShellScenario(unittest.TestCase):
         self._wait_place(target)
         return target
 
-    def _quick_click_leaves_clock_in_place(self):
+    def _quick_click_leaves_clock_in_place(self, attempt):
         shell, program = self.shell, self.program
         place = program.clock_origin()
         shell.click(*program.at(FREE_SKIN))
@@ -601,7 +603,7 @@ class ShellScenario(unittest.TestCase):
         moved = program.clock_origin()
         if moved != place:
             self._end_window_manager_move()
-            raise AssertionError(f"the clock followed the pointer from {place} to {moved}")
+            raise AssertionError(f"the clock followed the pointer from {place} to {moved} after click {attempt}")
 
     def _popups(self):
         """Override-redirect windows on show that are the size of a menu."""
@@ -651,6 +653,15 @@ class ShellScenario(unittest.TestCase):
 
     def _not_offered(self, check):
         return check in NOT_OFFERED.get(self.shell_name, {})
+
+    def _stays_at(self, place):
+        """The clock does not leave place over the next moments: a move back has no event to wait for."""
+        try:
+            moved = wait_until("the clock to leave its place",
+                               lambda: self.program.clock_origin() != place and self.program.clock_origin(), 1)
+        except AssertionError:
+            return
+        raise AssertionError(f"the clock went from {place} to {moved} by itself")
 
     def _wait_place(self, place):
         try:

@@ -66,15 +66,14 @@ class KWinTest(ShellTest):
         harness.put_clock(self.shell, program, x + 100, y + 60)
 
     # Found on KDE Plasma: of ten About showings, four were centred, five had their top-left
-    # corner at the screen's centre and one was 14 px low; Settings the same. The corner at the
-    # centre is gone and every showing is centred across; KWin's own steps while it takes a window
-    # in hand still leave one showing in ten or twenty a title bar low, a race this test reports
-    # but cannot make happen, so it fails only on what is fixed.
+    # corner at the screen's centre and one was 14 px low; Settings the same. The 14 px were KWin
+    # carrying out the dialog's first request late (see the next test); on a loaded machine one
+    # showing in ten or twenty came out so.
     def test_the_dialogs_open_at_the_centre_of_the_screen(self):
         shell = self.shell
         program = self.start_program()
         clock = program.clock_window()
-        centred, seen = 0, []
+        seen = []
         for attempt in range(5):
             for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
                 shell.press_on(clock, key)
@@ -84,15 +83,38 @@ class KWinTest(ShellTest):
                 x, y, width, height = place
                 self.assertNotEqual((x, y), (511, 383), f"{title}'s corner at the screen's centre")
                 self.assertEqual(x, (1024 - width) // 2, f"{title} at {x},{y} is not centred across")
-                if y == (768 - height) // 2:
-                    centred += 1
-                else:
+                if y != (768 - height) // 2:
                     seen.append(f"{title} at {x},{y} ({width}x{height})")
                 shell.press_on(dialog, close)
                 wait_until(f"{title} to close", lambda: shell.map_state(dialog) != "IsViewable", 5)
-        if seen:
-            print(f"KWin placed {len(seen)} of 10 showings low: {seen}")
-        self.assertGreater(centred, 0, f"no showing centred: {seen}")
+        self.assertEqual(seen, [], f"{len(seen)} of 10 showings off centre")
+
+    # Found on KDE Plasma: now and then KWin carried out the place a dialog first asked for, centred
+    # by its size without the title bar, after the dialog had been seen centred, and left it half
+    # a title bar low. The race is rare; here the test carries out that first request late itself.
+    def test_a_dialog_put_back_where_it_first_asked_to_be_is_centred_again(self):
+        shell = self.shell
+        program = self.start_program()
+        clock = program.clock_window()
+        for title, key, close in (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space")):
+            shell.press_on(clock, key)
+            dialog = shell.shown_window(title, 5)
+            wait_until(f"{title} to become active", lambda: shell.active_window() == dialog, 5)
+            x, y, width, height = self.settled_frame(dialog)
+            centred = ((1024 - width) // 2, (768 - height) // 2)
+            self.assertEqual((x, y), centred, f"{title} is not centred")
+            _, _, client_width, client_height = shell.geometry(dialog)
+            first = ((1024 - client_width) // 2, (768 - client_height) // 2)
+            # A move elsewhere is the user's and stays; then KWin's late one.
+            elsewhere = (first[0] + 40, first[1] + 30)
+            shell.run("xdotool", "windowmove", str(dialog), str(elsewhere[0]), str(elsewhere[1]))
+            wait_until(f"{title} moved", lambda: self.settled_frame(dialog)[:2] == elsewhere, 5)
+            shell.run("xdotool", "windowmove", str(dialog), str(first[0]), str(first[1]))
+            wait_until(f"{title} moved", lambda: self.shell.frame(dialog)[:2] != elsewhere, 5)
+            self.assertEqual(self.settled_frame(dialog)[:2], centred,
+                             f"{title} stayed where it first asked to be, not centred")
+            shell.press_on(dialog, close)
+            wait_until(f"{title} to close", lambda: shell.map_state(dialog) != "IsViewable", 5)
 
     def settled_frame(self, dialog):
         """The dialog's frame once it has stayed put for a while: a placement has no end to wait for."""

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Dialog test fixtures: a recording shell-open fake, a modal-dialog runner and layout checks.
+// Widget test fixtures: a recording shell-open fake, a modal-dialog runner, layout checks and
+// plain labels in place of fields.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -167,5 +169,32 @@ inline QWidget* Focused(QWidget& Window) {
   QWidget* focus = QApplication::focusWidget();
   return focus && focus->window() == &Window ? focus : Window.focusWidget();
 }
+
+// While it lives, each of Fields is hidden and a plain QLabel with its text, place, font, palette
+// and alignment stands in for it: the drawing a plain label would give, to compare with the
+// field's own.
+class PlainLabelsInstead {
+ public:
+  PlainLabelsInstead(QWidget& Window, const std::vector<QLabel*>& Fields) : fields_(Fields) {
+    for (QLabel* field : fields_) {
+      auto twin = std::make_unique<QLabel>(field->text(), &Window);
+      twin->setGeometry(field->geometry());
+      twin->setFont(field->font());
+      twin->setPalette(field->palette());
+      twin->setAlignment(field->alignment());
+      twin->stackUnder(field);
+      twin->show();
+      field->hide();
+      twins_.push_back(std::move(twin));
+    }
+  }
+  ~PlainLabelsInstead() {
+    for (QLabel* field : fields_) field->show();
+  }
+
+ private:
+  std::vector<QLabel*> fields_;
+  std::vector<std::unique_ptr<QLabel>> twins_;
+};
 
 }  // namespace test_support

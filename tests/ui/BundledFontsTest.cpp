@@ -7,7 +7,7 @@
 
 #include "ui/BundledFonts.h"
 #include "ui/ClockFaceControls.h"
-#include "ui/DialogFont.h"
+#include "ui/DialogControls.h"
 
 namespace ui {
 namespace {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -45,11 +46,20 @@ QImage StoredGlyph(const GlyphRow& Row, int Index) {
   return glyph;
 }
 
+// The glyph a button wide enough for it and its caption is given.
+QIcon GlyphOf(const GlyphRow& Row) {
+  QPushButton button(QStringLiteral("OK"));
+  button.resize(200, 40);
+  ui::SetGlyph(button, QString::fromLatin1(Row.Name), Row.NumGlyphs);
+  EXPECT_EQ(button.iconSize(), Row.Size);
+  return button.icon();
+}
+
 class ButtonGlyphTest : public ::testing::TestWithParam<GlyphRow> {};
 
 TEST_P(ButtonGlyphTest, AtARatioOfOneIsTheStoredGlyph) {
   const GlyphRow& row = GetParam();
-  const QIcon icon = ui::ButtonGlyph(QString::fromLatin1(row.Name), row.NumGlyphs);
+  const QIcon icon = GlyphOf(row);
   EXPECT_TRUE(Premultiplied(icon.pixmap(row.Size, 1.0).toImage()) ==
               Premultiplied(StoredGlyph(row, 0)));
   if (row.NumGlyphs == 2) {
@@ -61,7 +71,7 @@ TEST_P(ButtonGlyphTest, AtARatioOfOneIsTheStoredGlyph) {
 // The glyphs were the 1x pictures scaled up: soft at 1.5, blocky at 2.
 TEST_P(ButtonGlyphTest, AtOtherRatiosIsDrawnForTheDevicePixels) {
   const GlyphRow& row = GetParam();
-  const QIcon icon = ui::ButtonGlyph(QString::fromLatin1(row.Name), row.NumGlyphs);
+  const QIcon icon = GlyphOf(row);
   for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
     SCOPED_TRACE(ratio);
     const QPixmap normal = icon.pixmap(row.Size, ratio);

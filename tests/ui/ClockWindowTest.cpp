@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,14 +15,12 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -39,6 +36,8 @@
 #include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/RegistryHive.h"
+#include "support/Catalogues.h"
+#include "support/ClockWindowFixture.h"
 #include "support/DialogTestSupport.h"
 #include "ui/BundledFonts.h"
 #include "ui/ClockAccessibility.h"
@@ -48,9 +47,13 @@
 
 namespace ui {
 
-// The clock's numbers, which the window keeps to itself.
+// The clock's numbers and the handlers a click, the timer and the settings command run, which
+// the window keeps to itself.
 struct TStopWatchFrmTestPeer {
   static app::ClockState& Clock(TStopWatchFrm& Window) { return Window.clock_; }
+  static void StartPanelClick(TStopWatchFrm& Window) { Window.StartPanelClick(); }
+  static void Timer1Timer(TStopWatchFrm& Window) { Window.Timer1Timer(); }
+  static void ApplySettings(TStopWatchFrm& Window) { Window.ApplySettings(); }
 };
 
 }  // namespace ui
@@ -59,42 +62,15 @@ namespace {
 
 using platform::DWORD;
 using platform::HWND;
+using test_support::Catalogues;
+using test_support::FakeShell;
+using test_support::Message;
+using Peer = ui::TStopWatchFrmTestPeer;
 using ui::TStopWatchFrm;
-
-// The shell as the tray component sees it, recording what it is asked.
-class FakeShell : public platform::IShell {
- public:
-  bool AcceptAdd = true;
-  std::vector<DWORD> NotifyCalls;
-  std::vector<std::pair<HWND, int>> ShowWindowCalls;
-
-  bool Shell_NotifyIconA(DWORD Message, const platform::NOTIFYICONDATAA&) override {
-    NotifyCalls.push_back(Message);
-    return Message != platform::NIM_ADD || AcceptAdd;
-  }
-  HWND AllocateHWnd(platform::WindowProcedure) override { return 9000 + allocated_++; }
-  void DeallocateHWnd(HWND) override {}
-  platform::SHORT GetKeyState(int) override { return 0; }
-  platform::TPoint GetCursorPos() override { return {}; }
-  bool IsWindowVisible(HWND) override { return true; }
-  bool ShowWindow(HWND Wnd, int CmdShow) override {
-    ShowWindowCalls.emplace_back(Wnd, CmdShow);
-    return true;
-  }
-
- private:
-  HWND allocated_ = 0;
-};
 
 app::ClockState& ClockOf(TStopWatchFrm& Window) {
   return ui::TStopWatchFrmTestPeer::Clock(Window);
 }
-
-struct Message {
-  QString Caption;
-  QString Text;
-  bool operator==(const Message&) const = default;
-};
 
 std::string Bytes(const QString& Path) {
   QFile file(Path);
@@ -108,41 +84,15 @@ void WriteBytes(const QString& Path, const std::string& Text) {
   file.write(Text.data(), static_cast<qint64>(Text.size()));
 }
 
-class StopWatchFrmTest : public ::testing::Test {
+class StopWatchFrmTest : public test_support::ClockWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    application.SetTitle("Quorbel StopWatch");
-  }
-
-  std::unique_ptr<TStopWatchFrm> MakeWindow(
-      desktop::Compositing Compositor = desktop::Compositing::Absent) {
-    return std::make_unique<TStopWatchFrm>(TStopWatchFrm::Services{
-        .Application = application,
-        .Shell = shell,
-        .ShellExecute = shellExecute,
-        .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
-        .Now =
-            [this] {
-              if (onNow) onNow();
-              return now;
-            },
-        .MessageBeep = [this](platform::UINT Type) { beeps.push_back(Type); },
-        .Notify =
-            [this](const QString& Summary, const QString& Body) {
-              notices.push_back({Summary, Body});
-            },
-        .Compositor = Compositor,
-    });
-  }
-
   // A window in countdown mode with a two-second preset, shown as the mode starts.
   std::unique_ptr<TStopWatchFrm> MakeTwoSecondCountdown() {
     auto window = MakeWindow();
     ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
     ClockOf(*window).PresetSeconds = 2;
     ClockOf(*window).CountdownSeconds = 2;
-    window->ApplySettings();
+    Peer::ApplySettings(*window);
     return window;
   }
 
@@ -160,15 +110,6 @@ class StopWatchFrmTest : public ::testing::Test {
     return value.Data;
   }
 
-  void StoreValue(const std::string& Name, const std::string& Text) {
-    platform::HKEY key = 0;
-    ASSERT_EQ(hive.CreateKey(platform::HKEY_CURRENT_USER, "Software\\Ostrel\\StopWatchFrm", key),
-              platform::RegStatus::Success);
-    ASSERT_EQ(hive.SetValue(key, Name, platform::REG_SZ, Text + std::string(1, '\0')),
-              platform::RegStatus::Success);
-    hive.CloseKey(key);
-  }
-
   static std::vector<std::string> Fields(const TStopWatchFrm& Window) {
     return {Window.HoursLabel->text().toStdString(), Window.MinutesLabel->text().toStdString(),
             Window.SecondsLabel->text().toStdString(),
@@ -176,26 +117,6 @@ class StopWatchFrmTest : public ::testing::Test {
   }
 
   void Advance(int Milliseconds) { now += Milliseconds; }
-
-  QTemporaryDir folder;
-  QString iniPath = folder.filePath("StopWatch.INI");
-  platform::RegistryHive hive{folder.filePath("HKEY_CURRENT_USER.reg").toStdString()};
-  desktop::WindowTable windows;
-  std::vector<Message> messages;
-  // Error boxes are recorded, and shown modally as well when a test asks for it.
-  bool modalMessages = false;
-  desktop::QtApplication application{
-      windows, [this](QWidget* Parent, const QString& Caption, const QString& Text) {
-        messages.push_back({Caption, Text});
-        if (modalMessages) desktop::ShowCriticalMessage(Parent, Caption, Text);
-      }};
-  FakeShell shell;
-  test_support::RecordingShellExecute shellExecute;
-  platform::SteadyTime now = 12 * 3600 * 1000;
-  // Runs at every read of the clock.
-  std::function<void()> onNow;
-  std::vector<platform::UINT> beeps;
-  std::vector<Message> notices;
 };
 
 // --- The layout --------------------------------------------------------------------------------
@@ -335,13 +256,13 @@ TEST_F(StopWatchFrmTest, ThreeDigitHoursGrowTheFieldToTheRight) {
   const auto window = MakeWindow();
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   ClockOf(*window).PresetHours = 150;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->HoursLabel->text(), "150");
   EXPECT_EQ(window->HoursLabel->x(), 14);
   EXPECT_GE(window->HoursLabel->width(),
             QFontMetrics(window->HoursLabel->font()).horizontalAdvance("150"));
   ClockOf(*window).PresetHours = 1;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->HoursLabel->geometry(), QRect(14, 27, 20, 24));
 }
 
@@ -350,10 +271,10 @@ TEST_F(StopWatchFrmTest, TimeFieldsKeepTheirNameAndGiveTheirDigitsAsTheirText) {
   const auto window = MakeWindow();
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
   ClockOf(*window).PresetMinutes = 5;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(1230);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   const std::pair<QLabel*, const char*> fields[] = {{window->HoursLabel, "Hours"},
                                                     {window->MinutesLabel, "Minutes"},
                                                     {window->SecondsLabel, "Seconds"},
@@ -395,7 +316,7 @@ TEST_F(StopWatchFrmTest, StartStopResetAndTheCountdownsEndAreAnnouncedToScreenRe
       {"CountdownEnd",
        [this](TStopWatchFrm& W) {
          Advance(2100);
-         W.Timer1Timer();
+         Peer::Timer1Timer(W);
        },
        "Countdown finished"},
   };
@@ -695,7 +616,7 @@ TEST_F(StopWatchFrmTest, StartTickStopAndResetThroughTheWindow) {
   EXPECT_EQ(window->Timer1->timerType(), Qt::PreciseTimer);
 
   Advance(61'500);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "01", "01", "50"}));
   EXPECT_EQ(window->TrayIcon1->Hint(), "00:01:01");
 
@@ -736,11 +657,11 @@ TEST_F(StopWatchFrmTest, CountdownEndRingsTheBellAndShowsThePresetAgain) {
   const auto window = MakeTwoSecondCountdown();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(10);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(Fields(*window), (std::vector<std::string>{"00", "00", "01", "01"}));
   EXPECT_TRUE(beeps.empty());
   Advance(1000);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(beeps, std::vector<platform::UINT>{0});
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_FALSE(window->Timer1->isActive());
@@ -751,10 +672,10 @@ TEST_F(StopWatchFrmTest, CountdownEndPostsOneDesktopNotificationNamingThePreset)
   const auto window = MakeTwoSecondCountdown();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(10);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_TRUE(notices.empty()) << "posted before the end";
   Advance(1000);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(notices, (std::vector<Message>{{"Countdown finished", "00:00:02 is up"}}));
 }
 
@@ -780,6 +701,22 @@ TEST_F(StopWatchFrmTest, DraggingATimeFieldMovesTheWindow) {
   SendMouse(window.get(), QEvent::MouseButtonRelease, pressed + QPoint(30, 20), Qt::LeftButton,
             Qt::NoButton);
   EXPECT_EQ(window->pos(), QPoint(130, 120));
+}
+
+// A move begun on the press outlived a quick click under KWin, xfwm4 and i3: the clock followed
+// the pointer until the next click. A press and a jitter short of the drag distance move nothing.
+TEST_F(StopWatchFrmTest, AClickThatWavesLessThanTheDragDistanceDoesNotMoveTheWindow) {
+  const auto window = MakeWindow();
+  window->move(100, 100);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::mousePress(window->HoursLabel, Qt::LeftButton, {}, QPoint(5, 5));
+  const QPoint pressed = window->HoursLabel->mapTo(window.get(), QPoint(5, 5));
+  const QPoint jitter(QApplication::startDragDistance() / 2, 0);
+  SendMouse(window.get(), QEvent::MouseMove, pressed + jitter, Qt::NoButton, Qt::LeftButton);
+  SendMouse(window.get(), QEvent::MouseButtonRelease, pressed + jitter, Qt::LeftButton,
+            Qt::NoButton);
+  EXPECT_EQ(window->pos(), QPoint(100, 100));
 }
 
 TEST_F(StopWatchFrmTest, PressingAPanelDoesNotMoveTheWindow) {
@@ -840,14 +777,14 @@ TEST_F(StopWatchFrmTest, StayOnTopChangesTheNativeWindowWithoutRecreatingIt) {
   const WId id = native->winId();
 
   window->AlwaysOnTopCheckBox->setChecked(true);
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->windowHandle(), native);
   EXPECT_EQ(native->winId(), id);
   EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(window->isVisible());
 
   window->AlwaysOnTopCheckBox->setChecked(false);
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_FALSE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(native->flags().testFlag(Qt::FramelessWindowHint));
 }
@@ -1060,9 +997,9 @@ class StopWatchFrmKeys : public StopWatchFrmTest {
   std::string WhatKeyDoes(QKeyCombination Key) {
     const auto window = MakeWindow();
     window->show();
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
     Advance(61'500);
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
     QSignalSpy closed(window.get(), &TStopWatchFrm::closed);
 
     const auto [dialog, onClock] = ModalDialogOf(window.get(), [&] { Press(*window, Key); });
@@ -1222,16 +1159,16 @@ TEST_F(StopWatchFrmTest, ControlsHiddenOrOfNoSizeAreNotShownToAssistiveTechnolog
 TEST_F(StopWatchFrmTest, FrameDescriptionGivesTheWholeTimeAndChangesOncePerSecond) {
   const auto window = MakeWindow();
   EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:00:00");
-  window->StartPanelClick();
+  Peer::StartPanelClick(*window);
   Advance(62'340);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(window->accessibleDescription(), "Elapsed time 00:01:02");
 
   // Two seconds of 10 ms ticks change the hundredths two hundred times, the description twice.
   QStringList seen{window->accessibleDescription()};
   for (int tick = 0; tick < 200; ++tick) {
     Advance(10);
-    window->Timer1Timer();
+    Peer::Timer1Timer(*window);
     if (window->accessibleDescription() != seen.back())
       seen.append(window->accessibleDescription());
   }
@@ -1250,10 +1187,10 @@ TEST_F(StopWatchFrmTest, FrameDescriptionSaysTimeLeftWhenCountingDown) {
   const auto window = MakeWindow();
   // Both modes start at zero here: only the wording tells them apart.
   ClockOf(*window).ClockMode = app::TClockMode::cmCountdown;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->accessibleDescription(), "Time left 00:00:00");
   ClockOf(*window).PresetMinutes = 5;
-  window->ApplySettings();
+  Peer::ApplySettings(*window);
   EXPECT_EQ(window->accessibleDescription(), "Time left 00:05:00");
 }
 
@@ -1331,7 +1268,7 @@ TEST_F(StopWatchFrmTest, MinimizedTicksJustAfterEachSecondAndRestoreShowsTheTime
   window->show();
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   Advance(250);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
 
   QTest::mouseClick(window->Panel1, Qt::LeftButton);
   ASSERT_TRUE(application.Minimized());
@@ -1340,7 +1277,7 @@ TEST_F(StopWatchFrmTest, MinimizedTicksJustAfterEachSecondAndRestoreShowsTheTime
   EXPECT_EQ(window->Timer1->interval(), 752) << "2 ms after the first whole second";
 
   Advance(752);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(window->TrayIcon1->Hint(), "00:00:01");
   EXPECT_TRUE(window->Timer1->isActive());
   EXPECT_EQ(window->Timer1->interval(), 1000);
@@ -1380,21 +1317,8 @@ QImage OnScreen(QWidget& Window) {
 
 // The window's image with every time field drawn by a plain label in its place instead.
 QImage AsPlainLabelsDrawIt(QWidget& Window, const std::vector<QLabel*>& Fields) {
-  std::vector<std::unique_ptr<QLabel>> plain;
-  for (QLabel* field : Fields) {
-    auto twin = std::make_unique<QLabel>(field->text(), &Window);
-    twin->setGeometry(field->geometry());
-    twin->setFont(field->font());
-    twin->setPalette(field->palette());
-    twin->setAlignment(field->alignment());
-    twin->stackUnder(field);
-    twin->show();
-    field->hide();
-    plain.push_back(std::move(twin));
-  }
-  const QImage image = OnScreen(Window);
-  for (QLabel* field : Fields) field->show();
-  return image;
+  const test_support::PlainLabelsInstead plain(Window, Fields);
+  return OnScreen(Window);
 }
 
 struct DrawingRow {
@@ -1421,7 +1345,7 @@ TEST_F(StopWatchFrmTest, TimeFieldsRepaintAloneAndShowWhatPlainLabelsWould) {
     ClockOf(*window).PresetHours = row.Hours;
     ClockOf(*window).PresetMinutes = row.Minutes;
     ClockOf(*window).PresetSeconds = row.Seconds;
-    window->ApplySettings();
+    Peer::ApplySettings(*window);
     window->TenthSecondLabel->setText(QString::fromLatin1(row.Hundredths));
 
     const QImage shown = OnScreen(*window);
@@ -1458,13 +1382,9 @@ TEST(CaptionRotationTest, TurnsAsThePainterWould) {
 
 // --- In the user's language ---------------------------------------------------------------------
 
-ui::CatalogueFolders Catalogues() {
-  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-}
-
 TEST_F(StopWatchFrmTest, InGermanTheClockShowsGermanCaptionsTipsMenusAndNotices) {
   const ui::Translations german({QStringLiteral("de-DE")}, Catalogues());
-  ASSERT_EQ(german.Language(), "de");
+  ASSERT_EQ(test_support::ShownLanguage(), "de");
   const auto window = MakeTwoSecondCountdown();
   EXPECT_EQ(window->ResetPanel->Caption(), "Reset") << "Zur\u00fccksetzen would not fit";
   EXPECT_EQ(window->ResetPanel->toolTip(), QString::fromUtf8("Zur\u00fccksetzen (R)"));
@@ -1481,9 +1401,9 @@ TEST_F(StopWatchFrmTest, InGermanTheClockShowsGermanCaptionsTipsMenusAndNotices)
   QTest::mouseClick(window->StartPanel, Qt::LeftButton);
   EXPECT_EQ(window->StartPanel->Caption(), "Stopp");
   Advance(10);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   Advance(1000);
-  window->Timer1Timer();
+  Peer::Timer1Timer(*window);
   EXPECT_EQ(window->StartPanel->Caption(), "Start");
   EXPECT_EQ(notices, (std::vector<Message>{{"Countdown abgelaufen", "00:00:02 sind abgelaufen"}}));
   EXPECT_EQ(window->accessibleDescription(), "Verbleibende Zeit 00:00:02");
@@ -1494,10 +1414,10 @@ TEST_F(StopWatchFrmTest, InFrenchStartAndStopAlternateUnderTheirFrenchCaptions) 
   const ui::Translations french({QStringLiteral("fr-FR")}, Catalogues());
   const auto window = MakeWindow();
   EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
-  window->StartPanelClick();
+  Peer::StartPanelClick(*window);
   EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("Arr\u00eat"));
   EXPECT_TRUE(window->Timer1->isActive());
-  window->StartPanelClick();
+  Peer::StartPanelClick(*window);
   EXPECT_EQ(window->StartPanel->Caption(), QString::fromUtf8("D\u00e9part"));
   EXPECT_FALSE(window->Timer1->isActive());
 }
@@ -1526,14 +1446,12 @@ TEST_F(StopWatchFrmTest, InHebrewTheMenusMirrorButTheClockFaceKeepsItsPlaces) {
 // or a shorter one there, and the tooltip says it in full.
 TEST_F(StopWatchFrmTest, EveryLanguagesRunAndResetCaptionsFitTheirPanels) {
   ASSERT_TRUE(ui::AddBundledFonts());
-  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
-                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
-  ASSERT_FALSE(files.isEmpty());
-  for (const QString& file : files) {
-    const QString language = file.mid(10).chopped(3);
+  const QStringList languages = test_support::BuiltInLanguages();
+  ASSERT_FALSE(languages.isEmpty());
+  for (const QString& language : languages) {
     SCOPED_TRACE(language.toStdString());
     const ui::Translations translations({language}, Catalogues());
-    ASSERT_EQ(translations.Language(), language);
+    ASSERT_EQ(test_support::ShownLanguage(), language);
     const auto window = MakeWindow();
     const auto expectFits = [](const ui::PanelButton& Panel) {
       // Inside the one-pixel bevel on each side.
@@ -1544,8 +1462,8 @@ TEST_F(StopWatchFrmTest, EveryLanguagesRunAndResetCaptionsFitTheirPanels) {
     };
     expectFits(*window->StartPanel);
     expectFits(*window->ResetPanel);
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
     expectFits(*window->StartPanel);
-    window->StartPanelClick();
+    Peer::StartPanelClick(*window);
   }
 }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -19,9 +18,7 @@
 #include <vector>
 
 #include "desktop/Compositing.h"
-#include "desktop/QtApplication.h"
-#include "desktop/WindowTable.h"
-#include "platform/RegistryHive.h"
+#include "support/ClockWindowFixture.h"
 #include "support/DialogTestSupport.h"
 #include "ui/AboutDialog.h"
 #include "ui/BannerPicture.h"
@@ -29,21 +26,6 @@
 #include "ui/SettingsDialog.h"
 
 namespace {
-
-using platform::DWORD;
-using platform::HWND;
-
-// A notification area that takes every icon.
-class AcceptingShell : public platform::IShell {
- public:
-  bool Shell_NotifyIconA(DWORD, const platform::NOTIFYICONDATAA&) override { return true; }
-  HWND AllocateHWnd(platform::WindowProcedure) override { return 9000; }
-  void DeallocateHWnd(HWND) override {}
-  platform::SHORT GetKeyState(int) override { return 0; }
-  platform::TPoint GetCursorPos() override { return {}; }
-  bool IsWindowVisible(HWND) override { return true; }
-  bool ShowWindow(HWND, int) override { return true; }
-};
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Shadow = qRgb(128, 128, 128);
@@ -67,27 +49,8 @@ QImage Drawn(QWidget& Window) {
   return Window.grab().toImage();
 }
 
-class ClockAtThisScale : public ::testing::Test {
+class ClockAtThisScale : public test_support::ClockWindowFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    application.SetTitle("Quorbel StopWatch");
-  }
-
-  std::unique_ptr<ui::TStopWatchFrm> MakeWindow(
-      desktop::Compositing Compositor = desktop::Compositing::Absent) {
-    return std::make_unique<ui::TStopWatchFrm>(ui::TStopWatchFrm::Services{
-        .Application = application,
-        .Shell = shell,
-        .ShellExecute = shellExecute,
-        .Settings = {.SettingsFileName = [this] { return iniPath.toStdString(); }, .Hive = &hive},
-        .Now = [] { return platform::SteadyTime(12 * 3600 * 1000); },
-        .MessageBeep = [](platform::UINT) {},
-        .Notify = [](const QString&, const QString&) {},
-        .Compositor = Compositor,
-    });
-  }
-
   std::unique_ptr<ui::TStopWatchFrm> ShownWindow(
       desktop::Compositing Compositor = desktop::Compositing::Absent) {
     auto window = MakeWindow(Compositor);
@@ -96,23 +59,6 @@ class ClockAtThisScale : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
   }
-
-  void StoreValue(const std::string& Name, const std::string& Text) {
-    platform::HKEY key = 0;
-    ASSERT_EQ(hive.CreateKey(platform::HKEY_CURRENT_USER, "Software\\Ostrel\\StopWatchFrm", key),
-              platform::RegStatus::Success);
-    ASSERT_EQ(hive.SetValue(key, Name, platform::REG_SZ, Text + std::string(1, '\0')),
-              platform::RegStatus::Success);
-    hive.CloseKey(key);
-  }
-
-  QTemporaryDir folder;
-  QString iniPath = folder.filePath("StopWatch.INI");
-  platform::RegistryHive hive{folder.filePath("HKEY_CURRENT_USER.reg").toStdString()};
-  desktop::WindowTable windows;
-  desktop::QtApplication application{windows, [](QWidget*, const QString&, const QString&) {}};
-  AcceptingShell shell;
-  test_support::RecordingShellExecute shellExecute;
 };
 
 TEST_F(ClockAtThisScale, IsDrawnAtTheScaleItWasStartedWith) {
@@ -205,18 +151,7 @@ TEST_F(ClockAtThisScale, TimeFieldsDrawTheirDigitsAsPlainLabelsWould) {
   const QStringList texts{"07", "59", "30", "37"};
   for (int i = 0; i < 4; ++i) fields[i]->setText(texts[i]);
   const QImage shown = Drawn(*window);
-  std::vector<std::unique_ptr<QLabel>> plain;
-  for (QLabel* field : fields) {
-    auto twin = std::make_unique<QLabel>(field->text(), window.get());
-    twin->setGeometry(field->geometry());
-    twin->setFont(field->font());
-    twin->setPalette(field->palette());
-    twin->setAlignment(field->alignment());
-    twin->stackUnder(field);
-    twin->show();
-    field->hide();
-    plain.push_back(std::move(twin));
-  }
+  const test_support::PlainLabelsInstead plain(*window, fields);
   EXPECT_TRUE(Drawn(*window) == shown);
 }
 

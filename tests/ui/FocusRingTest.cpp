@@ -11,6 +11,16 @@
 
 namespace {
 
+// The control the frame is shown just outside of, as one sees it; null while none is shown.
+QWidget* FramedControl(const QWidget& Dialog, const ui::FocusRing& Ring) {
+  if (!Ring.isVisible()) return nullptr;
+  for (QWidget* control : Dialog.findChildren<QWidget*>()) {
+    if (control != &Ring && Ring.geometry() == control->geometry().adjusted(-3, -3, 3, 3))
+      return control;
+  }
+  return nullptr;
+}
+
 class FocusRingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -31,27 +41,28 @@ class FocusRingTest : public ::testing::Test {
 
 TEST_F(FocusRingTest, DialogOpensAsItAlwaysLookedWithoutTheFrame) {
   EXPECT_EQ(QApplication::focusWidget(), first_);
-  EXPECT_EQ(ring_->Around(), nullptr);
+  EXPECT_EQ(FramedControl(dialog_, *ring_), nullptr);
   EXPECT_FALSE(ring_->isVisible());
 }
 
 TEST_F(FocusRingTest, TabShowsTheFrameJustOutsideTheNewControlAndAClickHidesIt) {
   QTest::keyClick(&dialog_, Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), second_);
-  EXPECT_EQ(ring_->Around(), second_);
+  EXPECT_EQ(FramedControl(dialog_, *ring_), second_);
   EXPECT_EQ(ring_->geometry(), second_->geometry().adjusted(-3, -3, 3, 3));
   EXPECT_TRUE(ring_->testAttribute(Qt::WA_TransparentForMouseEvents));
 
   QTest::mouseClick(first_, Qt::LeftButton);
-  EXPECT_EQ(ring_->Around(), nullptr) << "the mouse hides it";
+  EXPECT_FALSE(ring_->isVisible()) << "the mouse hides it";
 }
 
 TEST_F(FocusRingTest, AnyKeyShowsTheFrameWhereTheFocusAlreadyIs) {
   QTest::keyClick(first_, Qt::Key_Shift);
-  EXPECT_EQ(ring_->Around(), first_);
+  EXPECT_EQ(FramedControl(dialog_, *ring_), first_);
   second_->move(100, 50);
   second_->setFocus(Qt::OtherFocusReason);
-  EXPECT_EQ(ring_->Around(), second_) << "it follows the focus once the keyboard is in use";
+  EXPECT_EQ(FramedControl(dialog_, *ring_), second_)
+      << "it follows the focus once the keyboard is in use";
   EXPECT_EQ(ring_->geometry(), QRect(97, 47, 86, 31));
 }
 

@@ -7,11 +7,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,8 +21,8 @@
 #include <memory>
 #include <ostream>
 
+#include "support/Catalogues.h"
 #include "support/DialogTestSupport.h"
-#include "ui/ComboBoxes.h"
 #include "ui/DesktopCentring.h"
 #include "ui/SettingsDialog.h"
 #include "ui/Translations.h"
@@ -33,6 +31,7 @@
 namespace {
 
 using app::TClockMode;
+using test_support::Catalogues;
 using test_support::ExpectLayout;
 using test_support::Focused;
 using test_support::HandleOf;
@@ -783,10 +782,6 @@ TEST_F(SettingsCommand, BannerAndLinkOfferTheActionThatOpensTheSite) {
 
 // --- In the user's language ---------------------------------------------------------------------
 
-ui::CatalogueFolders Catalogues() {
-  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-}
-
 struct CaptionRow {
   const char* Name;
   const char* Caption;
@@ -883,11 +878,9 @@ QRect ShownText(const QLabel& Label) {
 
 // A longer word must neither leave the dialog nor run into the next caption.
 TEST(SettingsDialogInEveryLanguage, KeepsEachCaptionWholeInsideItsParentAndApart) {
-  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
-                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
-  ASSERT_FALSE(files.isEmpty());
-  for (const QString& file : files) {
-    const QString language = file.mid(10).chopped(3);
+  const QStringList languages = test_support::BuiltInLanguages();
+  ASSERT_FALSE(languages.isEmpty());
+  for (const QString& language : languages) {
     SCOPED_TRACE(language.toStdString());
     const ui::Translations translations({language}, Catalogues());
     RecordingShellExecute shell;

@@ -4,20 +4,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QStringList>
 #include <map>
 #include <string>
 
+#include "support/Catalogues.h"
 #include "ui/Translations.h"
 
 namespace {
 
+using test_support::Catalogues;
+using test_support::ShownLanguage;
 using ui::Translations;
-
-ui::CatalogueFolders Catalogues() {
-  return {QLatin1String(ui::BuiltInCatalogues), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
-}
 
 QString Translated(const char* Context, const char* Text) {
   return QCoreApplication::translate(Context, Text);
@@ -43,7 +41,7 @@ TEST(Translations, TheFirstLanguageWithACatalogueIsInstalled) {
   for (const LanguageRow& row : rows) {
     SCOPED_TRACE(row.Name);
     const Translations translations(row.Languages, Catalogues());
-    EXPECT_EQ(translations.Language(), QLatin1String(row.Installed));
+    EXPECT_EQ(ShownLanguage(), QLatin1String(row.Installed));
   }
 }
 
@@ -94,7 +92,7 @@ TEST(Translations, QtsOwnCatalogueComesWithTheProgramsWhereTheSystemHasIt) {
 TEST(Translations, HebrewTurnsTheApplicationRightToLeftUntilItGoes) {
   {
     const Translations hebrew({QStringLiteral("he-IL")}, Catalogues());
-    ASSERT_EQ(hebrew.Language(), "he");
+    ASSERT_EQ(ShownLanguage(), "he");
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     const Translations german({QStringLiteral("de")}, Catalogues());
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight) << "the newest catalogue rules";
@@ -104,14 +102,12 @@ TEST(Translations, HebrewTurnsTheApplicationRightToLeftUntilItGoes) {
 
 // Every catalogue the build embeds is found from its file name's language.
 TEST(Translations, EveryBuiltInCatalogueLoadsForItsLanguage) {
-  const QStringList files = QDir(QLatin1String(ui::BuiltInCatalogues))
-                                .entryList({QStringLiteral("stopwatch_*.qm")}, QDir::Files);
-  ASSERT_GE(files.size(), 10);
-  for (const QString& file : files) {
-    const QString language = file.mid(10).chopped(3);
+  const QStringList languages = test_support::BuiltInLanguages();
+  ASSERT_GE(languages.size(), 10);
+  for (const QString& language : languages) {
     SCOPED_TRACE(language.toStdString());
     const Translations translations({language}, Catalogues());
-    EXPECT_EQ(translations.Language(), language);
+    EXPECT_EQ(ShownLanguage(), language);
   }
 }
 

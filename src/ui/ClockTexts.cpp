@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/RunCaption.h"
+#include "ui/ClockTexts.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +11,8 @@ namespace {
 constexpr const char* EngineCaptions[] = {QT_TRANSLATE_NOOP("ui::TStopWatchFrm", "Start"),
                                           QT_TRANSLATE_NOOP("ui::TStopWatchFrm", "Stop")};
 
-QString Translated(const char* Caption) {
-  return QCoreApplication::translate("ui::TStopWatchFrm", Caption);
+QString Translated(const char* Text) {
+  return QCoreApplication::translate("ui::TStopWatchFrm", Text);
 }
 
 }  // namespace
@@ -29,6 +29,19 @@ std::string EngineRunCaption(const QString& Shown) {
     if (Shown == Translated(caption)) return caption;
   }
   return Shown.toLocal8Bit().toStdString();
+}
+
+QString CountdownEndSummary() {
+  return QCoreApplication::translate("ui::TStopWatchFrm", "Countdown finished");
+}
+
+QString CountdownEndBody(const app::ClockState& Clock) {
+  using app::StopWatchEngine;
+  const std::string preset = StopWatchEngine::TwoDigits(Clock.PresetHours) + ':' +
+                             StopWatchEngine::TwoDigits(Clock.PresetMinutes) + ':' +
+                             StopWatchEngine::TwoDigits(Clock.PresetSeconds);
+  return QCoreApplication::translate("ui::TStopWatchFrm", "%1 is up")
+      .arg(QString::fromStdString(preset));
 }
 
 }  // namespace ui
