@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 

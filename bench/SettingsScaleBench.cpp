@@ -24,7 +24,6 @@
 #include <string>
 
 #include "platform/IniFile.h"
-#include "platform/RegIniFile.h"
 #include "platform/RegistryHive.h"
 
 // Heap in use, and its peak since the last reset: counted by replacing the global allocator.

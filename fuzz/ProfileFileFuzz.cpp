@@ -18,7 +18,7 @@
 
 #include "FuzzFolder.h"
 #include "platform/AtomicFile.h"
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 
 namespace {
 

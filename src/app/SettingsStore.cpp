@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/IniFile.h"
-#include "platform/RegIniFile.h"
+#include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
 
 namespace app {

@@ -137,8 +137,24 @@ void TTrayIcon::WndProc(TMessage& Message) {
     case WM_TRAYNOTIFY:
       HandleNotification(Message.LParam);
       break;
+    case NotificationAreaChanged:
+      FollowNotificationArea();
+      break;
     default:
       break;
+  }
+}
+
+// A hidden window with no icon left to bring it back would be lost: it goes to the task bar,
+// and leaves it again for the icon of a notification area that is back.
+void TTrayIcon::FollowNotificationArea() {
+  if (!application_.Minimized()) return;
+  const HWND window = application_.Handle();
+  const bool shown = shell_.IsWindowVisible(window);
+  if (shell_.HasNotificationArea()) {
+    if (shown) shell_.ShowWindow(window, SW_HIDE);
+  } else if (!shown) {
+    shell_.ShowWindow(window, SW_SHOWMINNOACTIVE);
   }
 }
 

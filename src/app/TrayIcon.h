@@ -25,7 +25,9 @@ constexpr std::size_t MaxTipLength = 127;
 // Keeps one icon with a tip in the notification area for as long as it exists, turns the shell's
 // mouse notifications into events, and takes over the application's minimize and restore so that
 // a minimized application leaves only the icon behind. While the desktop has no notification
-// area, minimizing leaves the window minimized the ordinary way instead of hiding it.
+// area, minimizing leaves the window minimized the ordinary way instead of hiding it; when the
+// last notification area goes while the window is hidden in it, the window is minimized the
+// ordinary way, and hidden again once a notification area is back while it is still minimized.
 class TTrayIcon : public platform::TComponent {
  public:
   // Adds the icon. Throws platform::EOutOfResources when the shell refuses it.
@@ -74,6 +76,8 @@ class TTrayIcon : public platform::TComponent {
   // Tests read the record as last sent to the shell (or as it would be sent while designing).
   friend struct TrayIconTestAccess;
 
+  // Keeps a minimized window reachable as notification areas come and go.
+  void FollowNotificationArea();
   // Runs the handler of one of the shell's mouse notifications; others are ignored.
   void HandleNotification(std::intptr_t Notification);
   void PointerMoved();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/NotificationArea.h"
 
+#include <QCoreApplication>
+#include <QDBusObjectPath>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
 #include <cstring>
 
-#include "desktop/TrayHost.h"
 #include "platform/Mouse.h"
 
 namespace desktop {
@@ -17,6 +19,10 @@ namespace {
 
 // How long icons wait for a window on its way to the screen.
 constexpr int LongestWaitForWindowMs = 1000;
+
+// Where the first item and the menu are, as hosts look for them by default.
+const QString FirstItemPath = QStringLiteral("/StatusNotifierItem");
+const QString MenuPath = QStringLiteral("/MenuBar");
 
 // The tip is 8-bit text in the system's code page, terminated within its 128 bytes.
 QString TipOf(const NOTIFYICONDATAA& Data) {
@@ -51,8 +57,22 @@ std::vector<UINT> NotificationsFor(QSystemTrayIcon::ActivationReason Reason) {
   }
 }
 
-NotificationArea::NotificationArea(MessageWindows& Windows, QMenu& DBusMenu, QObject* Parent)
-    : QObject(Parent), windows_(Windows), dbusMenu_(DBusMenu) {}
+NotificationArea::NotificationArea(MessageWindows& Windows, QMenu& DBusMenu, QDBusConnection Bus,
+                                   QObject* Parent)
+    : QObject(Parent),
+      windows_(Windows),
+      bus_(std::move(Bus)),
+      menu_(DBusMenu),
+      hosts_(bus_, [this] { AreasChanged(); }),
+      xembed_([this] { AreasChanged(); }) {
+  RegisterItemTypes();
+  RegisterMenuTypes();
+}
+
+NotificationArea::~NotificationArea() {
+  for (auto& [key, tray] : trays_) Remove(tray);
+  if (menuExported_) bus_.unregisterObject(MenuPath);
+}
 
 HICON NotificationArea::RegisterIcon(const QIcon& Icon) {
   const HICON handle = nextIcon_++;
@@ -87,11 +107,7 @@ bool NotificationArea::Notify(DWORD Message, const NOTIFYICONDATAA& Data) {
       return true;
     case NIM_DELETE:
       if (existing == trays_.end()) return false;
-      if (existing->second.Icon != nullptr) {
-        existing->second.Icon->hide();
-        // The icon may be the one whose click is being handled right now.
-        existing->second.Icon->deleteLater();
-      }
+      Remove(existing->second);
       trays_.erase(existing);
       return true;
     default:
@@ -123,30 +139,109 @@ void NotificationArea::ShowIconsAfterWindow() {
   for (const TrayKey& key : std::exchange(iconsAfterWindow_, {})) ShowTrayIcon(key);
 }
 
+bool NotificationArea::HasNotificationArea() {
+  return hosts_.Hosted() || (xembed_.Runs() && QtIconsDock());
+}
+
 // The record may have been deleted, or added again and shown, since the showing was queued.
 void NotificationArea::ShowTrayIcon(TrayKey Key) {
   const auto it = trays_.find(Key);
-  if (it == trays_.end() || it->second.Icon != nullptr) return;
+  if (it == trays_.end() || it->second.Shown) return;
   Tray& tray = it->second;
-  if (!iconsUseDBus_) iconsUseDBus_ = TrayIconsUseDBus();
-  tray.OnDBus = *iconsUseDBus_;
-  tray.Icon = new QSystemTrayIcon(this);
-  // Only D-Bus hosts need the menu itself; an XEmbed icon would pop it up on every right
-  // click, even while the window shows.
-  if (tray.OnDBus) tray.Icon->setContextMenu(&dbusMenu_);
-  connect(tray.Icon, &QSystemTrayIcon::activated, this,
+  tray.Shown = true;
+  if (bus_.isConnected()) ExportItem(Key, tray);
+  if (!hosts_.Hosted()) Dock(Key, tray);
+  toldArea_ = HasNotificationArea();
+}
+
+void NotificationArea::ExportItem(TrayKey Key, Tray& Target) {
+  if (!menuExported_) {
+    menuExported_ = bus_.registerObject(MenuPath, &menu_, QDBusConnection::ExportAllContents);
+  }
+  const int number = nextItem_++;
+  Target.ItemPath =
+      number == 1 ? FirstItemPath : FirstItemPath + QLatin1Char('/') + QString::number(number);
+  Target.Item = new StatusNotifierItem(
+      QCoreApplication::applicationName(), QDBusObjectPath(MenuPath),
+      [this, Key](QSystemTrayIcon::ActivationReason Reason) { Activated(Key, Reason); }, this);
+  Target.Item->SetIcon(IconOf(Target.Appearance.Icon));
+  Target.Item->SetToolTip(Target.Appearance.ToolTip);
+  if (!bus_.registerObject(Target.ItemPath, Target.Item, QDBusConnection::ExportAllContents)) {
+    return;
+  }
+  // Hosts find the first item at its usual path under the connection's name, any other by path.
+  hosts_.Register(number == 1 ? bus_.baseService() : Target.ItemPath);
+}
+
+// An XEmbed icon reports its clicks; it offers no menu itself, which would pop up on every right
+// click, even while the window shows.
+void NotificationArea::Dock(TrayKey Key, Tray& Target) {
+  if (Target.Docked != nullptr || !QtIconsDock()) return;
+  Target.Docked = new QSystemTrayIcon(this);
+  connect(Target.Docked, &QSystemTrayIcon::activated, this,
           [this, Key](QSystemTrayIcon::ActivationReason Reason) { Activated(Key, Reason); });
-  tray.Icon->setIcon(IconOf(tray.Appearance.Icon));
-  tray.Icon->setToolTip(tray.Appearance.ToolTip);
-  tray.Icon->show();
+  Target.Docked->setIcon(IconOf(Target.Appearance.Icon));
+  Target.Docked->setToolTip(Target.Appearance.ToolTip);
+  Target.Docked->show();
+}
+
+// Qt settles at its first tray icon (or question) whether its icons go by D-Bus, for the whole
+// run, by whether a watcher (or its host) is there. Asked only while none is, it settles for
+// XEmbed; a watcher that took its name meanwhile would have made it a second item.
+bool NotificationArea::QtIconsDock() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  if (!qtIconsDock_) {
+    if (hosts_.WatcherRuns()) return false;
+    QSystemTrayIcon::isSystemTrayAvailable();
+    qtIconsDock_ = !hosts_.WatcherRuns();
+  }
+  return *qtIconsDock_;
+}
+
+// The XEmbed icon stands in only while no StatusNotifierItem host shows the item.
+void NotificationArea::AreasChanged() {
+  const bool hosted = hosts_.Hosted();
+  for (auto& [key, tray] : trays_) {
+    if (!tray.Shown) continue;
+    if (hosted && tray.Docked != nullptr) {
+      tray.Docked->hide();
+      tray.Docked->deleteLater();
+      tray.Docked = nullptr;
+    } else if (!hosted) {
+      Dock(key, tray);
+    }
+  }
+  const bool area = HasNotificationArea();
+  if (toldArea_ == area) return;
+  toldArea_ = area;
+  for (const HWND window : windows_.Handles()) windows_.Post(window, NotificationAreaChanged, 0, 0);
+}
+
+void NotificationArea::Remove(Tray& Target) {
+  if (Target.Docked != nullptr) {
+    Target.Docked->hide();
+    // The icon may be the one whose click is being handled right now.
+    Target.Docked->deleteLater();
+    Target.Docked = nullptr;
+  }
+  if (Target.Item != nullptr) {
+    bus_.unregisterObject(Target.ItemPath);
+    Target.Item->deleteLater();
+    Target.Item = nullptr;
+  }
 }
 
 // An icon not shown yet takes the appearance when it is.
 void NotificationArea::Apply(Tray& Target, const TrayAppearance& Appearance) {
-  if (Target.Icon != nullptr) {
-    if (Appearance.Icon != Target.Appearance.Icon) Target.Icon->setIcon(IconOf(Appearance.Icon));
-    if (Appearance.ToolTip != Target.Appearance.ToolTip)
-      Target.Icon->setToolTip(Appearance.ToolTip);
+  const bool newIcon = Appearance.Icon != Target.Appearance.Icon;
+  const bool newTip = Appearance.ToolTip != Target.Appearance.ToolTip;
+  if (Target.Docked != nullptr) {
+    if (newIcon) Target.Docked->setIcon(IconOf(Appearance.Icon));
+    if (newTip) Target.Docked->setToolTip(Appearance.ToolTip);
+  }
+  if (Target.Item != nullptr) {
+    if (newIcon) Target.Item->SetIcon(IconOf(Appearance.Icon));
+    if (newTip) Target.Item->SetToolTip(Appearance.ToolTip);
   }
   Target.Appearance = Appearance;
 }

@@ -157,6 +157,9 @@ bool QtApplication::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void QtApplication::MainWindowStateChanged() {
+  // Only the program changes a hidden window's state (the window system no longer sees it, and
+  // its news of the window leaving the iconic state come after the window was hidden).
+  if (mainWindow_->isHidden()) return;
   const bool windowMinimized = mainWindow_->isMinimized();
   // A window manager that iconifies a modal dialog takes its parent, the clock, along; the
   // dialog comes back (KeepWithinReach), and so must the clock it belongs to.

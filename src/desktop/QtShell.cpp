@@ -3,8 +3,10 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QWindow>
 #include <utility>
 
+#include "desktop/WindowManagerWorkarounds.h"
 #include "desktop/WindowRestore.h"
 
 namespace desktop {
@@ -29,14 +31,24 @@ Qt::KeyboardModifier ModifierOf(int VirtualKey) {
   }
 }
 
+// An iconified window that is hidden would be mapped iconified again when shown, and its native
+// window, de-iconified, would be mapped at once: a native window made anew, not minimized, asks
+// for neither.
+void ForgetIconic(QWidget& Window) {
+  ForgetIconicRequest(Window);
+  Window.setWindowState(Window.windowState() & ~Qt::WindowMinimized);
+  // Without a native window the window could not be closed.
+  if (QWindow* native = Window.windowHandle()) native->create();
+}
+
 }  // namespace
 
-QtShell::QtShell(WindowTable& Windows, QObject* Parent)
+QtShell::QtShell(WindowTable& Windows, QDBusConnection Bus, QObject* Parent)
     : QObject(Parent),
       windows_(Windows),
       messageWindows_(Windows),
       session_(messageWindows_),
-      notificationArea_(messageWindows_, exportedMenu_.Exported()) {}
+      notificationArea_(messageWindows_, exportedMenu_.Exported(), std::move(Bus)) {}
 
 QtShell::~QtShell() = default;
 
@@ -73,7 +85,7 @@ bool QtShell::IsWindowVisible(HWND Wnd) {
 }
 
 bool QtShell::HasNotificationArea() {
-  return QSystemTrayIcon::isSystemTrayAvailable();
+  return notificationArea_.HasNotificationArea();
 }
 
 void QtShell::ExportTrayMenu(QMenu& Menu, QWidget& Window) {
@@ -89,10 +101,15 @@ bool QtShell::ShowWindow(HWND Wnd, int CmdShow) {
     case SW_HIDE:
       // Hidden, not minimized: the window leaves the task bar too.
       widget->hide();
+      if (widget->isMinimized()) ForgetIconic(*widget);
       break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
       ShowRestored(*widget);
+      break;
+    case SW_SHOWMINNOACTIVE:
+      // On the task bar, where the window list brings it back.
+      widget->showMinimized();
       break;
     default:
       break;

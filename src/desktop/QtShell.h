@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The notification area on Qt: the shell's icon records shown through QSystemTrayIcon.
+// The shell on Qt: the notification area, hidden windows, keys, cursor and showing windows.
 #pragma once
 
+#include <QDBusConnection>
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
@@ -26,7 +27,9 @@ class QtShell : public QObject, public platform::IShell {
   Q_OBJECT
 
  public:
-  explicit QtShell(WindowTable& Windows, QObject* Parent = nullptr);
+  // The icons go to StatusNotifierItem hosts on Bus (a connection that is not connected has
+  // none) and to an XEmbed tray of the X display.
+  QtShell(WindowTable& Windows, QDBusConnection Bus, QObject* Parent = nullptr);
   ~QtShell() override;
 
   // Makes Icon known under a new handle for notification records.
@@ -41,11 +44,11 @@ class QtShell : public QObject, public platform::IShell {
   bool ShowWindow(platform::HWND Wnd, int CmdShow) override;
   bool HasNotificationArea() override;
 
-  // The menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves, offered
-  // only while Window is hidden, as the tray component offers its popup menu. XEmbed icons keep
-  // reporting their clicks instead. Menu and Window must outlive the shell's icons. Icons added
-  // while Window is on its way to the screen wait until it is there (or hidden, or a second
-  // has passed).
+  // The menu that D-Bus tray hosts (StatusNotifierItem) show for the icons themselves: Menu's
+  // items while Window is hidden, as the tray component offers its popup menu, else one item that
+  // brings Window to the front. XEmbed icons keep reporting their clicks instead. Menu and Window
+  // must outlive the shell's icons. Icons added while Window is on its way to the screen wait until
+  // it is there (or hidden, or a second has passed).
   void ExportTrayMenu(QMenu& Menu, QWidget& Window);
 
  private:

@@ -19,41 +19,32 @@ struct FileCalls {
   std::function<int(const char*, const char*)> Rename = ::rename;
 };
 
-// Whether Path may be replaced: a file or folder without any write bit counts as read-only even for
-// root (as a read-only attribute would), beside what the system's own permission check says.
-bool IsWritableTarget(const std::string& Path);
-
-// Replaces Path with Bytes through a temporary file in the same folder (synced, then renamed over
-// the old file, keeping its permissions), so a crash never leaves half a file. A new file gets 0666
-// less the umask. A file that already holds Bytes is neither written, renamed nor synced. A
-// symbolic link is followed, unless it lies in a sticky folder that anyone may write and neither
-// this user nor the folder's owner owns it: then the write fails. On failure nothing is changed and
-// false is returned. After a success, temporary files of this naming ("<file>.tmp<pid>-<n>") that
-// a crashed writer left beside the file are removed; those of a process that still runs, and
-// every other file, are left alone.
-bool WriteFileAtomically(const std::string& Path, std::string_view Bytes,
-                         const FileCalls& Calls = {});
-
-// Whether WriteFileAtomicallyOrInPlace may write Path.
-bool IsWritableAtomicallyOrInPlace(const std::string& Path);
-
-// As WriteFileAtomically where the folder allows it. A writable file in a folder that refuses new
-// files (a program folder prepared for its users) is rewritten in place instead, in steps that
-// each leave a file reading as the old text or the new one followed by blank lines: grown with
-// blank lines to the new length, written over with the new text and blank lines up to the old
-// length, synced, cut to size, synced. Returns false when the system refuses the write.
-bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes,
-                                  const FileCalls& Calls = {});
-
-// Whether Path is a readable file that holds exactly Bytes; compared a piece at a time, so that no
-// second copy of a large file is made.
-bool FileHolds(const std::string& Path, std::string_view Bytes);
-
 enum class FileReadResult { Read, Missing, Failed };
 
 // The whole file in Bytes (Read); Missing when there is no file at Path; Failed when something is
 // there that cannot be read as a file (a folder, a FIFO: never waited for). Bytes is empty unless
 // Read.
 FileReadResult ReadFileIfExists(const std::string& Path, std::string& Bytes);
+// Whether Path is a readable file that holds exactly Bytes; a file of another size is not read.
+bool FileHolds(const std::string& Path, std::string_view Bytes);
+
+// Replaces Path with Bytes through a temporary file "<file>.tmp<pid>-<n>" beside it, synced and
+// renamed over it (keeping its permissions; a new file gets 0666 less the umask), so a crash never
+// leaves half a file. A file that already holds Bytes is not written. Refuses, changing nothing: a
+// file or folder without any write bit, even for root (as a read-only attribute would), and a
+// symbolic link in a sticky folder that anyone may write, owned by neither this user nor the
+// folder's owner (other links are followed). After a success, the temporary files of processes no
+// longer running are removed from beside the file.
+bool WriteFileAtomically(const std::string& Path, std::string_view Bytes,
+                         const FileCalls& Calls = {});
+
+// As WriteFileAtomically where the folder allows it. A writable file in a folder that refuses new
+// files (a program folder prepared for its users) is rewritten in place instead, in steps that
+// each leave a file reading as the old text or the new one followed by blank lines: grown with
+// blank lines to the new length, written over with the new text and blank lines up to the old
+// length, synced, cut to size, synced.
+bool WriteFileAtomicallyOrInPlace(const std::string& Path, std::string_view Bytes,
+                                  const FileCalls& Calls = {});
+bool IsWritableAtomicallyOrInPlace(const std::string& Path);
 
 }  // namespace platform

@@ -6,21 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/TextRules.h"
-
 namespace platform {
 namespace {
 
 constexpr std::string_view Header = "REGEDIT4";
 constexpr std::string_view RootName = "HKEY_CURRENT_USER";
 constexpr std::size_t MaxProblemsKept = 100;
-
-// A key level: not empty, not too long, no control characters (they would break the file's lines).
-bool IsValidKeyName(std::string_view Name) {
-  return !Name.empty() && Name.size() <= MaxKeyNameLength &&
-         std::none_of(Name.begin(), Name.end(),
-                      [](char C) { return static_cast<unsigned char>(C) < 0x20 || C == '\\'; });
-}
 
 // One to MaxDigits hexadecimal digits of either case, and nothing else.
 std::optional<std::uint32_t> ParseHex(std::string_view Digits, std::size_t MaxDigits) {
@@ -36,14 +27,13 @@ std::optional<std::uint32_t> ParseHex(std::string_view Digits, std::size_t MaxDi
 std::optional<std::string> ParseHexList(std::string_view List) {
   std::string bytes;
   if (Trim(List).empty()) return bytes;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = List.find(',', start);
+  for (std::size_t start = 0, comma = 0; comma != List.npos; start = comma + 1) {
+    comma = List.find(',', start);
     const auto byte = ParseHex(Trim(List.substr(start, comma - start)), 2);
     if (!byte) return std::nullopt;
     bytes.push_back(static_cast<char>(*byte));
-    if (comma == std::string_view::npos) return bytes;
-    start = comma + 1;
   }
+  return bytes;
 }
 
 // A quoted text with the escapes \\ and \". On success Rest is what follows the closing quote.
@@ -54,9 +44,9 @@ std::optional<std::string> ParseQuoted(std::string_view Text, std::string_view& 
       Rest = Text.substr(i + 1);
       return result;
     }
-    if (Text[i] == '\\' && (i + 1 == Text.size() || (Text[i + 1] != '\\' && Text[i + 1] != '"')))
+    if (Text[i] == '\\' && (++i == Text.size() || (Text[i] != '\\' && Text[i] != '"')))
       return std::nullopt;
-    result.push_back(Text[i] == '\\' ? Text[++i] : Text[i]);
+    result.push_back(Text[i]);
   }
   return std::nullopt;
 }
@@ -67,37 +57,29 @@ std::string Quote(std::string_view Text) {
   return result + "\"";
 }
 
-bool StartsWithNoCase(std::string_view Text, std::string_view Prefix) {
-  return SameNameIgnoringCase(Text.substr(0, Prefix.size()), Prefix);
-}
-
+// "text", dword:<hex>, hex:<bytes> (REG_BINARY) or hex(<type>):<bytes>.
 std::optional<RegValue> ParseValueData(std::string_view Data) {
   Data = TrimRight(Data);
-  std::string_view rest;
-  if (Data.starts_with('"')) {
+  if (std::string_view rest; Data.starts_with('"')) {
     auto text = ParseQuoted(Data, rest);
     if (!text || !Trim(rest).empty()) return std::nullopt;
     return RegValue{REG_SZ, *text + '\0'};
   }
-  if (StartsWithNoCase(Data, "dword:")) {
+  const std::string head = UpperCase(Data.substr(0, 6));
+  if (head == "DWORD:") {
     const auto number = ParseHex(Data.substr(6), 8);
     if (!number) return std::nullopt;
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8)
-      bytes.push_back(static_cast<char>(*number >> shift));
+    std::string bytes(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>(*number >> (8 * i));
     return RegValue{REG_DWORD, bytes};
   }
+  const std::size_t colon = Data.find(':');
   std::optional<std::uint32_t> type = REG_BINARY;
-  if (StartsWithNoCase(Data, "hex:")) {
-    rest = Data.substr(4);
-  } else if (const std::size_t close = Data.find("):");
-             StartsWithNoCase(Data, "hex(") && close != Data.npos) {
-    type = ParseHex(Data.substr(4, close - 4), 8);
-    rest = Data.substr(close + 2);
-  } else {
+  if (head.starts_with("HEX(") && colon != Data.npos && Data[colon - 1] == ')')
+    type = ParseHex(Data.substr(4, colon - 5), 8);
+  else if (!head.starts_with("HEX:"))
     return std::nullopt;
-  }
-  auto bytes = ParseHexList(rest);
+  auto bytes = ParseHexList(Data.substr(colon + 1));
   if (!type || !bytes) return std::nullopt;
   return RegValue{*type, *bytes};
 }
@@ -110,8 +92,7 @@ std::string Hex(std::uint32_t Value, int Width) {
 
 std::string HexList(std::string_view Bytes) {
   std::string result;
-  for (const char c : Bytes)
-    result.append(result.empty() ? "" : ",").append(Hex(static_cast<unsigned char>(c), 2));
+  for (const unsigned char c : Bytes) result.append(result.empty() ? "" : ",").append(Hex(c, 2));
   return result;
 }
 
@@ -143,178 +124,87 @@ void WriteKey(const HiveKey& Key, const std::string& Path, bool IsRoot, std::str
   for (const HiveKey& sub : Key.SubKeys) WriteKey(sub, Path + "\\" + sub.Name, false, Out);
 }
 
-// Reads the text line by line; a problem costs only its own line (and, for a key line, the values
-// under it, which have nowhere to go).
-class HiveTextReader {
- public:
-  HiveParseResult Read(std::string_view Text) {
-    for (std::size_t at = 0; at < Text.size();) {
-      const std::size_t end = std::min(Text.find('\n', at), Text.size());
-      ReadLine(Text.substr(at, end - at));
-      at = end + 1;
-    }
-    if (continuing_) ReadValueText(joined_ + "\\");
-    // Blank text is an empty hive, not one without its header.
-    if (!sawText_) return {};
-    return std::move(result_);
-  }
-
- private:
-  void ReadLine(std::string_view Line) {
-    if (Line.ends_with('\r')) Line.remove_suffix(1);
-    if (++lineNumber_ == 1 && Line.starts_with("\xEF\xBB\xBF")) Line.remove_prefix(3);
-    sawText_ = sawText_ || Line.find_first_not_of(" \t\r") != std::string_view::npos;
-    if (continuing_) return ReadValueLine(Trim(Line));
-    if (lineNumber_ == 1 && TrimRight(Line) == Header) return;
-    if (lineNumber_ == 1) Problem("missing REGEDIT4 header");
-    const std::string_view trimmed = Trim(Line);
-    if (trimmed.empty() || trimmed.front() == ';') return;
-    if (trimmed.front() == '[') return ReadKeyLine(trimmed);
-    if (trimmed.front() == '"' || trimmed.front() == '@') return ReadValueLine(trimmed);
-    Problem("line not understood");
-  }
-
-  void Problem(std::string What) {
-    if (result_.Problems.size() > MaxProblemsKept) return;
-    if (result_.Problems.size() == MaxProblemsKept) What = "more problems follow";
-    result_.Problems.push_back(HiveProblem{lineNumber_, std::move(What)});
-  }
-
-  void ReadKeyLine(std::string_view Line) {
-    current_ = nullptr;
-    if (Line.back() != ']') return Problem("key line without closing bracket");
-    const std::string_view path = Line.substr(1, Line.size() - 2);
-    const std::string_view root = path.substr(0, path.find('\\'));
-    if (!SameNameIgnoringCase(root, RootName)) return Problem("key outside HKEY_CURRENT_USER");
-    const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
-    if (!levels || (root.size() < path.size() && levels->empty()))
-      return Problem("invalid key path");
-    current_ = &result_.Root;
-    for (const std::string& level : *levels) current_ = &current_->SubKey(level);
-  }
-
-  // Long hex lists go on over several lines, each but the last ending in "\"; the line that
-  // ends without one (or the end of the text) completes the value.
-  void ReadValueLine(std::string_view Line) {
-    joined_.append(Line);
-    continuing_ = joined_.ends_with('\\');
-    if (continuing_) return joined_.pop_back();
-    ReadValueText(joined_);
-    joined_.clear();
-  }
-
-  void ReadValueText(std::string_view Rest) {
-    std::string name;
-    if (Rest.front() == '"') {
-      auto quoted = ParseQuoted(Rest, Rest);
-      if (!quoted || !IsValidValueName(*quoted)) return Problem("invalid value name");
-      name = std::move(*quoted);
-    } else {
-      Rest.remove_prefix(1);  // "@", the default value
-    }
-    Rest = TrimLeft(Rest);
-    if (!Rest.starts_with('=')) return Problem("value without \"=\"");
-    auto value = ParseValueData(TrimLeft(Rest.substr(1)));
-    if (!value) return Problem("invalid value data");
-    if (current_ == nullptr) return Problem("value outside a key");
-    current_->Put(name, std::move(*value));
-  }
-
-  std::string joined_;  // a value line continued over several lines, so far
-  bool continuing_ = false;
-  bool sawText_ = false;
-  std::size_t lineNumber_ = 0;
-  HiveParseResult result_;
-  HiveKey* current_ = nullptr;
-};
-
-// The index holds hashes of the names in upper case and positions, never copies of the names.
-std::size_t FoldedHash(std::string_view Name) {
-  std::string folded(Name);
-  std::transform(folded.begin(), folded.end(), folded.begin(), UpperAscii);
-  return std::hash<std::string>()(folded);
+// The key a key line names, made where it is missing; null for a line that names no key below
+// HKEY_CURRENT_USER.
+HiveKey* KeyOf(HiveKey& Root, std::string_view Line) {
+  const std::string_view path = Line.substr(1, Line.size() - 2);
+  const std::string_view root = path.substr(0, path.find('\\'));
+  const auto levels = SplitKeyPath(path.substr(std::min(path.size(), root.size() + 1)));
+  if (!Line.ends_with(']') || !SameNameIgnoringCase(root, RootName) || !levels ||
+      (root.size() < path.size() && levels->empty()))
+    return nullptr;
+  HiveKey* key = &Root;
+  for (const std::string& level : *levels) key = &key->SubKey(level);
+  return key;
 }
 
-using NameIndex = std::unordered_multimap<std::size_t, std::size_t>;
-
-// Where Name sits in List, List.size() when it is not there. The index follows its list by count:
-// it is rebuilt when entries came in another way than SubKey or Put.
-template <class List>
-std::size_t PositionIn(const List& Entries, NameIndex& At, std::string_view Name,
-                       std::size_t Hash) {
-  if (At.size() != Entries.size()) {
-    At.clear();
-    for (std::size_t i = 0; i < Entries.size(); ++i) At.emplace(FoldedHash(Entries[i].Name), i);
-  }
-  const auto [from, to] = At.equal_range(Hash);
-  for (auto entry = from; entry != to; ++entry)
-    if (SameNameIgnoringCase(Entries[entry->second].Name, Name)) return entry->second;
-  return Entries.size();
-}
-
-template <class List>
-auto* Find(List& Entries, NameIndex& At, std::string_view Name) {
-  const std::size_t at = PositionIn(Entries, At, Name, FoldedHash(Name));
-  return at < Entries.size() ? &Entries[at] : nullptr;
-}
-
-// One look in the index finds the entry or makes its place.
-template <class List>
-auto& FindOrAdd(List& Entries, NameIndex& At, std::string_view Name) {
-  const std::size_t hash = FoldedHash(Name);
-  const std::size_t at = PositionIn(Entries, At, Name, hash);
-  if (at < Entries.size()) return Entries[at];
-  At.emplace(hash, Entries.size());
-  Entries.emplace_back().Name = Name;
-  return Entries.back();
+// Puts the value a value line (its continuations joined) gives into Key; false when it gives none.
+bool PutValue(HiveKey* Key, std::string_view Line) {
+  const bool quoted = Line.front() == '"';
+  std::optional<std::string> name = quoted ? ParseQuoted(Line, Line) : "";
+  Line = TrimLeft(quoted ? Line : Line.substr(1));  // "@", the default value
+  auto value = Line.starts_with('=') ? ParseValueData(TrimLeft(Line.substr(1))) : std::nullopt;
+  if (!name || !IsValidValueName(*name) || !value || Key == nullptr) return false;
+  Key->Put(*name, std::move(*value));
+  return true;
 }
 
 }  // namespace
 
-const HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) const {
-  return Find(SubKeys, subKeyAt_, SubKeyName);
-}
-
-HiveKey* HiveKey::FindSubKey(std::string_view SubKeyName) {
-  return Find(SubKeys, subKeyAt_, SubKeyName);
-}
-
-const HiveValue* HiveKey::FindValue(std::string_view ValueName) const {
-  return Find(Values, valueAt_, ValueName);
-}
-
-HiveValue* HiveKey::FindValue(std::string_view ValueName) {
-  return Find(Values, valueAt_, ValueName);
-}
-
-HiveKey& HiveKey::SubKey(std::string_view SubKeyName) {
-  return FindOrAdd(SubKeys, subKeyAt_, SubKeyName);
-}
-
-void HiveKey::Put(std::string_view ValueName, RegValue Value) {
-  FindOrAdd(Values, valueAt_, ValueName).Value = std::move(Value);
-}
-
+// A level holds no control character: it would break the file's lines.
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path) {
   std::vector<std::string> levels;
   if (Path.empty()) return levels;
-  if (Path.back() == '\\') Path.remove_suffix(1);
-  for (std::size_t start = 0; start <= Path.size();) {
-    const std::size_t slash = std::min(Path.find('\\', start), Path.size());
-    const std::string_view level = Path.substr(start, slash - start);
-    if (!IsValidKeyName(level) || levels.size() == MaxKeyDepth) return std::nullopt;
+  if (Path.ends_with('\\')) Path.remove_suffix(1);
+  for (std::size_t start = 0; start <= Path.size(); start += levels.back().size() + 1) {
+    const std::string_view level = Path.substr(start, Path.find('\\', start) - start);
+    if (level.empty() || level.size() > MaxKeyNameLength || levels.size() == MaxKeyDepth ||
+        std::any_of(level.begin(), level.end(),
+                    [](char C) { return static_cast<unsigned char>(C) < 0x20; }))
+      return std::nullopt;
     levels.emplace_back(level);
-    start = slash + 1;
   }
   return levels;
 }
 
-bool IsValidValueName(std::string_view Name) {
-  return Name.size() <= MaxValueNameLength && !HasLineBreak(Name);
-}
-
+// Line by line: a problem costs only its own line (and, for a key line, the values under it, which
+// have nowhere to go). Long hex lists go on over several lines, each but the last ending in "\".
 HiveParseResult ParseHiveText(std::string_view Bytes) {
-  return HiveTextReader().Read(Bytes);
+  HiveParseResult result;
+  HiveKey* key = nullptr;
+  std::string joined;  // a value line continued over several lines, so far
+  bool blank = true;
+  std::size_t number = 0;
+  const auto understood = [&result, &number](bool Understood) {
+    if (!Understood && result.Problems.size() < MaxProblemsKept) result.Problems.push_back(number);
+  };
+  for (std::size_t at = 0, end = 0; at < Bytes.size(); at = end + 1) {
+    end = std::min(Bytes.find('\n', at), Bytes.size());
+    std::string_view line = Bytes.substr(at, end - at);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (++number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    blank = blank && line.find_first_not_of(" \t\r") == line.npos;
+    const std::string_view text = Trim(line);
+    if (number == 1 && TrimRight(line) == Header) continue;
+    if (number == 1) understood(false);  // no header
+    if (!joined.empty() || text.starts_with('"') || text.starts_with('@')) {
+      joined.append(text);
+      if (joined.ends_with('\\')) {
+        joined.pop_back();
+        continue;
+      }
+      understood(PutValue(key, joined));
+      joined.clear();
+    } else if (text.starts_with('[')) {
+      key = KeyOf(result.Root, text);
+      understood(key != nullptr);
+    } else {
+      understood(text.empty() || text.starts_with(';'));
+    }
+  }
+  if (!joined.empty()) understood(PutValue(key, joined + "\\"));
+  if (blank) return {};  // blank text is an empty hive, not one without its header
+  return result;
 }
 
 std::string HiveToText(const HiveKey& Root) {

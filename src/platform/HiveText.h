@@ -4,32 +4,27 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>  // unordered_multimap
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "platform/TextRules.h"
 #include "platform/WinTypes.h"
 
 namespace platform {
 
 // Value types; every other number is kept as it is.
-constexpr DWORD REG_NONE = 0;
-constexpr DWORD REG_SZ = 1;
-constexpr DWORD REG_EXPAND_SZ = 2;
-constexpr DWORD REG_BINARY = 3;
-constexpr DWORD REG_DWORD = 4;
-constexpr DWORD REG_MULTI_SZ = 7;
-constexpr DWORD REG_QWORD = 11;
+constexpr DWORD REG_NONE = 0, REG_SZ = 1, REG_EXPAND_SZ = 2, REG_BINARY = 3, REG_DWORD = 4;
+constexpr DWORD REG_MULTI_SZ = 7, REG_QWORD = 11;
 
 // Limits of the system registry; they also bound how deep the parser and the writer recurse.
-constexpr std::size_t MaxKeyNameLength = 255;
-constexpr std::size_t MaxValueNameLength = 16383;
-constexpr std::size_t MaxKeyDepth = 512;
+constexpr std::size_t MaxKeyNameLength = 255, MaxValueNameLength = 16383, MaxKeyDepth = 512;
 
-// A value as the registry keeps it: its type and its data bytes. A REG_SZ text carries its
-// terminating zero byte in Data.
+// A value's type and data bytes; a REG_SZ text carries its terminating zero byte in Data.
 struct RegValue {
   DWORD Type = REG_NONE;
   std::string Data;
@@ -43,41 +38,52 @@ struct HiveValue {
 };
 
 // One key with its values and subkeys, each in the order in which it was first created. Names keep
-// their first spelling and are matched without regard to case. Entries are added through SubKey
-// and Put; the lists may be read, and values changed in place.
+// their first spelling and are matched without regard to case. Entries are added only through
+// SubKey and Put; the lists may be read, and values changed in place.
 struct HiveKey {
   std::string Name;
   std::deque<HiveValue> Values;  // no spike of two copies as it grows
   std::vector<HiveKey> SubKeys;
-  bool operator==(const HiveKey& Other) const {
-    return Name == Other.Name && Values == Other.Values && SubKeys == Other.SubKeys;
+  bool operator==(const HiveKey&) const = default;
+
+  HiveKey* FindSubKey(std::string_view Wanted) { return Find(SubKeys, subKeyAt_, Wanted); }
+  HiveValue* FindValue(std::string_view Wanted) { return Find(Values, valueAt_, Wanted); }
+  // SubKey and Put add the entry last when there is none of that name.
+  HiveKey& SubKey(std::string_view Wanted) { return FindOrAdd(SubKeys, subKeyAt_, Wanted); }
+  void Put(std::string_view Wanted, RegValue Value) {
+    FindOrAdd(Values, valueAt_, Wanted).Value = std::move(Value);
   }
 
-  const HiveKey* FindSubKey(std::string_view SubKeyName) const;
-  HiveKey* FindSubKey(std::string_view SubKeyName);
-  const HiveValue* FindValue(std::string_view ValueName) const;
-  HiveValue* FindValue(std::string_view ValueName);
-  // The subkey of that name, added last when there is none.
-  HiveKey& SubKey(std::string_view SubKeyName);
-  // Sets the value of that name, added last when there is none.
-  void Put(std::string_view ValueName, RegValue Value);
-
  private:
-  // Where each name sits in its list, so that a key with many entries is not searched through.
-  mutable std::unordered_multimap<std::size_t, std::size_t> valueAt_;
-  mutable std::unordered_multimap<std::size_t, std::size_t> subKeyAt_;
+  // Where each name sits in its list, by the hash of its upper case, so that a key with many
+  // entries is not searched through and its index holds no copies of the names.
+  using Index = std::unordered_multimap<std::size_t, std::size_t>;
+  static std::size_t Hash(std::string_view Name) {
+    return std::hash<std::string>()(UpperCase(Name));
+  }
+  template <class List>
+  static auto Find(List& Entries, const Index& At, std::string_view Wanted)
+      -> decltype(&Entries[0]) {
+    for (auto [at, end] = At.equal_range(Hash(Wanted)); at != end; ++at)
+      if (SameNameIgnoringCase(Entries[at->second].Name, Wanted)) return &Entries[at->second];
+    return nullptr;
+  }
+  template <class List>
+  static auto FindOrAdd(List& Entries, Index& At, std::string_view Wanted) -> decltype(Entries[0]) {
+    if (auto* found = Find(Entries, At, Wanted)) return *found;
+    At.emplace(Hash(Wanted), Entries.size());
+    Entries.emplace_back().Name = Wanted;
+    return Entries.back();
+  }
+  Index valueAt_;
+  Index subKeyAt_;
 };
 
-struct HiveProblem {
-  std::size_t Line = 0;  // 1-based
-  std::string What;
-};
-
-// The hive below HKEY_CURRENT_USER as read from its text, and every line that could not be
-// understood (skipped; the rest is kept).
+// The hive below HKEY_CURRENT_USER as read from its text, and the numbers of the first hundred
+// lines that could not be understood (skipped; the rest is kept).
 struct HiveParseResult {
   HiveKey Root;
-  std::vector<HiveProblem> Problems;
+  std::vector<std::size_t> Problems;
 };
 
 // Reads the regedit export format ("REGEDIT4"). Takes any bytes; never throws on bad input.
@@ -88,7 +94,8 @@ std::string HiveToText(const HiveKey& Root);
 // The levels of a key path: "a\b" -> {"a","b"}, "" -> {}, one trailing "\" tolerated. Nothing
 // when a level is empty, too long or holds a control character, or the path is too deep.
 std::optional<std::vector<std::string>> SplitKeyPath(std::string_view Path);
-// A value name: not too long, no line break.
-bool IsValidValueName(std::string_view Name);
+inline bool IsValidValueName(std::string_view Name) {
+  return Name.size() <= MaxValueNameLength && !HasLineBreak(Name);
+}
 
 }  // namespace platform

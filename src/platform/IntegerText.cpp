@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/IntegerText.h"
 
+#include <charconv>
+
 #include "platform/Exceptions.h"
-#include "platform/TextRules.h"
 
 namespace platform {
 namespace {
 
+// At most 8 significant digits of either case: from_chars reads no sign, prefix or blank.
 std::optional<std::int32_t> ParseHex(std::string_view Digits, bool Negative) {
-  if (Digits.empty()) return std::nullopt;
   std::uint32_t pattern = 0;
-  int significant = 0;
-  for (char c : Digits) {
-    const std::optional<int> d = HexDigitValue(c);
-    if (!d) return std::nullopt;
-    if (significant > 0 || *d != 0) ++significant;
-    if (significant > 8) return std::nullopt;
-    pattern = (pattern << 4) | static_cast<std::uint32_t>(*d);
-  }
+  const char* end = Digits.data() + Digits.size();
+  const auto [stop, error] = std::from_chars(Digits.data(), end, pattern, 16);
+  if (Digits.empty() || error != std::errc() || stop != end) return std::nullopt;
   // Two's complement negation on the unsigned pattern: "-$80000000" stays INT32_MIN.
   if (Negative) pattern = 0u - pattern;
   return static_cast<std::int32_t>(pattern);

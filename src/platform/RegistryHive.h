@@ -2,16 +2,15 @@
 // The user's registry hive: keys opened by handle, values read and set, kept in one text file.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/HiveFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/HiveText.h"
-#include "platform/WinTypes.h"
 
 namespace platform {
 
@@ -27,32 +26,45 @@ enum class RegStatus {
   WriteFailed,    // the hive file could not be replaced (or a damaged one could not be kept)
 };
 
-// The current user's registry hive, kept in one HiveFile. Every call reads the file afresh and
-// every change replaces it atomically, so two programs that write one after the other keep the
-// later values and a crash never leaves half a file. Setting a value to what it already is
-// changes nothing and writes nothing.
+// The current user's registry hive, kept in one file. Every call reads the file afresh (parsing it
+// again only when its bytes changed) and every change replaces it atomically, so two programs that
+// write one after the other keep the later values and a crash never leaves half a file. Setting a
+// value to what it already is writes nothing. A missing file is an empty hive, and so is one that
+// cannot be read, which is never replaced. A file with lines that cannot be understood is copied
+// beside itself ("<file>.damaged", then ".damaged.2" and up, the highest the newest) before it is
+// first replaced; only the newest five copies are kept, and a copy that cannot be made does not
+// stop the change. A change makes the missing folders above the file, private to the user.
 class RegistryHive {
  public:
-  explicit RegistryHive(std::string HivePath) : file_(std::move(HivePath)) {}
+  explicit RegistryHive(std::string HivePath) : path_(std::move(HivePath)) {}
   RegistryHive(const RegistryHive&) = delete;
   RegistryHive& operator=(const RegistryHive&) = delete;
 
   // SubKey is relative to Parent, levels separated by "\"; the empty path opens Parent again.
   // CreateKey creates every missing level.
-  RegStatus CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Result);
-  RegStatus OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result);
+  RegStatus CreateKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+    return WalkTo(Parent, SubKey, true, Result);
+  }
+  RegStatus OpenKey(HKEY Parent, std::string_view SubKey, HKEY& Result) {
+    return WalkTo(Parent, SubKey, false, Result);
+  }
   RegStatus QueryValue(HKEY Key, std::string_view Name, RegValue& Value) const;
   RegStatus SetValue(HKEY Key, std::string_view Name, DWORD Type, std::string_view Data);
   RegStatus CloseKey(HKEY Key);
 
  private:
-  friend struct RegistryHiveProbe;  // lets tests count the keys left open
-  const std::vector<std::string>* LevelsOf(HKEY Key) const;
+  friend struct RegistryHiveProbe;                           // lets tests count the keys left open
+  const std::vector<std::string>* LevelsOf(HKEY Key) const;  // null for a handle not open
+  HiveKey* Find(HKEY Key) const;  // null also when another writer removed the key
   RegStatus WalkTo(HKEY Parent, std::string_view SubKey, bool Create, HKEY& Result);
-  HKEY Remember(std::vector<std::string> Levels);
+  HiveKey& Load() const;
+  bool Store();  // false, the change forgotten, when the file cannot be replaced
 
-  mutable HiveFile file_;
-  std::map<HKEY, std::vector<std::string>> openKeys_;
+  std::string path_;
+  mutable std::optional<FileReadResult> read_;  // nothing: to be parsed again
+  mutable std::string bytes_;                   // the file as last read or written
+  mutable HiveParseResult parsed_;
+  std::map<HKEY, std::vector<std::string>> openKeys_;  // each key's levels, as the hive spells them
   HKEY nextHandle_ = 1;
 };
 

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SettingsFileName.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "platform/AtomicFile.h"
-#include "platform/RegistryHive.h"
 
 namespace platform {
 
@@ -55,6 +56,33 @@ std::string RunningExecutablePath() {
 
 std::string SettingsFileName() {
   return SettingsFileNameFor(RunningExecutablePath());
+}
+
+namespace {
+
+std::string StripTrailingSlashes(std::string Path) {
+  while (Path.size() > 1 && Path.back() == '/') Path.pop_back();
+  return Path;
+}
+
+}  // namespace
+
+std::string HivePathFrom(const char* XdgConfigHome, const char* Home) {
+  std::string base;
+  if (XdgConfigHome != nullptr && XdgConfigHome[0] == '/')
+    base = StripTrailingSlashes(XdgConfigHome);
+  else
+    base = StripTrailingSlashes(Home != nullptr ? Home : "") + "/.config";
+  return base + "/quorbel-stopwatch/HKEY_CURRENT_USER.reg";
+}
+
+std::string DefaultHivePath() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const struct passwd* user = ::getpwuid(::getuid());
+    home = user != nullptr ? user->pw_dir : nullptr;
+  }
+  return HivePathFrom(std::getenv("XDG_CONFIG_HOME"), home);
 }
 
 std::string UserConfigFolder() {

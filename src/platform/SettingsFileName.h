@@ -20,6 +20,12 @@ std::string RunningExecutablePath();
 // The settings file of the running executable, computed anew on every call.
 std::string SettingsFileName();
 
+// ${XDG_CONFIG_HOME:-$HOME/.config}/quorbel-stopwatch/HKEY_CURRENT_USER.reg, the hive's file. A
+// relative or empty XDG_CONFIG_HOME is ignored, as the base-directory convention asks.
+std::string HivePathFrom(const char* XdgConfigHome, const char* Home);
+// The hive's file of this user ($HOME, else the user's home folder).
+std::string DefaultHivePath();
+
 // The program's folder of the user's configuration, where the hive lives:
 // ${XDG_CONFIG_HOME:-$HOME/.config}/quorbel-stopwatch.
 std::string UserConfigFolder();

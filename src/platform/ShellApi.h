@@ -38,6 +38,11 @@ constexpr UINT NIF_MESSAGE = 1;
 constexpr UINT NIF_ICON = 2;
 constexpr UINT NIF_TIP = 4;
 
+// Posted to every hidden window when the desktop gets a notification area or loses its last one
+// (a panel that ends, starts or restarts); IShell::HasNotificationArea tells which. A message of
+// the range the window system hands out by name, as for a restarted task bar.
+constexpr UINT NotificationAreaChanged = 0xC000;
+
 using WindowProcedure = std::function<void(TMessage&)>;
 
 // What the tray component needs of the window system and the shell.
@@ -59,7 +64,7 @@ class IShell {
   virtual bool ShowWindow(HWND Wnd, int CmdShow) = 0;
 
   // True while a notification area shows the icons added to it. Windows always has one; a
-  // desktop may have none, or get one later.
+  // desktop may have none, get one later, or lose it (then NotificationAreaChanged is posted).
   virtual bool HasNotificationArea() { return true; }
 };
 

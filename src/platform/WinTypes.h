@@ -33,6 +33,7 @@ constexpr UINT WM_USER = 0x400;
 
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINNOACTIVE = 7;
 constexpr int SW_RESTORE = 9;
 
 constexpr int VK_SHIFT = 0x10;

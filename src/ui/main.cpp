@@ -2,6 +2,7 @@
 // The stopwatch program: one clock window, its tray icon and its dialogs.
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
   });
 
   desktop::WindowTable windows;
-  desktop::QtShell shell(windows);
+  desktop::QtShell shell(windows, QDBusConnection::sessionBus());
   desktop::QtApplication application(windows);
   application.SetTitle(ui::ProgramTitle);
   const QIcon icon = ui::ApplicationIcon();

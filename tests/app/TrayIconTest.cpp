@@ -326,6 +326,78 @@ TEST_F(TrayIconTest, MinimizeHidesOnceANotificationAreaAppears) {
   EXPECT_EQ(log, (Log{"ShowWindow 77 0"}));
 }
 
+// --- notification areas that go and come back ------------------------------------------------
+
+struct AreaChangeRow {
+  const char* Name;
+  bool Minimized;
+  bool WindowShown;  // on show, or minimized the ordinary way
+  bool AreaNow;
+  Log Expected;
+};
+void PrintTo(const AreaChangeRow& Row, std::ostream* Out) {
+  *Out << Row.Name;
+}
+
+class NotificationAreaChangeTest : public TrayIconTest,
+                                   public ::testing::WithParamInterface<AreaChangeRow> {};
+
+// Found on every real shell: a tray that ended while the clock was hidden in it stranded the clock.
+TEST_P(NotificationAreaChangeTest, KeepsTheWindowReachable) {
+  const AreaChangeRow& row = GetParam();
+  auto tray = Create();
+  if (row.Minimized) application.Minimize();
+  shell.ApplicationVisible = row.WindowShown;
+  shell.NotificationArea = row.AreaNow;
+  log.clear();
+
+  shell.Send(TrayIconTestAccess::IconData(*tray).hWnd, NotificationAreaChanged, 0, 0);
+
+  Log shows;
+  for (const std::string& entry : log) {
+    if (entry.rfind("ShowWindow", 0) == 0) shows.push_back(entry);
+  }
+  EXPECT_EQ(shows, row.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, NotificationAreaChangeTest,
+    ::testing::Values(
+        AreaChangeRow{"AHiddenWindowIsMinimizedTheOrdinaryWayWhenTheLastAreaGoes",
+                      true,
+                      false,
+                      false,
+                      {"ShowWindow 77 7"}},
+        AreaChangeRow{"AWindowMinimizedTheOrdinaryWayHidesAgainWhenAnAreaIsBack",
+                      true,
+                      true,
+                      true,
+                      {"ShowWindow 77 0"}},
+        AreaChangeRow{"AHiddenWindowStaysHiddenWhileAnAreaShowsItsIcon", true, false, true, {}},
+        AreaChangeRow{"AWindowMinimizedTheOrdinaryWayStaysSoWithoutAnArea", true, true, false, {}},
+        AreaChangeRow{"AWindowOnShowIsLeftAloneWhenTheAreaGoes", false, true, false, {}},
+        AreaChangeRow{"AWindowOnShowIsLeftAloneWhenAnAreaIsBack", false, true, true, {}}),
+    [](const ::testing::TestParamInfo<AreaChangeRow>& info) {
+      return std::string(info.param.Name);
+    });
+
+TEST_F(TrayIconTest, AWindowBroughtToTheTaskBarByAVanishedAreaRestoresAsEver) {
+  auto tray = Create();
+  const HWND hidden = TrayIconTestAccess::IconData(*tray).hWnd;
+  application.Minimize();
+  shell.ApplicationVisible = false;
+  shell.NotificationArea = false;
+  shell.Send(hidden, NotificationAreaChanged, 0, 0);
+  shell.ApplicationVisible = true;
+  log.clear();
+
+  application.Restore();
+  application.Minimize();
+
+  // Minimized again with no area: left to the application, the ordinary way.
+  EXPECT_EQ(log, (Log{"ShowWindow 77 9"}));
+}
+
 TEST_F(TrayIconTest, ARefusedAddFailsWithOutOfResourcesAndLeavesNothingBehind) {
   shell.Answers[NIM_ADD] = false;
   int oldHandlerCalls = 0;

@@ -181,6 +181,25 @@ TEST_F(QtApplicationTest, WindowHiddenByTheMinimizeHandlerIsNotIconified) {
   EXPECT_EQ(window.windowState(), Qt::WindowNoState);
 }
 
+// Found on XFCE: an iconified clock hidden into a tray that came back heard the window manager
+// take back the iconic state, read it as a restore, showed itself and was hidden again, forever.
+TEST_F(QtApplicationTest, AStateChangeOfTheHiddenMainWindowIsNoRestore) {
+  QWidget window;
+  application.SetMainWindow(window);
+  window.show();
+  window.setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(application.Minimized());
+  int restores = 0;
+  application.OnRestore = [&restores](platform::TObject*) { ++restores; };
+
+  window.hide();
+  window.setWindowState(Qt::WindowNoState);
+
+  EXPECT_TRUE(application.Minimized());
+  EXPECT_EQ(restores, 0);
+  EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(QtApplicationTest, WindowMinimizedByTheWindowSystemMinimizesTheApplication) {
   QWidget window;
   application.SetMainWindow(window);

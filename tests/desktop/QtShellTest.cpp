@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDBusConnection>
 #include <QMenu>
 #include <QPixmap>
 #include <QTest>
@@ -26,11 +28,12 @@ namespace desktop {
 
 // What the shell shows: the icons, and the menu D-Bus tray hosts see right now.
 struct QtShellTestPeer {
-  // The tray icon shown for (Wnd, ID), or null (also until the loop has shown it).
-  static QSystemTrayIcon* TrayIconOf(const QtShell& Shell, platform::HWND Wnd, platform::UINT ID) {
+  // What the icon shown for (Wnd, ID) shows, or null (also until the loop has shown it).
+  static const TrayAppearance* TrayIconOf(const QtShell& Shell, platform::HWND Wnd,
+                                          platform::UINT ID) {
     const auto& trays = Shell.notificationArea_.trays_;
     const auto it = trays.find({Wnd, ID});
-    return it == trays.end() ? nullptr : it->second.Icon.data();
+    return it == trays.end() || !it->second.Shown ? nullptr : &it->second.Appearance;
   }
   static const QMenu& ExportedMenu(const QtShell& Shell) { return Shell.exportedMenu_.Exported(); }
   static const NotificationArea& Icons(const QtShell& Shell) { return Shell.notificationArea_; }
@@ -67,7 +70,7 @@ class FakeApplication : public TApplication {
   void ShowException(const std::exception&) override {}
 };
 
-QSystemTrayIcon* TrayIconOf(const QtShell& Shell, HWND Wnd, UINT ID) {
+const desktop::TrayAppearance* TrayIconOf(const QtShell& Shell, HWND Wnd, UINT ID) {
   return desktop::QtShellTestPeer::TrayIconOf(Shell, Wnd, ID);
 }
 
@@ -90,7 +93,8 @@ class QtShellTest : public ::testing::Test {
   }
 
   WindowTable windows;
-  QtShell shell{windows};
+  // No session bus: the icons are only as the records ask, with no host to show them.
+  QtShell shell{windows, QDBusConnection(QStringLiteral("no bus"))};
 };
 
 // --- the notification area ------------------------------------------------------------------
@@ -105,7 +109,7 @@ TEST_F(QtShellTest, WithoutANotificationAreaTheAddIsAccepted) {
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
   ProcessPostedEvents();
   ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
-  EXPECT_EQ(TrayIconOf(shell, window, 0)->toolTip(), "tip");
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->ToolTip, "tip");
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_MODIFY, Record(window, 7, "00:00:01")));
   EXPECT_FALSE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "again"))) << "added twice";
   EXPECT_TRUE(shell.Shell_NotifyIconA(NIM_DELETE, Record(window, 7, "")));
@@ -129,8 +133,7 @@ TEST_F(QtShellTest, AnAddedIconIsShownOnceTheLoopRunsWithItsLatestAppearance) {
 
   ProcessPostedEvents();
   ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
-  EXPECT_EQ(TrayIconOf(shell, window, 0)->toolTip(), "00:00:01");
-  EXPECT_TRUE(TrayIconOf(shell, window, 0)->isVisible());
+  EXPECT_EQ(TrayIconOf(shell, window, 0)->ToolTip, "00:00:01");
 }
 
 TEST_F(QtShellTest, AnIconDeletedBeforeTheLoopRunsIsNeverShown) {
@@ -313,17 +316,17 @@ class ExportedTrayMenuTest : public QtShellTest {
 TEST_F(ExportedTrayMenuTest, IsOfferedExactlyWhileTheWindowIsHidden) {
   window.show();
   shell.ExportTrayMenu(menu, window);
-  EXPECT_TRUE(Exported().empty()) << "offered while the window shows";
+  EXPECT_EQ(Exported().size(), 1u) << "offered while the window shows";
 
   window.hide();
   EXPECT_EQ(Exported(), Source());
 
   window.show();
-  EXPECT_TRUE(Exported().empty());
+  EXPECT_EQ(Exported().size(), 1u);
 
   // Minimized the ordinary way, the window still counts as shown, as for the popup menu.
   window.showMinimized();
-  EXPECT_TRUE(Exported().empty());
+  EXPECT_EQ(Exported().size(), 1u);
 }
 
 TEST_F(ExportedTrayMenuTest, AWindowHiddenAlreadyOffersItAtOnce) {
@@ -340,13 +343,23 @@ TEST_F(ExportedTrayMenuTest, ItsItemsRunTheTrayMenusCommands) {
   EXPECT_EQ(menu.actions().size(), 3) << "the tray menu itself keeps its items";
 }
 
-TEST_F(ExportedTrayMenuTest, IsTheMenuOfIconsThatADBusHostShows) {
-  if (QGuiApplication::platformName() == "xcb") GTEST_SKIP() << "X11 decides by the session bus";
-  const HWND window = shell.AllocateHWnd([](TMessage&) {});
-  ASSERT_TRUE(shell.Shell_NotifyIconA(NIM_ADD, Record(window, 7, "tip")));
-  ProcessPostedEvents();
-  ASSERT_NE(TrayIconOf(shell, window, 0), nullptr);
-  EXPECT_EQ(TrayIconOf(shell, window, 0)->contextMenu(), &ExportedMenu(shell));
+// A host shows its own menu for an item whose menu is empty: XFCE's panel, whose Remove deletes
+// the whole tray.
+TEST_F(ExportedTrayMenuTest, WhileTheWindowShowsHoldsOneItemNamedByTheApplication) {
+  window.show();
+  shell.ExportTrayMenu(menu, window);
+  ASSERT_EQ(Exported().size(), 1u);
+  EXPECT_EQ(Exported().front()->text(), QCoreApplication::applicationName());
+  EXPECT_NE(Exported().front(), restore);
+}
+
+TEST_F(ExportedTrayMenuTest, ItsOneItemBringsAMinimizedWindowBack) {
+  window.showMinimized();
+  shell.ExportTrayMenu(menu, window);
+  ASSERT_EQ(Exported().size(), 1u);
+  Exported().front()->trigger();
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.isVisible());
 }
 
 // --- icons added while the window is on its way to the screen --------------------------------
@@ -364,7 +377,7 @@ TEST_F(ExportedTrayMenuTest, AnIconWaitsUntilTheWindowIsOnScreen) {
 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTRY_VERIFY(TrayIconOf(shell, tray, 0) != nullptr);
-  EXPECT_EQ(TrayIconOf(shell, tray, 0)->toolTip(), "tip");
+  EXPECT_EQ(TrayIconOf(shell, tray, 0)->ToolTip, "tip");
 }
 
 TEST_F(ExportedTrayMenuTest, AnIconWaitingForTheWindowIsShownWhenTheWindowIsHidden) {
@@ -417,6 +430,36 @@ TEST_F(QtShellTest, RestoreBringsAMinimizedWindowBackToNormal) {
 
   EXPECT_TRUE(widget.isVisible());
   EXPECT_FALSE(widget.isMinimized());
+}
+
+// Found on XFCE: a clock iconified while its tray was gone and hidden into the tray that came
+// back was mapped again by the toolkit at once, and, without a native window, could not be closed.
+TEST_F(QtShellTest, HidingAnIconifiedWindowLeavesItHiddenNotMinimizedAndClosable) {
+  struct Counting : QWidget {
+    int Closes = 0;
+    void closeEvent(QCloseEvent* Event) override {
+      ++Closes;
+      QWidget::closeEvent(Event);
+    }
+  } widget;
+  widget.showMinimized();
+  const HWND window = windows.Register(&widget);
+
+  shell.ShowWindow(window, SW_HIDE);
+
+  EXPECT_FALSE(widget.isVisible());
+  EXPECT_FALSE(widget.isMinimized()) << "it would be mapped iconified when shown";
+  EXPECT_TRUE(widget.close());
+  EXPECT_EQ(widget.Closes, 1);
+}
+
+TEST_F(QtShellTest, AWindowMinimizedOnTheTaskBarStaysVisible) {
+  QWidget widget;
+  widget.show();
+  const HWND window = windows.Register(&widget);
+  shell.ShowWindow(window, SW_SHOWMINNOACTIVE);
+  EXPECT_TRUE(widget.isMinimized());
+  EXPECT_TRUE(shell.IsWindowVisible(window)) << "a window on the task bar counts as shown";
 }
 
 TEST_F(QtShellTest, UnknownAndVanishedWindowsAreNeitherVisibleNorShown) {

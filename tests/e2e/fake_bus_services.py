@@ -5,12 +5,16 @@
     fake_bus_services.py LOG watcher|notifications...
 
 watcher: a StatusNotifierWatcher with a host registered, as a panel of KDE Plasma or GNOME's
-AppIndicator extension provides. notifications: a notification server (org.freedesktop.Notifications).
+AppIndicator extension provides; the test's own SetHostRegistered(b) makes its host go or come
+back while the watcher stays, as when plasmashell ends and KDE's kded5 keeps the watcher. host-name: the bus name a host of KDE Plasma owns (org.kde.StatusNotifierHost-PID), as
+plasmashell does; KDE's watcher (kded5) goes on reporting a registered host after it ended.
+notifications: a notification server (org.freedesktop.Notifications).
 expiring-notifications: the same server, closing each notification half a second after it came,
 as a server does when a notification times out.
 """
 
 import json
+import os
 import sys
 
 import dbus
@@ -53,7 +57,17 @@ class Watcher(dbus.service.Object):
     def __init__(self, bus, record):
         self._record = record
         self._items = []
+        self._hosted = True
         dbus.service.Object.__init__(self, bus, "/StatusNotifierWatcher")
+
+    @dbus.service.method(WATCHER, in_signature="b", out_signature="")
+    def SetHostRegistered(self, hosted):
+        self._hosted = bool(hosted)
+        self._record(call="SetHostRegistered", hosted=self._hosted)
+        if self._hosted:
+            self.StatusNotifierHostRegistered()
+        else:
+            self.StatusNotifierHostUnregistered()
 
     @dbus.service.method(WATCHER, in_signature="s", out_signature="", sender_keyword="sender")
     def RegisterStatusNotifierItem(self, service, sender=None):
@@ -75,6 +89,10 @@ class Watcher(dbus.service.Object):
     def StatusNotifierHostRegistered(self):
         pass
 
+    @dbus.service.signal(WATCHER, signature="")
+    def StatusNotifierHostUnregistered(self):
+        pass
+
     @dbus.service.method(dbus.INTROSPECTABLE_IFACE, in_signature="", out_signature="s",
                          path_keyword="object_path", connection_keyword="connection")
     def Introspect(self, object_path, connection):
@@ -93,7 +111,7 @@ class Watcher(dbus.service.Object):
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="s", out_signature="a{sv}")
     def GetAll(self, interface):
         return {"RegisteredStatusNotifierItems": dbus.Array(self._items, signature="s"),
-                "IsStatusNotifierHostRegistered": dbus.Boolean(True),
+                "IsStatusNotifierHostRegistered": dbus.Boolean(self._hosted),
                 "ProtocolVersion": dbus.Int32(0)}
 
 
@@ -146,6 +164,8 @@ def main():
     for kind in kinds:
         if kind == "watcher":
             keep.append((dbus.service.BusName(WATCHER, bus), Watcher(bus, record)))
+        elif kind == "host-name":
+            keep.append(dbus.service.BusName(f"org.kde.StatusNotifierHost-{os.getpid()}", bus))
         elif kind == "notifications":
             keep.append((dbus.service.BusName(NOTIFICATIONS, bus), Notifications(bus, record)))
         elif kind == "expiring-notifications":

@@ -479,6 +479,10 @@ class BusServices:
     def calls(self, name):
         return [event for event in self.events() if event.get("call") == name]
 
+    def stop(self):
+        """Ends the services, as a panel that quits takes its watcher along."""
+        _end_group(self.process)
+
 
 class Desktop:
     """Xvfb + openbox (+ trayer) (+ a session bus, with or without the accessibility bus) for one
@@ -647,6 +651,11 @@ class Desktop:
     def start_tray_host(self):
         """Starts the XEmbed tray host now (a panel that starts after the program)."""
         self._start_tray_host()
+
+    def stop_tray_host(self):
+        """Kills the XEmbed tray host, as a panel that crashes."""
+        self.tray_host.kill()
+        self.tray_host.wait(timeout=5)
 
     def _start_session_bus(self):
         """A private session bus with nothing on it."""

@@ -578,10 +578,14 @@ class Kde(Shell):
         wait_until("the panel's system tray as a host", self._host_registered, 60, 0.2)
 
     def _host_registered(self):
+        """kded5 reports a host registered even after plasmashell ended: the host's own bus name
+        (org.kde.StatusNotifierHost-PID) tells that plasmashell's tray is there."""
         result = self.run("dbus-send", "--session", "--print-reply", "--dest=" + WATCHER,
                           "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
                           "string:" + WATCHER, "string:IsStatusNotifierHostRegistered", check=False)
-        return "boolean true" in result.stdout
+        names = self.run("dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                         "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames", check=False)
+        return "boolean true" in result.stdout and "org.kde.StatusNotifierHost-" in names.stdout
 
     def notification_windows(self):
         shown = []

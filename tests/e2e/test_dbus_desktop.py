@@ -15,6 +15,9 @@ from harness import START
 ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
 TRAY_MENU = ["Restore", "Settings", "-", "Web Site", "About", "-", "Exit"]
+# While the clock shows: one item that brings it to the front, since a host shows its own menu
+# (XFCE's panel: Remove, which deletes the whole tray) for an item whose menu is empty.
+SHOWN_MENU = ["Quorbel StopWatch"]
 CLOCK_KEY = r"HKEY_CURRENT_USER\Software\Ostrel\StopWatchFrm"
 
 
@@ -43,7 +46,7 @@ class StatusNotifierHostTest(BusDesktopTest):
         self.assertNotEqual(menu_path, "/NO_DBUSMENU", "the item exports no menu")
         menu = dbus.Interface(self.desktop.bus().get_object(item[0], menu_path), MENU)
 
-        self.assertEqual(self.labels(menu), [], "the menu is offered while the window shows")
+        self.assertEqual(self.labels(menu), SHOWN_MENU, "the tray menu is offered while the window shows")
         place = harness.put_clock(self.desktop, program, 280, 240)
         program.click_on_clock(START)
         program.minimize_to_tray()
@@ -53,7 +56,7 @@ class StatusNotifierHostTest(BusDesktopTest):
         self.click(menu, entries, "Restore")
         program.clock_window(timeout=5)
         self.assertEqual(program.clock_origin(), place, "Restore brought the window back elsewhere")
-        harness.wait_until("the menu to be withdrawn", lambda: self.labels(menu) == [], 5)
+        harness.wait_until("the menu to be withdrawn", lambda: self.labels(menu) == SHOWN_MENU, 5)
 
         program.minimize_to_tray()
         entries = harness.wait_until("the menu while minimized again", lambda: self.entries(menu), 5)
@@ -62,7 +65,100 @@ class StatusNotifierHostTest(BusDesktopTest):
         placement = harness.read_hive(self.desktop.hive_path).get(CLOCK_KEY, {})
         self.assertEqual((placement.get("Left"), placement.get("Top")), (str(place[0]), str(place[1])))
 
+    # Found on XFCE: a right click while the clock showed opened the panel's own menu.
+    def test_while_the_clock_shows_its_menu_holds_one_item_that_brings_the_clock_to_the_front(self):
+        watcher = self.desktop.start_bus_services("watcher")
+        program = self.start_program()
+        item = self.item(watcher)
+        menu = self.menu_of(item)
+        entries = harness.wait_until("the menu while the clock shows", lambda: self.entries(menu), 5)
+        self.assertEqual([label for _, label in entries], SHOWN_MENU)
+
+        clock = program.clock_window()
+        self.click(menu, entries, SHOWN_MENU[0])
+        harness.wait_until("the clock active", lambda: self.desktop.active_window() == clock, 5)
+        self.assertEqual(program.clock_window(), clock, "the clock is no longer on show")
+        self.assertTrue(program.running())
+
+    # Found on XFCE, sway and GNOME, whose panels start after the programs of the session.
+    def test_a_watcher_that_starts_after_the_program_gets_the_item(self):
+        program = self.start_program()
+        clock = program.clock_window()
+        watcher = self.desktop.start_bus_services("watcher")
+        item = self.item(watcher)
+        self.assertEqual(str(self.item_property(item, "Title")), "Quorbel StopWatch")
+
+        # Now in a notification area: Minimize hides the clock into it, and its menu restores.
+        program.minimize_to_tray()
+        menu = self.menu_of(item)
+        entries = harness.wait_until("the menu while minimized", lambda: self.labels(menu) == TRAY_MENU
+                                     and self.entries(menu), 5)
+        self.click(menu, entries, "Restore")
+        harness.wait_until("the clock back", lambda: program.clock_window(timeout=5) == clock, 5)
+
+    # Found on every real shell: a tray that ended while the clock was hidden in it stranded it.
+    def test_a_clock_hidden_in_a_tray_whose_watcher_ends_is_iconified_and_hidden_again_in_the_next(self):
+        watcher = self.desktop.start_bus_services("watcher")
+        program = self.start_program()
+        self.item(watcher)
+        clock = program.clock_window()
+        program.minimize_to_tray()
+
+        watcher.stop()
+        self.wait_iconified(clock)
+
+        later = self.desktop.start_bus_services("watcher")
+        item = self.item(later)
+        self.wait_hidden(clock)
+        menu = self.menu_of(item)
+        entries = harness.wait_until("the menu while hidden again", lambda: self.labels(menu) == TRAY_MENU
+                                     and self.entries(menu), 5)
+        self.click(menu, entries, "Restore")
+        program.clock_window(timeout=5)
+
+    # As on KDE Plasma when plasmashell ends: the watcher (kded5) stays, with no host left.
+    def test_a_clock_hidden_in_a_tray_whose_host_goes_is_iconified_and_hidden_again_when_it_is_back(self):
+        watcher = self.desktop.start_bus_services("watcher")
+        program = self.start_program()
+        self.item(watcher)
+        clock = program.clock_window()
+        program.minimize_to_tray()
+        control = self.desktop.bus().get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
+
+        control.SetHostRegistered(False, dbus_interface="org.kde.StatusNotifierWatcher")
+        self.wait_iconified(clock)
+        control.SetHostRegistered(True, dbus_interface="org.kde.StatusNotifierWatcher")
+        self.wait_hidden(clock)
+
+    # Found on KDE Plasma: when plasmashell ended, kded5's watcher went on reporting a host.
+    def test_a_clock_hidden_in_a_tray_whose_host_ends_unannounced_is_iconified_and_hidden_again(self):
+        watcher = self.desktop.start_bus_services("watcher")
+        host = self.desktop.start_bus_services("host-name")
+        program = self.start_program()
+        self.item(watcher)
+        clock = program.clock_window()
+        program.minimize_to_tray()
+
+        host.stop()
+        self.wait_iconified(clock)
+        self.desktop.start_bus_services("host-name")
+        self.wait_hidden(clock)
+
     # --- the host's side ---------------------------------------------------------------------
+
+    def menu_of(self, item):
+        menu_path = str(self.item_property(item, "Menu"))
+        return dbus.Interface(self.desktop.bus().get_object(item[0], menu_path), MENU)
+
+    def wait_iconified(self, clock):
+        harness.wait_until("the clock minimized the ordinary way, in the window list", lambda: (
+            clock in self.desktop.client_list()
+            and "_NET_WM_STATE_HIDDEN" in self.desktop.wm_state(clock)), 5)
+
+    def wait_hidden(self, clock):
+        harness.wait_until("the clock hidden again, out of the window list", lambda: (
+            clock not in self.desktop.client_list() and self.desktop.map_state(clock) != "IsViewable"), 5)
+
 
     def item(self, watcher):
         """(bus name, object path) of the program's registered item."""

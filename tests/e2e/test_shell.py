@@ -43,7 +43,7 @@ CHECKS = (
     "stays put after a quick click on its surface while inactive",
     "shows its icon in the shell's tray",
     "names its tray item by the program's title",
-    "opens no menu from its tray icon while it shows",
+    "opens only its own harmless menu from its tray icon while it shows",
     "hides on Minimize and Restore from the tray menu brings it back in place",
     "comes back when a countdown ends while minimized",
     "has the end shown by the shell's notification daemon",
@@ -64,14 +64,14 @@ TRAY_MENU = ("Restore", "Settings", "Web Site", "About", "Exit")  # separators l
 
 # Checks a shell does not offer: what it does instead is checked under the same row.
 MUTTER_DIALOGS = "mutter centres a modal dialog on its parent; checked: centred on the clock"
-NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: the item exports no menu while "
-                 "the clock shows")
+NO_ICON_PLACE = ("the test cannot click the icon in this panel; checked: while the clock shows the item "
+                 "exports only the item that brings the clock to the front")
 X_SESSION = "an X11 session: no Wayland display"
 NOT_OFFERED = {
     "kde": {
         "runs on Wayland alone with see-through corners": X_SESSION,
         "stays on Wayland when the X display does not answer": X_SESSION,
-        "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
+        "opens only its own harmless menu from its tray icon while it shows": NO_ICON_PLACE,
     },
     "i3": {
         "runs on Wayland alone with see-through corners": X_SESSION,
@@ -81,13 +81,14 @@ NOT_OFFERED = {
     "gnome": {
         "runs on Wayland alone with see-through corners": X_SESSION,
         "stays on Wayland when the X display does not answer": X_SESSION,
-        "opens no menu from its tray icon while it shows": NO_ICON_PLACE,
+        "opens only its own harmless menu from its tray icon while it shows": NO_ICON_PLACE,
         "opens Settings centred and modal": MUTTER_DIALOGS,
         "opens About centred and modal": MUTTER_DIALOGS,
     },
     "sway": {
-        "opens no menu from its tray icon while it shows": "XTEST does not reach waybar, a Wayland client; "
-                                                            "checked: the item exports no menu while the clock shows",
+        "opens only its own harmless menu from its tray icon while it shows": "XTEST does not reach waybar, a Wayland client; "
+                                                            "checked: while the clock shows the item exports "
+                                                            "only the item that brings the clock to the front",
         "maps at its stored place": "sway centres floating X windows on map",
         "moves when dragged by its surface": "XTEST does not move sway's own pointer, which would carry "
                                              "the move out; checked: the drag leaves the clock in place, "
@@ -105,40 +106,21 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-PANEL_MENU = ("a right click on the item while the clock shows opens the panel's own menu (Status Tray "
-              "Plugin: Properties, Move, Remove, Panel), whose Remove deletes the whole tray")
-STRANDED = ("when the tray host goes away while the clock is hidden in it, the clock stays unmapped and "
-            "off the window list, with no icon anywhere")
-# A tray host back within moments can find a program slow to start (sanitized) still to make its
-# icon: Qt's choice of tray then sees the host, and the icon shows.
-LATE_HOST = ("sometimes: a StatusNotifierItem host that starts after the program never gets its icon: the "
-             "item is never registered with the watcher that appears, unless the program makes its icon "
-             "after the watcher is back")
 MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
                "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
 KNOWN_FAULTS = {
-    "kde": {
-        "can be reached when its tray goes away while minimized": STRANDED,
-    },
-    "sway": {
-        "shows its icon in a tray that starts after it": LATE_HOST,
-        "can be reached when its tray goes away while minimized": STRANDED,
-    },
-    "xfce": {
-        "shows its icon in a tray that starts after it": LATE_HOST,
-        "can be reached when its tray goes away while minimized": STRANDED,
-        "opens no menu from its tray icon while it shows": PANEL_MENU,
-    },
+    "kde": {},
+    "sway": {},
+    "xfce": {},
     "gnome": {
         "moves when dragged by its surface": MUTTER_MOVE,
-        "shows its icon in a tray that starts after it": LATE_HOST,
-        "can be reached when its tray goes away while minimized": STRANDED,
     },
-    "i3": {
-        "can be reached when its tray goes away while minimized": STRANDED,
-    },
+    "i3": {},
 }
 
+
+# The program's menu while the clock shows has one item; a panel's own menu is several rows high.
+ONE_ROW_MENU_HEIGHT = 60
 
 # A point of the screen far from the clock and the windows the scenario opens.
 IDLE_POINT = (60, harness.SCREEN[1] // 2)
@@ -287,10 +269,12 @@ class ItemTray(Tray):
         return entries
 
     def choose(self, label):
-        entries = wait_until("the tray menu", self.entries, 5)
-        item_id = next((item_id for item_id, text in entries if text == label), None)
-        if item_id is None:
-            raise AssertionError(f"no {label} in the tray menu: {entries}")
+        try:
+            entries = wait_until(f"{label} in the tray menu",
+                                 lambda: label in [text for _, text in self.entries()] and self.entries(), 5)
+        except AssertionError:
+            raise AssertionError(f"no {label} in the tray menu: {self.entries()}") from None
+        item_id = next(item_id for item_id, text in entries if text == label)
         self.menu.AboutToShow(0)
         self.menu.Event(item_id, "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(int(time.time())))
 
@@ -396,13 +380,13 @@ class ShellScenario(unittest.TestCase):
             if not self._not_offered("names its tray item by the program's title"):
                 self.assertEqual(tray.title(), harness.APP_TITLE)
 
-        with check("opens no menu from its tray icon while it shows"):
-            if self._not_offered("opens no menu from its tray icon while it shows"):
+        with check("opens only its own harmless menu from its tray icon while it shows"):
+            if self._not_offered("opens only its own harmless menu from its tray icon while it shows"):
                 labels = [label for _, label in tray.entries()]
-                if labels:
-                    raise AssertionError(f"the item exports a menu while the clock shows: {labels}")
+                if labels != [harness.APP_TITLE]:
+                    raise AssertionError(f"the item exports {labels} while the clock shows")
             else:
-                self._no_menu_on_right_click(tray)
+                self._only_a_harmless_menu_on_right_click(tray)
 
         with check("hides on Minimize and Restore from the tray menu brings it back in place"):
             place = program.clock_origin()
@@ -465,9 +449,15 @@ class ShellScenario(unittest.TestCase):
                 shell.map_state(clock) == "IsViewable" or clock in shell.client_list()), 5)
 
         with check("shows its icon again in a tray that comes back"):
+            # KWin maps the clock on show rather than iconified; a clock still minimized goes back
+            # into the tray, out of the window list.
+            iconified = shell.map_state(clock) != "IsViewable" and clock in shell.client_list()
             shell.start_tray()
             tray = self.tray = (XEmbedTray if shell.tray_kind == "xembed" else ItemTray)(shell, program)
             tray.wait_shown()
+            if iconified:
+                wait_until("the clock hidden in the tray again", lambda: (
+                    shell.map_state(clock) != "IsViewable" and clock not in shell.client_list()), 10)
             self._bring_back(clock)
 
         with check("ends by the tray menu's Exit"):
@@ -620,16 +610,23 @@ class ShellScenario(unittest.TestCase):
                 popups.add(window)
         return popups
 
-    def _no_menu_on_right_click(self, tray):
+    def _only_a_harmless_menu_on_right_click(self, tray):
+        """Nothing, or the program's own one-item menu, opens: not a panel's menu of several rows."""
         before = self._popups()
         tray.right_click()
         time.sleep(0.8)  # a menu maps within this; nothing tells that none will
-        opened = self._popups() - before
+        opened = {window: self.shell.geometry(window) for window in self._popups() - before}
         if opened:
-            names = [self.shell.window_name(window) for window in opened]
             self.shell.key("Escape")
-            wait_until("the menu to close", lambda: not (self._popups() - before), 5)
-            raise AssertionError(f"a right click on the icon opened {names}")
+            try:
+                wait_until("the menu to close", lambda: not (self._popups() - before), 3)
+            except AssertionError:
+                self.shell.click(*IDLE_POINT)
+                wait_until("the menu to close", lambda: not (self._popups() - before), 3)
+        tall = {self.shell.window_name(window): geometry for window, geometry in opened.items()
+                if geometry[3] > ONE_ROW_MENU_HEIGHT}
+        if tall:
+            raise AssertionError(f"a right click on the icon opened a menu of several rows: {tall}")
 
     def _end_window_manager_move(self):
         """Ends a move that follows the pointer with a click, else with Escape, so the next checks run."""

@@ -107,6 +107,24 @@ class TrayTest(TraySteps, harness.DesktopTest):
                          ("00", "00", "05", "00"))
         harness.wait_until("the beep at the end", self.desktop.sound_bytes, 3, interval=0.1)
 
+    # Found on i3: a bar that ended while the clock was hidden in its tray stranded the clock.
+    def test_a_clock_hidden_in_a_tray_that_ends_is_iconified_and_hidden_again_in_the_next(self):
+        program = self.start_program()
+        program.tray_icon()
+        clock = program.clock_window()
+        program.minimize_to_tray()
+
+        self.desktop.stop_tray_host()
+        harness.wait_until("the clock minimized the ordinary way, in the window list", lambda: (
+            clock in self.desktop.client_list() and "_NET_WM_STATE_HIDDEN" in self.desktop.wm_state(clock)), 5)
+
+        self.desktop.start_tray_host()
+        icon = program.tray_icon(timeout=10)
+        harness.wait_until("the clock hidden again, out of the window list", lambda: (
+            clock not in self.desktop.client_list() and self.desktop.map_state(clock) != "IsViewable"), 5)
+        self._choose_from_tray_menu(program, icon, first=True)  # Restore
+        program.clock_window(timeout=5)
+
     def _read_tip(self, program, icon):
         """Hovers the icon until its tip shows; returns the tip's text."""
         x, y = self._centre(icon)

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {
@@ -207,7 +207,6 @@ TEST_F(AtomicFileTest, WritesThatCannotBeMadeRefuseAndChangeNothing) {
     const ScratchFolder folder;
     const std::string path = row.Prepare(folder);
     const auto before = Snapshot(folder.Path());
-    EXPECT_FALSE(IsWritableTarget(path)) << row.Label;
     EXPECT_FALSE(IsWritableAtomicallyOrInPlace(path)) << row.Label;
     EXPECT_FALSE(WriteFileAtomically(path, "new")) << row.Label;
     EXPECT_FALSE(WriteFileAtomicallyOrInPlace(path, "new")) << row.Label;

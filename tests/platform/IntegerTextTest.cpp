@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Exceptions.h"
 #include "platform/IntegerText.h"
@@ -71,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerTextRow{"ZeroPrefixedDollar", "0$1", NotAnInteger},
         IntegerTextRow{"EmbeddedNul", std::string("1\0", 2), NotAnInteger}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TryStrToIntTest, ReadsHexDigitsOfEitherCaseOnly) {
+  EXPECT_EQ(TryStrToInt("$0"), 0);
+  EXPECT_EQ(TryStrToInt("$9"), 9);
+  EXPECT_EQ(TryStrToInt("$a"), 10);
+  EXPECT_EQ(TryStrToInt("$F"), 15);
+  for (const char c : std::string_view("gG/:@`x \0", 9))
+    EXPECT_EQ(TryStrToInt(std::string("$1") + c + "1"), std::nullopt) << c;
+}
 
 TEST(StrToIntTest, RaisesConvertErrorWithTheText) {
   try {

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/ProfileFile.h"
+#include "platform/IniFile.h"
 #include "support/ScratchFolder.h"
 
 namespace platform {

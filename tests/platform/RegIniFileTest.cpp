@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/Exceptions.h"
-#include "platform/RegIniFile.h"
+#include "platform/IniFile.h"
 #include "platform/RegistryHive.h"
 #include "support/OpenKeys.h"
 #include "support/ScratchFolder.h"

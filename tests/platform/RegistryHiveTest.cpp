@@ -143,10 +143,10 @@ TEST_F(RegistryHiveTest, ReadsEachValueNotation) {
        {7, std::string("a\0b\0\0", 5)}},
   };
   for (const ParseRow& row : rows) {
-    const HiveParseResult parsed =
+    HiveParseResult parsed =
         ParseHiveText("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n" + row.ValueLine + "\r\n");
     EXPECT_TRUE(parsed.Problems.empty()) << row.Label;
-    const HiveKey* key = parsed.Root.FindSubKey("K");
+    HiveKey* key = parsed.Root.FindSubKey("K");
     ASSERT_NE(key, nullptr) << row.Label;
     const HiveValue* value = key->FindValue("v");
     ASSERT_NE(value, nullptr) << row.Label;
@@ -156,7 +156,7 @@ TEST_F(RegistryHiveTest, ReadsEachValueNotation) {
 
 TEST_F(RegistryHiveTest, ReadsHexDigitsOfEitherCaseOnly) {
   const auto dword = [](const std::string& Digits) -> std::optional<RegValue> {
-    const HiveParseResult parsed =
+    HiveParseResult parsed =
         ParseHiveText("REGEDIT4\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=dword:" + Digits + "\r\n");
     const HiveValue* value = parsed.Root.FindSubKey("K")->FindValue("V");
     if (value == nullptr) return std::nullopt;
@@ -168,14 +168,14 @@ TEST_F(RegistryHiveTest, ReadsHexDigitsOfEitherCaseOnly) {
 }
 
 TEST_F(RegistryHiveTest, ReadsLineFeedsCommentsRootValuesAndTheDefaultValue) {
-  const HiveParseResult parsed = ParseHiveText(
+  HiveParseResult parsed = ParseHiveText(
       "\xEF\xBB\xBFREGEDIT4\n; a comment\n[HKEY_CURRENT_USER]\n@=\"root default\"\n"
       "[hkey_current_user\\A\\B]\n\"x\"=\"1\"\n[HKEY_CURRENT_USER\\a]\n\"y\"=\"2\"\n");
   EXPECT_TRUE(parsed.Problems.empty());
   ASSERT_NE(parsed.Root.FindValue(""), nullptr);
   EXPECT_EQ(parsed.Root.FindValue("")->Value.Data, Sz("root default"));
   ASSERT_EQ(parsed.Root.SubKeys.size(), 1u);  // "A" and "a" are one key
-  const HiveKey& a = parsed.Root.SubKeys[0];
+  HiveKey& a = parsed.Root.SubKeys[0];
   EXPECT_EQ(a.Name, "A");
   ASSERT_NE(a.FindValue("Y"), nullptr);
   ASSERT_NE(a.FindSubKey("b"), nullptr);
@@ -184,7 +184,7 @@ TEST_F(RegistryHiveTest, ReadsLineFeedsCommentsRootValuesAndTheDefaultValue) {
 
 TEST_F(RegistryHiveTest, EmptyOrBlankTextIsAnEmptyHiveWithoutProblems) {
   for (const std::string text : {"", "\r\n", "  \n\t\n"}) {
-    const HiveParseResult parsed = ParseHiveText(text);
+    HiveParseResult parsed = ParseHiveText(text);
     EXPECT_TRUE(parsed.Problems.empty()) << "[" << text << "]";
     EXPECT_EQ(parsed.Root, HiveKey{});
   }
@@ -216,10 +216,10 @@ TEST_F(RegistryHiveTest, SkipsOnlyTheLinesItCannotUnderstand) {
       {"stray text", "REGEDIT4\r\n" + good + "garbage\r\n", 4},
   };
   for (const DamageRow& row : rows) {
-    const HiveParseResult parsed = ParseHiveText(row.Text);
+    HiveParseResult parsed = ParseHiveText(row.Text);
     ASSERT_FALSE(parsed.Problems.empty()) << row.Label;
-    EXPECT_EQ(parsed.Problems.front().Line, row.ProblemLine) << row.Label;
-    const HiveKey* kept = parsed.Root.FindSubKey("Good");
+    EXPECT_EQ(parsed.Problems.front(), row.ProblemLine) << row.Label;
+    HiveKey* kept = parsed.Root.FindSubKey("Good");
     ASSERT_NE(kept, nullptr) << row.Label;
     EXPECT_NE(kept->FindValue("Keep"), nullptr) << row.Label;
     EXPECT_EQ(kept->FindValue("V"), nullptr) << row.Label;
@@ -231,7 +231,7 @@ TEST_F(RegistryHiveTest, RejectsKeysDeeperThanTheRegistryAllows) {
   std::string deep = "REGEDIT4\r\n[HKEY_CURRENT_USER";
   for (std::size_t i = 0; i <= MaxKeyDepth; ++i) deep += "\\k";
   deep += "]\r\n";
-  const HiveParseResult parsed = ParseHiveText(deep);
+  HiveParseResult parsed = ParseHiveText(deep);
   EXPECT_FALSE(parsed.Problems.empty());
   EXPECT_TRUE(parsed.Root.SubKeys.empty());
 }
@@ -264,8 +264,8 @@ TEST_F(RegistryHiveTest, AnyBytesReadWithoutCrashAndWhatIsUnderstoodSurvivesRewr
           break;
       }
     }
-    const HiveParseResult first = ParseHiveText(bytes);
-    const HiveParseResult second = ParseHiveText(HiveToText(first.Root));
+    HiveParseResult first = ParseHiveText(bytes);
+    HiveParseResult second = ParseHiveText(HiveToText(first.Root));
     ASSERT_TRUE(second.Problems.empty()) << "round " << round;
     ASSERT_EQ(second.Root, first.Root) << "round " << round;
   }
@@ -304,10 +304,10 @@ TEST_F(RegistryHiveTest, KeyAndValueNamesMatchWithoutRegardToCaseAndKeepTheirFir
   RegValue value;
   ASSERT_EQ(hive.QueryValue(again, "top", value), RegStatus::Success);
   EXPECT_EQ(value.Data, Sz("2"));
-  const HiveParseResult parsed = ParseHiveText(ReadFile(path_));
+  HiveParseResult parsed = ParseHiveText(ReadFile(path_));
   ASSERT_EQ(parsed.Root.SubKeys.size(), 1u);
   EXPECT_EQ(parsed.Root.SubKeys[0].Name, "Software");
-  const HiveKey* key = parsed.Root.FindSubKey("software")->FindSubKey("OSTREL");
+  HiveKey* key = parsed.Root.FindSubKey("software")->FindSubKey("OSTREL");
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->Name, "Ostrel");
   ASSERT_EQ(key->SubKeys.size(), 1u);
@@ -455,7 +455,7 @@ TEST_F(RegistryHiveTest, KeysWithManyValuesAndSubkeysFindEachWithoutRegardToCase
   }
   RegValue missing;
   EXPECT_EQ(reader.QueryValue(seen, "Value300", missing), RegStatus::NotFound);
-  const HiveParseResult parsed = ParseHiveText(ReadFile(path_));
+  HiveParseResult parsed = ParseHiveText(ReadFile(path_));
   EXPECT_EQ(parsed.Root.FindSubKey("Software")->FindSubKey("Many")->Values.size(), 300u);
 }
 
@@ -508,7 +508,7 @@ TEST_F(RegistryHiveTest, DamagedHiveIsKeptBesideTheNewOneAndItsGoodPartsLiveOn) 
 
   ASSERT_EQ(hive.SetValue(key, "Width", REG_SZ, Sz("136")), RegStatus::Success);
   EXPECT_EQ(ReadFile(path_ + ".damaged"), damaged);
-  const HiveParseResult now = ParseHiveText(ReadFile(path_));
+  HiveParseResult now = ParseHiveText(ReadFile(path_));
   EXPECT_TRUE(now.Problems.empty());
   EXPECT_EQ(hive.QueryValue(key, "Top", value), RegStatus::Success);
   EXPECT_EQ(hive.QueryValue(key, "Width", value), RegStatus::Success);
@@ -566,28 +566,6 @@ TEST_F(RegistryHiveTest, HiveThatCannotBeReadIsNeverReplaced) {
   EXPECT_EQ(hive.OpenKey(HKEY_CURRENT_USER, "Software", key), RegStatus::NotFound);
   EXPECT_EQ(hive.CreateKey(HKEY_CURRENT_USER, "Software", key), RegStatus::WriteFailed);
   EXPECT_TRUE(fs::is_directory(path_));
-}
-
-// --- Where the hive lives -----------------------------------------------------------------------
-
-struct PathRow {
-  const char* Label;
-  const char* Xdg;
-  const char* Home;
-  std::string Expected;
-};
-
-TEST(HivePathTest, FollowsTheBaseDirectoryConvention) {
-  const std::string tail = "/quorbel-stopwatch/HKEY_CURRENT_USER.reg";
-  const std::vector<PathRow> rows = {
-      {"XDG_CONFIG_HOME set", "/x/conf", "/home/u", "/x/conf" + tail},
-      {"trailing slash", "/x/conf/", "/home/u", "/x/conf" + tail},
-      {"unset", nullptr, "/home/u", "/home/u/.config" + tail},
-      {"empty", "", "/home/u", "/home/u/.config" + tail},
-      {"relative is ignored", "conf", "/home/u", "/home/u/.config" + tail},
-  };
-  for (const PathRow& row : rows)
-    EXPECT_EQ(HivePathFrom(row.Xdg, row.Home), row.Expected) << row.Label;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/SettingsFileName.h"
 #include "support/ScratchFolder.h"
@@ -97,6 +98,26 @@ class ScopedVariable {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+struct PathRow {
+  const char* Label;
+  const char* Xdg;
+  const char* Home;
+  std::string Expected;
+};
+
+TEST(HivePathTest, FollowsTheBaseDirectoryConvention) {
+  const std::string tail = "/quorbel-stopwatch/HKEY_CURRENT_USER.reg";
+  const std::vector<PathRow> rows = {
+      {"XDG_CONFIG_HOME set", "/x/conf", "/home/u", "/x/conf" + tail},
+      {"trailing slash", "/x/conf/", "/home/u", "/x/conf" + tail},
+      {"unset", nullptr, "/home/u", "/home/u/.config" + tail},
+      {"empty", "", "/home/u", "/home/u/.config" + tail},
+      {"relative is ignored", "conf", "/home/u", "/home/u/.config" + tail},
+  };
+  for (const PathRow& row : rows)
+    EXPECT_EQ(HivePathFrom(row.Xdg, row.Home), row.Expected) << row.Label;
+}
 
 TEST(UserConfigFolderTest, FollowsTheUsersConfigurationFolder) {
   const ScopedVariable home("HOME", "/home/u");

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,15 +50,6 @@ TEST(TextRules, TrimsSpacesAndTabsButNotLineEnds) {
   EXPECT_TRUE(HasLineBreak("a\rb"));
   EXPECT_TRUE(HasLineBreak("a\n"));
   EXPECT_FALSE(HasLineBreak("a\tb"));
-}
-
-TEST(TextRules, ReadsHexDigitsOfEitherCaseOnly) {
-  EXPECT_EQ(HexDigitValue('0'), 0);
-  EXPECT_EQ(HexDigitValue('9'), 9);
-  EXPECT_EQ(HexDigitValue('a'), 10);
-  EXPECT_EQ(HexDigitValue('F'), 15);
-  for (const char c : std::string_view("gG/:@`x \0", 9))
-    EXPECT_EQ(HexDigitValue(c), std::nullopt) << c;
 }
 
 TEST(TextRules, FolderOfAPathIsDotForABareNameAndSlashAtTheRoot) {
