@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
   application.SetIcon(icon, shell.RegisterIcon(icon));
 
   desktop::DesktopShellExecute shellExecute;
-  desktop::Bell bell(ui::ProgramTitle, ui::ProgramShortName);
+  desktop::Bell bell([] { return desktop::LoadCanberra(ui::ProgramTitle, ui::ProgramShortName); },
+                     &QApplication::beep);
   desktop::DesktopNotifications notifications(QString::fromLatin1(ui::ProgramTitle), icon);
   platform::RegistryHive hive(platform::DefaultHivePath());
   // An installed program keeps the user's options in the user's folder, never in its own tree.

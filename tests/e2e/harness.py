@@ -487,11 +487,14 @@ class BusServices:
 class Desktop:
     """Xvfb + openbox (+ trayer) (+ a session bus, with or without the accessibility bus) for one
     test. With slow_window_manager, openbox runs through window_manager_shim (see
-    delay_window_manager)."""
+    delay_window_manager). With cores, everything the desktop starts runs on that many of the
+    machine's cores (fewer on a small machine), this process included, so that loading them
+    leaves the other tests theirs."""
 
     def __init__(self, tray=False, accessibility=False, background="#ff00ff", session_bus=False,
-                 slow_window_manager=False):
+                 slow_window_manager=False, cores=None):
         self.tray = tray
+        self.cores = cores
         self.slow_window_manager = slow_window_manager
         self.accessibility = accessibility
         self.session_bus = session_bus
@@ -516,6 +519,10 @@ class Desktop:
 
     def start(self):
         self.folder = tempfile.mkdtemp(prefix="stopwatch-desktop-")
+        if self.cores:
+            # One core at least is left to the tests beside this one.
+            allowed = sorted(os.sched_getaffinity(0))
+            os.sched_setaffinity(0, allowed[-max(1, min(self.cores, len(allowed) - 1)):])
         try:
             self._make_environment()
             self._start_x()
@@ -776,9 +783,9 @@ class Desktop:
         return WindowBelow(self, x, y, colour)
 
     def load_every_core(self):
-        """Keeps every core busy until the desktop stops: everything, the program, the X server and
-        the window manager among them, then answers late."""
-        for core in range(os.cpu_count() or 1):
+        """Keeps every core the desktop runs on busy until it stops: everything, the program, the X
+        server and the window manager among them, then answers late."""
+        for core in os.sched_getaffinity(0):
             self._spawn(["sh", "-c", "while :; do :; done"], f"busy-{core}.log")
 
     # --- X queries ------------------------------------------------------------------------
@@ -965,10 +972,11 @@ class DesktopTest(unittest.TestCase):
     tray = True
     accessibility = False
     slow_window_manager = False
+    cores = None
 
     def setUp(self):
         self.desktop = Desktop(tray=self.tray, accessibility=self.accessibility,
-                               slow_window_manager=self.slow_window_manager)
+                               slow_window_manager=self.slow_window_manager, cores=self.cores)
         self.desktop.start()
         self.addCleanup(self.desktop.stop)
 

@@ -19,6 +19,9 @@ SETTLED_FOR = 0.5
 
 class DialogPlacementTest(harness.DesktopTest):
     slow_window_manager = True
+    # The desktop, the program and the load share two cores: every process of the desktop answers
+    # late, as on a loaded machine, while the tests beside this one keep the other cores.
+    cores = 2
     maxDiff = None
     # Each dialog, the key on the clock that opens it and the key that closes it.
     DIALOGS = (("Stopwatch Settings", "s", "Escape"), ("About", "F1", "space"))

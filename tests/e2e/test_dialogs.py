@@ -4,7 +4,6 @@
 
 import os
 import re
-import time
 
 import harness
 from harness import MINIMIZE, SETTINGS, START
@@ -79,13 +78,11 @@ class ClockBehindDialogsTest(harness.DesktopTest):
 
     def _assert_counting(self, program, where):
         # The fields are read one after another, so a read that spans a change of second can
-        # pair the old second with the new hundredths. Reads more than a second apart compare by
-        # their seconds alone, which no such pairing can reverse.
+        # pair the old second with the new hundredths: reads compare by their seconds alone, which
+        # no such pairing can move forward.
         first = program.wait_fields("the clock's fields", lambda fields: True, 5)
-        time.sleep(1.2)
-        second = program.wait_fields("the clock's fields", lambda fields: True, 5)
-        self.assertGreater(harness.seconds_of(second), harness.seconds_of(first),
-                           f"the clock stood still {where}: {first} then {second}")
+        program.wait_fields(f"the clock to count on {where} (from {first})",
+                            lambda fields: harness.seconds_of(fields) > harness.seconds_of(first), 3)
 
     def _close(self, program, dialog, title):
         self.desktop.run("xdotool", "windowactivate", "--sync", str(dialog), check=False)

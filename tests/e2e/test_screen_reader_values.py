@@ -70,7 +70,13 @@ class ScreenReaderEventsTest(harness.DesktopTest):
         clock = program.clock_window()
         self.desktop.press_on(clock, "space")
         started = time.monotonic()
-        time.sleep(4.0)
+
+        def seconds_told():
+            return [e for e in listener.events(started) if e["role"] == "label" and e["name"] == "Seconds"
+                    and e["type"] == "object:text-changed:insert"]
+
+        # Four seconds told: three whole seconds at least, every change within them seen.
+        harness.wait_until("four seconds told", lambda: len(seconds_told()) >= 4, 10, interval=0.1)
         self.desktop.press_on(clock, "space")
         span = time.monotonic() - started
         events = [e for e in listener.events(started) if e["t"] <= started + span]
@@ -138,6 +144,14 @@ class OrcaSpeechTest(harness.DesktopTest):
         self.log_path = os.path.join(self.desktop.folder, "orca-debug.log")
         env = dict(self.desktop.env)
         env.pop("NO_AT_BRIDGE", None)
+        # Orca will not start beside another Orca of the same user, which it looks for with pgrep
+        # (two test runs side by side, or a developer's own): this one has a desktop of its own.
+        tools = os.path.join(self.desktop.folder, "orca-tools")
+        os.makedirs(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        env["PATH"] = tools + os.pathsep + env.get("PATH", os.defpath)
         self.desktop._spawn([ORCA, "--debug-file=" + self.log_path], "orca.log", env=env)
         harness.wait_until("Orca to speak", lambda: self.speech(), 30, interval=0.2)
 
