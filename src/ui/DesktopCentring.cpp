@@ -76,6 +76,12 @@ QPoint PlaceAtDesktopCentre(QWidget& Window) {
 
 DesktopCentring::DesktopCentring(QWidget& Window)
     : QObject(&Window), window_(Window), frameWatch_(new desktop::FrameExtentsWatch(Window, [this] {
+        // KWin may announce an empty frame first and the real one later, after the window was
+        // seen at the centre its own size made: a frame that grows moves the centre.
+        if (settled_ && window_.windowHandle() != nullptr &&
+            SeenFramePosition(*window_.windowHandle()) == requested_) {
+          settled_ = false;
+        }
         if (!settled_) SettleOnceFramed();
       })) {
   Window.installEventFilter(this);
