@@ -225,10 +225,14 @@ bool DBusMenu::eventFilter(QObject* Watched, QEvent* Happened) {
                            type == QEvent::ShowToParent || type == QEvent::HideToParent;
   const bool menuEvent =
       type == QEvent::ActionAdded || type == QEvent::ActionRemoved || type == QEvent::ActionChanged;
-  if (Watched == window_ && windowEvent) {
+  // A menu being destroyed still reports its actions' removal, from its base class: it is no
+  // longer a QMenu then, and neither it nor the pointer to it may be taken for one.
+  const bool trayMenuEvent =
+      menuEvent && qobject_cast<QMenu*>(Watched) != nullptr && Watched == trayMenu_;
+  if (windowEvent && Watched == window_) {
     toFront_->setText(QCoreApplication::applicationName());
     Changed();
-  } else if (Watched == trayMenu_ && menuEvent && TrayMenuOffered()) {
+  } else if (trayMenuEvent && TrayMenuOffered()) {
     Changed();
   }
   return QObject::eventFilter(Watched, Happened);
