@@ -106,8 +106,9 @@ NOT_OFFERED = {
 
 # Checks that fail on today's program, each with the fault that makes it fail. Faults seen only
 # now and then are marked "sometimes": then a pass is no news either.
-MUTTER_MOVE = ("sometimes: on a loaded machine mutter's move ends at once or stops short (the clock moved "
-               "1 to 30 px of 50): the system move started on the press races mutter's pointer grab")
+MUTTER_MOVE = ("sometimes: twice on a loaded two-core machine mutter's move ended at once or stopped short "
+               "(the clock moved 1 to 30 px of 50), while the move still started on the press; not seen "
+               "since, in 28 tries, and kept to be watched")
 KNOWN_FAULTS = {
     "kde": {},
     "sway": {},
