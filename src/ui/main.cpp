@@ -37,6 +37,57 @@
 #include "ui/ProgramName.h"
 #include "ui/Translations.h"
 
+namespace {
+
+// The clock repaints one small field a hundred times a second. Through X11 shared memory each
+// repaint first waits for the server to finish reading the last one, a round trip that wakes the
+// program twice; a few kilobytes through the socket cost the server and the program less.
+std::unique_ptr<QApplication> StartQt(desktop::QtArguments& Arguments) {
+  std::unique_ptr<QApplication> application;
+  desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
+    application = std::make_unique<QApplication>(Arguments.Count(), Arguments.Values());
+  });
+  return application;
+}
+
+// One clock per user and display: a second start brings the first back and ends, and the two
+// never write over each other's settings. The guard of the clock that runs (none where there is
+// no private folder for it), or the exit status of a start that ends here.
+std::variant<std::unique_ptr<desktop::SingleInstance>, int> ClaimTheDisplay(
+    const desktop::EnvironmentFunction& Environment, const desktop::StartRequest& Request) {
+  const auto socketPath = desktop::InstanceSocketPath(Environment, QGuiApplication::platformName());
+  if (!socketPath) {
+    std::fprintf(stderr, "No private folder for the single-clock guard: this clock runs alone.\n");
+    return nullptr;
+  }
+  auto instance = std::make_unique<desktop::SingleInstance>(*socketPath);
+  switch (instance->Claim(Request)) {
+    case desktop::InstanceClaim::First:
+      break;
+    case desktop::InstanceClaim::HandedOver:
+      return 0;
+    case desktop::InstanceClaim::NoAnswer:
+      std::fprintf(stderr, "%s already runs on this display but does not answer.\n",
+                   ui::ProgramShortName);
+      return 1;
+  }
+  return instance;
+}
+
+void ShowAtStart(ui::TStopWatchFrm& Clock, desktop::QtApplication& Application,
+                 desktop::QtShell& Shell, bool Minimized) {
+  if (!Minimized) {
+    Clock.show();
+    return;
+  }
+  // The tray component hides the window that was never shown; where there is no notification
+  // area it is shown minimized the ordinary way, to be found on the task bar.
+  Application.Minimize();
+  if (!Shell.HasNotificationArea()) Clock.showMinimized();
+}
+
+}  // namespace
+
 // An exception thrown outside the guarded start ends the program through std::terminate, with
 // the exception's text, which is all that is left to do.
 // NOLINTNEXTLINE(bugprone-exception-escape)
@@ -54,13 +105,7 @@ int main(int argc, char** argv) {
   }
   // Read before Qt starts, which takes the launcher's token out of the environment.
   const QByteArray startToken = desktop::StartActivationToken(environment);
-  // The clock repaints one small field a hundred times a second. Through X11 shared memory each
-  // repaint first waits for the server to finish reading the last one, a round trip that wakes
-  // the program twice; a few kilobytes through the socket cost the server and the program less.
-  std::unique_ptr<QApplication> qtApplication;
-  desktop::WithEnvironmentDefault("QT_XCB_NO_MITSHM", "1", [&] {
-    qtApplication = std::make_unique<QApplication>(qtArguments.Count(), qtArguments.Values());
-  });
+  const std::unique_ptr<QApplication> qtApplication = StartQt(qtArguments);
   // Before any text is made, so that the command line's errors and every window speak the user's
   // language.
   const ui::Translations translations(
@@ -80,26 +125,9 @@ int main(int argc, char** argv) {
   // end the program. The clock window's close does.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  // One clock per user and display: a second start brings the first back and ends, and the two
-  // never write over each other's settings.
-  std::unique_ptr<desktop::SingleInstance> instance;
-  if (const auto socketPath =
-          desktop::InstanceSocketPath(environment, QGuiApplication::platformName())) {
-    instance = std::make_unique<desktop::SingleInstance>(*socketPath);
-    // A start that was to stay minimized leaves the running clock as it is.
-    switch (instance->Claim({.BringBack = !startMinimized, .Token = startToken})) {
-      case desktop::InstanceClaim::First:
-        break;
-      case desktop::InstanceClaim::HandedOver:
-        return 0;
-      case desktop::InstanceClaim::NoAnswer:
-        std::fprintf(stderr, "%s already runs on this display but does not answer.\n",
-                     ui::ProgramShortName);
-        return 1;
-    }
-  } else {
-    std::fprintf(stderr, "No private folder for the single-clock guard: this clock runs alone.\n");
-  }
+  auto claim = ClaimTheDisplay(environment, {.BringBack = !startMinimized, .Token = startToken});
+  if (const int* status = std::get_if<int>(&claim)) return *status;
+  const auto instance = std::move(std::get<std::unique_ptr<desktop::SingleInstance>>(claim));
 
   // A logout or kill closes the clock like its close button, so nothing is lost. Installed first:
   // a signal while the window is being built (a start-up error box on show) ends the program once
@@ -168,14 +196,7 @@ int main(int argc, char** argv) {
     StopWatchFrm->close();
   };
 
-  if (startMinimized) {
-    // The tray component hides the window that was never shown; where there is no notification
-    // area it is shown minimized the ordinary way, to be found on the task bar.
-    application.Minimize();
-    if (!shell.HasNotificationArea()) StopWatchFrm->showMinimized();
-  } else {
-    StopWatchFrm->show();
-  }
+  ShowAtStart(*StopWatchFrm, application, shell, startMinimized);
   if (instance) {
     instance->SetOnActivate([&application](const QByteArray& Token) {
       application.Protect([&application, &Token] { application.BringBack(Token); });
