@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/PlatformChoice.h"
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -20,6 +22,13 @@ bool ChoosesPlatform(const std::vector<std::string>& Arguments) {
 }
 
 }  // namespace
+
+bool XDisplayAnswers(const char* Display) {
+  xcb_connection_t* connection = xcb_connect(Display, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
+}
 
 bool IsWaylandSession(const EnvironmentFunction& Environment) {
   const char* type = Environment("XDG_SESSION_TYPE");

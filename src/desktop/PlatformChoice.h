@@ -14,6 +14,10 @@ using EnvironmentFunction = std::function<const char*(const char* Name)>;
 // True when the X display named Display (as $DISPLAY names it) accepts a connection now.
 using DisplayAnswersFunction = std::function<bool(const char* Display)>;
 
+// The real question, asked before the toolkit starts: the server runs and lets this user in. The
+// connection is closed again at once.
+bool XDisplayAnswers(const char* Display);
+
 // True in a Wayland session: WAYLAND_DISPLAY names a display, or XDG_SESSION_TYPE is "wayland".
 bool IsWaylandSession(const EnvironmentFunction& Environment);
 

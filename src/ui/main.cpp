@@ -24,7 +24,6 @@
 #include "desktop/SingleInstance.h"
 #include "desktop/TerminationSignals.h"
 #include "desktop/WindowTable.h"
-#include "desktop/XDisplayProbe.h"
 #include "platform/DateTime.h"
 #include "platform/RegistryHive.h"
 #include "platform/SettingsFileName.h"
