@@ -161,7 +161,8 @@ void NotificationArea::ExportItem(TrayKey Key, Tray& Target) {
       number == 1 ? FirstItemPath : FirstItemPath + QLatin1Char('/') + QString::number(number);
   Target.Item = new StatusNotifierItem(
       QCoreApplication::applicationName(), QDBusObjectPath(MenuPath),
-      [this, Key](QSystemTrayIcon::ActivationReason Reason) { Activated(Key, Reason); }, this);
+      [this, Key](QSystemTrayIcon::ActivationReason Reason) { Activated(Key, Reason); },
+      [this] { return hosts_.WatcherRuns(); }, this);
   Target.Item->SetIcon(IconOf(Target.Appearance.Icon));
   Target.Item->SetToolTip(Target.Appearance.ToolTip);
   if (!bus_.registerObject(Target.ItemPath, Target.Item, QDBusConnection::ExportAllContents)) {

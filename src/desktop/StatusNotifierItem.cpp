@@ -59,24 +59,26 @@ void RegisterItemTypes() {
 }
 
 StatusNotifierItem::StatusNotifierItem(QString Title, QDBusObjectPath MenuPath,
-                                       Activation OnActivated, QObject* Parent)
+                                       Activation OnActivated, std::function<bool()> Heard,
+                                       QObject* Parent)
     : QObject(Parent),
       title_(std::move(Title)),
       menuPath_(std::move(MenuPath)),
-      onActivated_(std::move(OnActivated)) {}
+      onActivated_(std::move(OnActivated)),
+      heard_(std::move(Heard)) {}
 
 void StatusNotifierItem::SetIcon(const QIcon& Icon) {
   pixmaps_.clear();
   if (!Icon.isNull()) {
     for (const int size : PictureSizes) pixmaps_.append(PixmapOf(Icon, size));
   }
-  Q_EMIT NewIcon();
+  if (heard_()) Q_EMIT NewIcon();
 }
 
 void StatusNotifierItem::SetToolTip(const QString& Text) {
   if (Text == tip_) return;
   tip_ = Text;
-  Q_EMIT NewToolTip();
+  if (heard_()) Q_EMIT NewToolTip();
 }
 
 void StatusNotifierItem::Activate(int /*X*/, int /*Y*/) {

@@ -59,8 +59,11 @@ class StatusNotifierItem : public QObject {
   using Activation = std::function<void(QSystemTrayIcon::ActivationReason)>;
 
   // Title names the item in the hosts' lists and its tip; MenuPath is where its menu is exported.
+  // Heard tells whether a watcher may hear the item's signals now: without one nobody listens,
+  // and a tip that changes every second would cost a wakeup each time (a host that comes later
+  // reads the properties afresh).
   StatusNotifierItem(QString Title, QDBusObjectPath MenuPath, Activation OnActivated,
-                     QObject* Parent = nullptr);
+                     std::function<bool()> Heard, QObject* Parent = nullptr);
 
   void SetIcon(const QIcon& Icon);
   void SetToolTip(const QString& Text);
@@ -90,6 +93,7 @@ class StatusNotifierItem : public QObject {
   QString title_;
   QDBusObjectPath menuPath_;
   Activation onActivated_;
+  std::function<bool()> heard_;
   ItemPixmaps pixmaps_;
   QString tip_;
 };

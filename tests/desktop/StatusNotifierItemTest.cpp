@@ -19,9 +19,11 @@ class StatusNotifierItemTest : public ::testing::Test {
   static void SetUpTestSuite() { desktop::RegisterItemTypes(); }
 
   std::vector<QSystemTrayIcon::ActivationReason> activations;
+  bool heard = true;
   StatusNotifierItem item{
       "Quorbel StopWatch", QDBusObjectPath("/MenuBar"),
-      [this](QSystemTrayIcon::ActivationReason Reason) { activations.push_back(Reason); }};
+      [this](QSystemTrayIcon::ActivationReason Reason) { activations.push_back(Reason); },
+      [this] { return heard; }};
 };
 
 // Found on every StatusNotifierItem host: the item was named "StopWatch".
@@ -42,6 +44,22 @@ TEST_F(StatusNotifierItemTest, TheTipIsTheRecordsTipAsItsTitle) {
   EXPECT_EQ(tip.Title, "00:01:02");
   EXPECT_EQ(tip.Text, "");
   EXPECT_EQ(tips.count(), 1) << "an unchanged tip was announced again";
+}
+
+// Minimized into an XEmbed tray, the item woke the program each second to announce a tip that no
+// watcher could hear.
+TEST_F(StatusNotifierItemTest, WithNoWatcherToHearThemChangesAreKeptButNotAnnounced) {
+  heard = false;
+  QSignalSpy tips(&item, &StatusNotifierItem::NewToolTip);
+  QSignalSpy icons(&item, &StatusNotifierItem::NewIcon);
+  item.SetToolTip("00:01:02");
+  QPixmap red(16, 16);
+  red.fill(QColor(255, 0, 0));
+  item.SetIcon(QIcon(red));
+  EXPECT_EQ(item.property("ToolTip").value<desktop::ItemToolTip>().Title, "00:01:02");
+  EXPECT_FALSE(item.property("IconPixmap").value<QList<desktop::ItemPixmap>>().isEmpty());
+  EXPECT_EQ(tips.count(), 0);
+  EXPECT_EQ(icons.count(), 0);
 }
 
 TEST_F(StatusNotifierItemTest, ThePicturesAreArgbInNetworkByteOrderAtThePanelsSizes) {
