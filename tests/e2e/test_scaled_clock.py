@@ -35,32 +35,37 @@ class ScaledClockTest(harness.DesktopTest):
                            f'"Top"="{placement[1]}"\n"Left"="{placement[0]}"\n')
         program = self.desktop.start_program(executable, env={"QT_SCALE_FACTOR": str(SCALE)})
 
-        def shown():
-            for window in program.windows():
-                geometry = self.desktop.geometry(window)
-                if (geometry and geometry[2:] == SIZE
-                        and self.desktop.map_state(window) == "IsViewable"):
-                    return geometry
-            return None
+        return program, harness.wait_until("the clock window at scale 2", lambda: self.shown(program), 15)
 
-        return program, harness.wait_until("the clock window at scale 2", shown, 15)
+    def shown(self, program):
+        """The clock window's geometry where it is now, once it is mapped at scale 2."""
+        for window in program.windows():
+            geometry = self.desktop.geometry(window)
+            if geometry and geometry[2:] == SIZE and self.desktop.map_state(window) == "IsViewable":
+                return geometry
+        return None
 
-    def drawn(self, origin):
+    def drawn(self, program):
         """A screenshot once the skin and the Start panel are on the screen (the panel is drawn
-        after the skin, which a slow program shows between the two). The colour key behind a
-        window not yet drawn passes for a face colour, so the skin's pixel must be another."""
-        x, y = origin
-        grip = (x + FREE_SKIN[0] * SCALE, y + FREE_SKIN[1] * SCALE)
-        start = (x + (START_PANEL[0] + START_PANEL[2] // 2) * SCALE, y + START_PANEL[1] * SCALE)
-
+        after the skin, which a slow program shows between the two), with the clock's geometry
+        then: the window manager may still move the clock after it is first seen mapped. The
+        colour key behind a window not yet drawn passes for a face colour, so the skin's pixel must
+        be another."""
         def skin(pixel):
             return pixel != BACKGROUND and face_colour(pixel)
 
-        return harness.wait_until(
-            "the skin and the Start panel on the screen",
-            lambda: (lambda shot: skin(shot.pixel(*grip)) and shot.pixel(*start) != BACKGROUND
-                     and shot)(self.desktop.screenshot()),
-            10)
+        def both_on_screen():
+            geometry = self.shown(program)
+            if geometry is None:
+                return None
+            x, y = geometry[:2]
+            grip = (x + FREE_SKIN[0] * SCALE, y + FREE_SKIN[1] * SCALE)
+            start = (x + (START_PANEL[0] + START_PANEL[2] // 2) * SCALE, y + START_PANEL[1] * SCALE)
+            shot = self.desktop.screenshot()
+            drawn = skin(shot.pixel(*grip)) and shot.pixel(*start) != BACKGROUND
+            return drawn and self.shown(program) == geometry and (shot, geometry)
+
+        return harness.wait_until("the skin and the Start panel on the screen", both_on_screen, 10)
 
     def test_a_position_kept_at_scale_one_shows_the_whole_clock(self):
         # Left 443, Top 343 at scale 2 once put Start and Reset below the screen's edge.
@@ -70,8 +75,8 @@ class ScaledClockTest(harness.DesktopTest):
         self.assertTrue(program.running())
 
     def test_the_shape_shows_only_face_colours_and_the_edges_lie_outermost(self):
-        program, (x, y, width, height) = self.start_scaled()
-        shot = self.drawn((x, y))
+        program, _ = self.start_scaled()
+        shot, (x, y, width, height) = self.drawn(program)
         panels = [((left - 1) * SCALE, (top - 1) * SCALE, (left + w + 1) * SCALE, (top + h + 1) * SCALE)
                   for left, top, w, h in PANELS]
         fringe, cut_out = [], 0
